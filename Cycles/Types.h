@@ -1,0 +1,55 @@
+#pragma once
+// The values that travel between the calculation and its front ends.
+
+#include <cstdint>
+
+#include "ShortText.h"
+
+namespace Cycles {
+
+// Stem letter (upper case) then meridian letter (lower case), as stored in the pair tables.
+using CyclePair = ShortText<2>;
+// Stem letter, meridian letter and point digit '1'..'5', as stored in the hour table.
+using HourTriple = ShortText<3>;
+
+// The four pillars of one moment, copied out of the tables exactly as stored.
+struct PillarSet {
+    CyclePair year;
+    CyclePair month;
+    CyclePair day;
+    HourTriple hour;
+
+    friend bool operator==(const PillarSet&, const PillarSet&) = default;
+};
+
+enum class Sex : std::uint8_t { Woman = 0, Man = 1 };
+
+// The chart window that shows a point: hand and side of the fingers.
+enum class ChartWindow {
+    Form2,  // left hand, back of the fingers
+    Form3,  // right hand, back of the fingers
+    Form4,  // left hand, palm side
+    Form5,  // right hand, palm side
+};
+
+// A pillar line of the main window holds at most 40 characters, a chart label at most 26.
+using PillarLine = ShortText<48>;
+using ChartLabel = PillarLine;
+
+struct ActivePoint {
+    char ChartSide = 'L';           // 'L' left hand, 'R' right hand
+    char ChartView = 'u';           // 'u' palm side (yin rows), 'd' back of the fingers (yang rows)
+    ShortText<3> SideAndView;       // side letter then "up" or "do", e.g. "Rdo"
+    std::int32_t pointIndex = 0;    // row * 5 + point number - 1
+    ShortText<3> pointCode;         // as in the code table, padded to three characters
+    std::int32_t x = 0;             // position in the 490 x 418 picture area
+    std::int32_t y = 0;
+    bool PointerFromRight = false;  // the pointer line comes in from the right of the point
+    ChartWindow window = ChartWindow::Form4;
+    ChartLabel pointLabel;          // "zentavo - " and the padded code
+    ChartLabel meridianLabel;       // "meridian - " and the hour meridian's name
+
+    friend bool operator==(const ActivePoint&, const ActivePoint&) = default;
+};
+
+}  // namespace Cycles

@@ -1,0 +1,45 @@
+#pragma once
+// One check of a moment's numbers shared by every front end: the tables cover the years
+// 2002..2061, and nothing outside a field's range may reach the arithmetic.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Cycles {
+
+enum class Field { Year, Month, Day, Hour, Minutes };
+
+// A value outside its field's inclusive range low..high.
+struct Refusal {
+    Field field;
+    std::int64_t value;
+    std::int32_t low;
+    std::int32_t high;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+const char* FieldName(Field field);
+// "year 2062 is outside 2002..2061"
+std::string DescribeRefusal(const Refusal& refusal);
+
+// Leap years are the years divisible by four; exact from 1901 to 2099, so across the tables.
+constexpr bool IsLeapYear(std::int64_t year) { return year % 4 == 0; }
+// Length of a month 1..12 of the given year; 0 for a month outside 1..12.
+std::int32_t MonthLength(std::int64_t year, std::int64_t month);
+
+// Each check takes 64-bit values so that a caller's wider number is never narrowed into range.
+std::optional<Refusal> ValidateYear(std::int64_t year);
+std::optional<Refusal> ValidateMonth(std::int64_t month);
+std::optional<Refusal> ValidateDay(std::int64_t year, std::int64_t month, std::int64_t day);
+std::optional<Refusal> ValidateHour(std::int64_t hour);
+std::optional<Refusal> ValidateMinutes(std::int64_t minutes);
+
+std::optional<Refusal> ValidateDate(std::int64_t year, std::int64_t month, std::int64_t day);
+std::optional<Refusal> ValidateTime(std::int64_t hour, std::int64_t minutes);
+// The first wrong field in the order year, month, day, hour, minutes.
+std::optional<Refusal> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day,
+                                      std::int64_t hour, std::int64_t minutes);
+
+}  // namespace Cycles

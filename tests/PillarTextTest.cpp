@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "PillarText.h"
+#include "Pillars.h"
+
+namespace Cycles {
+namespace {
+
+TEST(PillarLines, SampleMomentReadsCharacterForCharacter) {
+    const auto result = PillarsOf(2003, 10, 5, 14, 30);
+    const auto lines = ComposePillarLines(result.pillars);
+    EXPECT_EQ(lines[0].View(), "Hf-year- Kidney,Small Intestine");
+    EXPECT_EQ(lines[1].View(), "Gi-month-Urinary Bladder,Pericardium");
+    EXPECT_EQ(lines[2].View(), "Aj-day- Lung,Triple Heater");
+    EXPECT_EQ(lines[3].View(), "Lf-time-Liver,Small Intestine");
+    // Composing works on copies: the pillars keep their upper-case stems.
+    EXPECT_EQ(result.pillars.day.View(), "Aj");
+}
+
+TEST(PillarLines, SameMeridianTwiceAndTheLongestLine) {
+    PillarSet pillars;
+    pillars.year = CyclePair("Bg");
+    pillars.month = CyclePair("Al");
+    pillars.day = CyclePair("Cc");
+    pillars.hour = HourTriple("Fa2");
+    const auto lines = ComposePillarLines(pillars);
+    EXPECT_EQ(lines[0].View(), "Bg-year- Large Intestine,Urinary Bladder");
+    EXPECT_EQ(lines[0].Size(), 40u);
+    EXPECT_EQ(lines[2].View(), "Cc-day- Stomach,Stomach");
+    EXPECT_EQ(lines[3].View(), "Fa-time-Small Intestine,Lung");
+}
+
+TEST(ComposePillarText, ModesCaseAndUnknownLetters) {
+    struct Case { const char* source; int mode; const char* expected; };
+    const Case cases[] = {
+        {"Lf1", 2, "Liver,Small Intestine"},
+        {"Lf1", 1, "Small Intestine"},
+        {"Lf1", 0, "Small Intestine"},
+        {"Aa", 2, "Lung,Lung"},          // upper and lower case name the same meridian
+        {"aA", 2, "Lung,Lung"},
+        {"Zf", 2, "Small Intestine"},    // an unknown first letter adds no comma
+        {"Az", 2, "Lung,"},
+        {"A", 2, "Lung,"},               // a short source ends early
+        {"", 2, ""},
+    };
+    for (const auto& c : cases) {
+        PillarLine target("x:");
+        ComposePillarText(target, c.source, c.mode);
+        EXPECT_EQ(target.View(), std::string("x:") + c.expected) << c.source << " mode " << c.mode;
+    }
+}
+
+TEST(ChartLabels, KeepThePaddingOfATwoCharacterCode) {
+    EXPECT_EQ(ComposePointLabel("A14").View(), "zentavo - A14");
+    EXPECT_EQ(ComposePointLabel("A9 ").View(), "zentavo - A9 ");
+    EXPECT_EQ(ComposeMeridianLabel("Lf1").View(), "meridian - Small Intestine");
+}
+
+TEST(MeridianNames, EveryLetterInEitherCase) {
+    const char* expected[] = {"Lung", "Large Intestine", "Stomach", "Spleen", "Heart", "Small Intestine",
+                              "Urinary Bladder", "Kidney", "Pericardium", "Triple Heater", "Gall Bladder", "Liver"};
+    for (char c = 'a'; c <= 'l'; ++c) {
+        EXPECT_EQ(MeridianName(c), expected[c - 'a']) << c;
+        EXPECT_EQ(MeridianName(static_cast<char>(c - 'a' + 'A')), expected[c - 'a']) << c;
+    }
+    EXPECT_EQ(MeridianName('m'), "");
+    EXPECT_EQ(MeridianName('\0'), "");
+}
+
+}  // namespace
+}  // namespace Cycles

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "Pillars.h"
+
+namespace Cycles {
+namespace {
+
+struct WorkedMoment {
+    int year, month, day, hour, minutes;
+    const char *yearPair, *monthPair, *dayPair, *hourTriple;
+};
+
+void PrintTo(const WorkedMoment& m, std::ostream* os) {
+    *os << m.year << "-" << m.month << "-" << m.day << " " << m.hour << ":" << m.minutes;
+}
+
+class WorkedMoments : public ::testing::TestWithParam<WorkedMoment> {};
+
+TEST_P(WorkedMoments, GiveTheirPillars) {
+    const auto& m = GetParam();
+    const auto result = PillarsOf(m.year, m.month, m.day, m.hour, m.minutes);
+    ASSERT_FALSE(result.refusal);
+    EXPECT_EQ(result.pillars.year.View(), m.yearPair);
+    EXPECT_EQ(result.pillars.month.View(), m.monthPair);
+    EXPECT_EQ(result.pillars.day.View(), m.dayPair);
+    EXPECT_EQ(result.pillars.hour.View(), m.hourTriple);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, WorkedMoments, ::testing::Values(
+    WorkedMoment{2002, 1, 1, 3, 0, "Ge", "Al", "Dd", "Fa2"},
+    WorkedMoment{2002, 1, 1, 0, 30, "Ge", "Al", "Dd", "Kk2"},
+    WorkedMoment{2003, 10, 5, 14, 30, "Hf", "Gi", "Aj", "Lf1"},
+    WorkedMoment{2004, 2, 29, 23, 15, "Kg", "Fa", "Ca", "Gk1"},
+    WorkedMoment{2004, 3, 1, 1, 0, "Kg", "Eb", "Db", "Ll2"},
+    WorkedMoment{2005, 3, 10, 8, 0, "Lh", "Db", "Hd", "Fc2"},
+    WorkedMoment{2006, 11, 20, 8, 0, "Fi", "Dj", "Hl", "Fc2"},
+    WorkedMoment{2061, 12, 31, 12, 0, "Ad", "Bk", "Hf", "Ce3"}));
+
+TEST(HourPeriod, BoundariesFallInTheRightPeriod) {
+    struct Case { int minuteOfDay, period; };
+    const Case cases[] = {
+        {0, 10},   {59, 10},  {60, 11},   {179, 11},  {180, 0},   {299, 0},   {300, 1},
+        {1379, 9}, {1380, 10}, {1439, 10}, {1440, 10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HourPeriodOf(c.minuteOfDay, 7), c.period) << c.minuteOfDay;
+}
+
+TEST(HourPeriod, AMinuteOutsideTheDayKeepsThePreviousPeriod) {
+    EXPECT_EQ(HourPeriodOf(-1, 4), 4);
+    EXPECT_EQ(HourPeriodOf(1441, 6), 6);
+}
+
+TEST(TimeStep, ClockBoundariesThroughTheStep) {
+    struct Case { int hour, minutes, period; };
+    const Case cases[] = {{0, 0, 10}, {0, 59, 10}, {1, 0, 11}, {2, 59, 11}, {3, 0, 0}, {22, 59, 9}, {23, 0, 10}, {23, 59, 10}};
+    CalculationState state;
+    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
+    for (const auto& c : cases) {
+        ASSERT_FALSE(RunTimeStep(state, c.hour, c.minutes));
+        EXPECT_EQ(state.HourPeriod, c.period) << c.hour << ":" << c.minutes;
+        EXPECT_EQ(state.MinuteOfDay, c.hour * 60 + c.minutes);
+        EXPECT_EQ(state.HourIndex, c.period);  // day entry 0
+    }
+}
+
+TEST(DateStep, LeapDayAndTheDayAfterAreConsecutiveEntries) {
+    CalculationState state;
+    ASSERT_FALSE(RunDateStep(state, 2004, 2, 29));
+    EXPECT_EQ(state.DayIndex, 9);
+    EXPECT_EQ(state.DaysInMonth[1], 29);
+    ASSERT_FALSE(RunDateStep(state, 2004, 3, 1));
+    EXPECT_EQ(state.DayIndex, 10);
+    ASSERT_FALSE(RunDateStep(state, 2005, 3, 1));
+    EXPECT_EQ(state.DaysInMonth[1], 28);
+}
+
+TEST(Steps, ARefusedInputLeavesTheStateAsItWas) {
+    CalculationState state;
+    ASSERT_FALSE(RunDateStep(state, 2003, 10, 5));
+    ASSERT_FALSE(RunTimeStep(state, 14, 30));
+    const auto before = state;
+    EXPECT_TRUE(RunDateStep(state, 2062, 1, 1));
+    EXPECT_TRUE(RunDateStep(state, 2005, 2, 29));
+    EXPECT_TRUE(RunDateStep(state, -2147483647 - 1, 1, 1));
+    EXPECT_TRUE(RunTimeStep(state, 24, 0));
+    EXPECT_TRUE(RunTimeStep(state, 14, -1));
+    EXPECT_EQ(state.pillars, before.pillars);
+    EXPECT_EQ(state.DayIndex, before.DayIndex);
+    EXPECT_EQ(state.HourIndex, before.HourIndex);
+    EXPECT_EQ(state.DaysInMonth, before.DaysInMonth);
+}
+
+// The day count exactly as practitioners write it out: whole years one by one, then the months
+// of the year with February set for that year, then the days.
+int DayIndexCountedByHand(int year, int month, int day) {
+    int count = 0;
+    for (int y = 2002; y < year; ++y) count += (y % 4 == 0) ? 366 : 365;
+    int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    lengths[1] = (year % 4 == 0) ? 29 : 28;
+    for (int m = 1; m < month; ++m) count += lengths[m - 1];
+    count += day - 1;
+    while (count > 59) count -= 60;
+    return count;
+}
+
+TEST(WholeRange, EveryDayAdvancesTheCyclesByOne) {
+    CalculationState state;
+    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
+    auto previous = state;
+    int days = 1;
+    for (int year = 2002; year <= 2061; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= MonthLength(year, month); ++day) {
+                if (year == 2002 && month == 1 && day == 1) continue;
+                ASSERT_FALSE(RunDateStep(state, year, month, day));
+                ASSERT_EQ(state.DayIndex, (previous.DayIndex + 1) % 60) << year << "-" << month << "-" << day;
+                ASSERT_EQ(state.DayIndex, DayIndexCountedByHand(year, month, day));
+                ASSERT_EQ(state.YearIndex, previous.YearIndex + (month == 1 && day == 1 ? 1 : 0));
+                ASSERT_EQ(state.MonthIndex, (previous.MonthIndex + (day == 1 ? 1 : 0)) % 60);
+                // Every hour of a day is in the block of its day entry.
+                ASSERT_FALSE(RunTimeStep(state, 12, 0));
+                ASSERT_EQ(state.HourIndex, 12 * (state.DayIndex % 5) + 4);  // 12:00 is period 4
+                previous = state;
+                ++days;
+            }
+        }
+    }
+    EXPECT_EQ(days, 60 * 365 + 15);
+    EXPECT_EQ(state.YearIndex, 59);
+}
+
+TEST(WholeRange, DaysSixtyApartShareTheirPairAndDaysFiveApartTheirHours) {
+    const auto a = PillarsOf(2010, 6, 15, 10, 20);
+    const auto b = PillarsOf(2010, 8, 14, 10, 20);  // 60 days on
+    const auto c = PillarsOf(2010, 6, 20, 9, 5);    // 5 days on, same period
+    EXPECT_EQ(a.pillars.day, b.pillars.day);
+    EXPECT_EQ(a.pillars.hour, c.pillars.hour);
+    EXPECT_NE(a.pillars.day, c.pillars.day);
+}
+
+}  // namespace
+}  // namespace Cycles
