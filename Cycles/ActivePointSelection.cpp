@@ -17,26 +17,16 @@ constexpr ChartChoice ChooseChart(char side, char view) {
     return side == 'L' ? ChartChoice{ChartWindow::Form4, "eh"} : ChartChoice{ChartWindow::Form5, "la"};
 }
 
-}  // namespace
-
-std::optional<ActivePoint> SelectActivePoint(const PillarSet& pillars, Sex sex) {
-    if (pillars.day.Size() != 2 || pillars.hour.Size() != 3) return std::nullopt;
-    const char meridian = pillars.hour.View()[1];
-    const int stem = LetterPosition(StemLetters, pillars.day.View()[0]);
-    const int row = LetterPosition(MeridianLetters, meridian);
-    const int digit = LetterPosition(PointDigits, pillars.hour.View()[2]);
-    if (stem < 0 || row < 0 || digit < 0) return std::nullopt;
-
+// The point for a day stem of the given polarity, an hour meridian row and a point digit
+// position. The choice depends on nothing else, so every answer is laid out at compile time.
+constexpr ActivePoint Select(bool yinStem, int row, int digit, Sex sex) {
     ActivePoint point;
-    const bool yinStem = stem <= 4;
     const bool yinMeridian = row <= 5;
     point.ChartView = yinMeridian ? 'u' : 'd';
     // Same polarity puts a man's point on the left hand and a woman's on the right.
     const bool samePolarity = yinStem == yinMeridian;
-    const bool man = sex == Sex::Man;
-    point.ChartSide = (samePolarity == man) ? 'L' : 'R';
-    point.SideAndView.Append(point.ChartSide);
-    point.SideAndView.Append(yinMeridian ? "up" : "do");
+    point.ChartSide = (samePolarity == (sex == Sex::Man)) ? 'L' : 'R';
+    point.SideAndView = ShortText<3>(point.ChartSide == 'L' ? (yinMeridian ? "Lup" : "Ldo") : (yinMeridian ? "Rup" : "Rdo"));
 
     point.pointIndex = 5 * row + digit;
     const auto index = static_cast<std::size_t>(point.pointIndex);
@@ -45,12 +35,42 @@ std::optional<ActivePoint> SelectActivePoint(const PillarSet& pillars, Sex sex) 
     point.y = point.ChartSide == 'L' ? LeftY[index] : RightY[index];
 
     const ChartChoice chart = ChooseChart(point.ChartSide, point.ChartView);
+    const char meridian = MeridianLetters[static_cast<std::size_t>(row)];
     point.window = chart.window;
     point.PointerFromRight = chart.pointerFromRight.find(meridian) != std::string_view::npos;
 
     point.pointLabel = ComposePointLabel(point.pointCode.View());
-    point.meridianLabel = ComposeMeridianLabel(pillars.hour.View());
+    const char hourPair[2] = {'-', meridian};
+    point.meridianLabel = ComposeMeridianLabel(std::string_view(hourPair, 2));
     return point;
+}
+
+using PointTable = std::array<ActivePoint, 2 * 2 * 60>;
+
+constexpr std::size_t Slot(bool yinStem, Sex sex, int pointIndex) {
+    return (yinStem ? 120u : 0u) + (sex == Sex::Man ? 60u : 0u) + static_cast<std::size_t>(pointIndex);
+}
+
+constexpr PointTable EveryPoint = [] {
+    PointTable table;
+    for (bool yinStem : {false, true})
+        for (Sex sex : {Sex::Woman, Sex::Man})
+            for (int row = 0; row < 12; ++row)
+                for (int digit = 0; digit < 5; ++digit)
+                    table[Slot(yinStem, sex, 5 * row + digit)] = Select(yinStem, row, digit, sex);
+    return table;
+}();
+
+}  // namespace
+
+std::optional<ActivePoint> SelectActivePoint(const PillarSet& pillars, Sex sex) {
+    if (pillars.day.Size() != 2 || pillars.hour.Size() != 3) return std::nullopt;
+    const int stem = PositionIn(StemPositions, pillars.day.View()[0]);
+    const int row = PositionIn(MeridianPositions, pillars.hour.View()[1]);
+    const int digit = PositionIn(PointDigitPositions, pillars.hour.View()[2]);
+    if (stem < 0 || row < 0 || digit < 0) return std::nullopt;
+    // Stems 0..4 are yin.
+    return EveryPoint[Slot(stem <= 4, sex, 5 * row + digit)];
 }
 
 }  // namespace Cycles

@@ -18,34 +18,69 @@ constexpr std::array<PeriodRange, 13> PeriodRanges = {{
     {1380, 1440, 10}, {0, 59, 10},    {60, 179, 11},
 }};
 
-std::string_view Entry(std::string_view table, std::int32_t index, std::size_t width) {
+// The same periods in closed form for the minutes 0..1440: two-hour steps that start at 01:00,
+// numbered so that the step from 03:00 is 0. Proved equal to the ranges for every minute.
+constexpr std::int32_t PeriodByArithmetic(std::int32_t minuteOfDay) { return ((minuteOfDay + 60) / 120 + 10) % 12; }
+
+constexpr bool ArithmeticMatchesTheRanges() {
+    for (std::int32_t minute = 0; minute <= 1440; ++minute) {
+        std::int32_t matches = 0, period = -1;
+        for (const auto& range : PeriodRanges)
+            if (minute >= range.first && minute <= range.last) {
+                ++matches;
+                period = range.period;
+            }
+        if (matches != 1 || period != PeriodByArithmetic(minute)) return false;
+    }
+    return true;
+}
+static_assert(ArithmeticMatchesTheRanges(), "the period ranges must cover each minute of the day once");
+
+// The tables cut into their entries once, at compile time, so that a step copies a whole entry.
+template <std::size_t Width>
+constexpr std::array<ShortText<Width>, CycleLength> Entries(std::string_view table) {
+    std::array<ShortText<Width>, CycleLength> entries;
+    for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = ShortText<Width>(table.substr(Width * k, Width));
+    return entries;
+}
+
+constexpr auto YearPairs = Entries<2>(YearCycle);
+constexpr auto MonthPairs = Entries<2>(MonthCycle);
+constexpr auto DayPairs = Entries<2>(DayCycle);
+constexpr auto HourTriples = Entries<3>(HourCycle);
+
+template <typename Entry>
+Entry At(const std::array<Entry, CycleLength>& entries, std::int32_t index) {
     assert(index >= 0 && index < CycleLength);
-    return table.substr(static_cast<std::size_t>(index) * width, width);
+    return entries[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
-CyclePair YearPair(std::int32_t yearIndex) { return CyclePair(Entry(YearCycle, yearIndex, 2)); }
-CyclePair MonthPair(std::int32_t monthIndex) { return CyclePair(Entry(MonthCycle, monthIndex, 2)); }
-CyclePair DayPair(std::int32_t dayIndex) { return CyclePair(Entry(DayCycle, dayIndex, 2)); }
-HourTriple HourEntry(std::int32_t hourIndex) { return HourTriple(Entry(HourCycle, hourIndex, 3)); }
+CyclePair YearPair(std::int32_t yearIndex) { return At(YearPairs, yearIndex); }
+CyclePair MonthPair(std::int32_t monthIndex) { return At(MonthPairs, monthIndex); }
+CyclePair DayPair(std::int32_t dayIndex) { return At(DayPairs, dayIndex); }
+HourTriple HourEntry(std::int32_t hourIndex) { return At(HourTriples, hourIndex); }
 
 std::int32_t DaysBeforeYear(std::int32_t year) {
     // Whole years since 2002, plus one day for every year divisible by four among 2002..year-1.
     return (year - FirstYear) * 365 + (year - 1) / 4 - (FirstYear - 1) / 4;
 }
 
-std::int32_t DaysSinceEpoch(std::int32_t year, std::int32_t month, std::int32_t day,
-                            const std::array<std::int32_t, 12>& daysInMonth) {
-    std::int32_t count = DaysBeforeYear(year);
-    for (std::int32_t m = 1; m < month; ++m) count += daysInMonth[static_cast<std::size_t>(m - 1)];
-    return count + day - 1;
+std::int32_t DaysSinceEpoch(std::int32_t year, std::int32_t month, std::int32_t day) {
+    // Days before the first of each month in a common year, and the leap day once February is past.
+    constexpr std::array<std::int32_t, 12> before = [] {
+        std::array<std::int32_t, 12> sums{};
+        for (std::size_t m = 1; m < 12; ++m) sums[m] = sums[m - 1] + CommonYearDaysInMonth[m - 1];
+        return sums;
+    }();
+    const std::int32_t leapDay = (month > 2 && IsLeapYear(year)) ? 1 : 0;
+    return DaysBeforeYear(year) + before[static_cast<std::size_t>(month - 1)] + leapDay + day - 1;
 }
 
 std::int32_t HourPeriodOf(std::int32_t minuteOfDay, std::int32_t previousPeriod) {
-    for (const auto& range : PeriodRanges)
-        if (minuteOfDay >= range.first && minuteOfDay <= range.last) return range.period;
-    return previousPeriod;
+    if (minuteOfDay < 0 || minuteOfDay > 1440) return previousPeriod;
+    return PeriodByArithmetic(minuteOfDay);
 }
 
 std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -58,7 +93,7 @@ std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, s
     // Months count on from January 2002 and repeat every five years.
     state.MonthIndex = ((year - FirstYear) * 12 + month - 1) % CycleLength;
     state.DaysInMonth[1] = IsLeapYear(year) ? 29 : 28;
-    state.DayIndex = DaysSinceEpoch(year, month, day, state.DaysInMonth) % CycleLength;
+    state.DayIndex = DaysSinceEpoch(year, month, day) % CycleLength;
 
     state.pillars.year = YearPair(state.YearIndex);
     state.pillars.month = MonthPair(state.MonthIndex);

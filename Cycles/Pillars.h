@@ -40,9 +40,8 @@ std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, s
 
 // Days from 1 January 2002 to the first of January of a year from 2002 on.
 std::int32_t DaysBeforeYear(std::int32_t year);
-// Days from 1 January 2002 to a valid date, with the month lengths of that date's year.
-std::int32_t DaysSinceEpoch(std::int32_t year, std::int32_t month, std::int32_t day,
-                            const std::array<std::int32_t, 12>& daysInMonth);
+// Days from 1 January 2002 to a valid date, in constant time.
+std::int32_t DaysSinceEpoch(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // The two-hour period of a minute of the day: 0 starts at 03:00, 10 runs from 23:00 to 01:00
 // (24:00 included), 11 from 01:00 to 03:00. A minute that lies in none of the ranges, below 0

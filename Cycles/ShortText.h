@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,17 @@ namespace Cycles {
 
 template <std::size_t Capacity>
 class ShortText {
+    static_assert(Capacity < 255, "the length is kept in one byte");
+
 public:
-    constexpr ShortText() = default;
+    constexpr ShortText() { chars_[0] = '\0'; }
     constexpr explicit ShortText(std::string_view text) { Append(text); }
 
     constexpr void Append(std::string_view text) {
         const std::size_t room = Capacity - length_;
         const std::size_t count = text.size() < room ? text.size() : room;
-        for (std::size_t i = 0; i < count; ++i) chars_[length_ + i] = text[i];
-        length_ += count;
+        std::char_traits<char>::copy(chars_.data() + length_, text.data(), count);
+        length_ = static_cast<std::uint8_t>(length_ + count);
         chars_[length_] = '\0';
     }
     constexpr void Append(char c) { Append(std::string_view(&c, 1)); }
@@ -40,8 +43,9 @@ public:
     friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.View() == b; }
 
 private:
-    std::array<char, Capacity + 1> chars_{};
-    std::size_t length_ = 0;
+    // Only the characters up to the terminating zero are ever read, so the rest is left as is.
+    std::array<char, Capacity + 1> chars_;
+    std::uint8_t length_ = 0;
 };
 
 }  // namespace Cycles

@@ -89,6 +89,26 @@ inline constexpr std::array<std::int32_t, 60> RightY = {
     120, 136, 153, 190, 285, 75,  97,  119, 160, 270, 119, 137, 153, 187, 282,
     73,  91,  108, 167, 287, 86,  105, 127, 198, 268, 125, 144, 162, 220, 296};
 
+// Position of every character in a letter string, -1 for characters it does not hold: the
+// calculation looks letters up once per moment, so the search is done at compile time.
+using LetterPositions = std::array<std::int8_t, 256>;
+
+constexpr LetterPositions PositionsOf(std::string_view letters) {
+    LetterPositions positions{};
+    for (auto& p : positions) p = -1;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        positions[static_cast<unsigned char>(letters[i])] = static_cast<std::int8_t>(i);
+    return positions;
+}
+
+inline constexpr LetterPositions StemPositions = PositionsOf(StemLetters);
+inline constexpr LetterPositions MeridianPositions = PositionsOf(MeridianLetters);
+inline constexpr LetterPositions PointDigitPositions = PositionsOf(PointDigits);
+
+constexpr int PositionIn(const LetterPositions& positions, char c) {
+    return positions[static_cast<unsigned char>(c)];
+}
+
 // ---------------------------------------------------------------------------------------------
 // Structure proofs. The sexagenary cycle is written with the meridian letter of each stem and
 // branch: entry n is stem n mod 10 followed by branch n mod 12.

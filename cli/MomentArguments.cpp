@@ -1,0 +1,84 @@
+#include "MomentArguments.h"
+
+#include "Validation.h"
+
+namespace ZentavoCli {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a run of minDigits..maxDigits ASCII digits at `at`; the digit limit keeps it within 32 bits.
+bool ReadNumber(std::string_view text, std::size_t& at, std::size_t minDigits, std::size_t maxDigits,
+                std::int32_t& value) {
+    std::size_t count = 0;
+    value = 0;
+    while (at < text.size() && IsDigit(text[at]) && count < maxDigits) {
+        value = value * 10 + (text[at] - '0');
+        ++at;
+        ++count;
+    }
+    return count >= minDigits;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c) return false;
+    ++at;
+    return true;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t longest = 32;
+    std::string out = "'";
+    for (std::size_t i = 0; i < text.size() && i < longest; ++i)
+        out.push_back(text[i] >= 0x20 && text[i] < 0x7f ? text[i] : '?');
+    if (text.size() > longest) out += "...";
+    return out + "'";
+}
+
+std::string ParseDate(std::string_view text, Date& date) {
+    std::size_t at = 0;
+    Date read;
+    const bool wellFormed = ReadNumber(text, at, 4, 4, read.year) && Expect(text, at, '-') &&
+                            ReadNumber(text, at, 1, 2, read.month) && Expect(text, at, '-') &&
+                            ReadNumber(text, at, 1, 2, read.day) && at == text.size();
+    if (!wellFormed) return "date " + Quoted(text) + " is not YYYY-MM-DD";
+    if (auto wrong = Cycles::ValidateDate(read.year, read.month, read.day)) return Cycles::DescribeRefusal(*wrong);
+    date = read;
+    return {};
+}
+
+std::string ParseTime(std::string_view text, Time& time) {
+    std::size_t at = 0;
+    Time read;
+    const bool wellFormed = ReadNumber(text, at, 1, 2, read.hour) && Expect(text, at, ':') &&
+                            ReadNumber(text, at, 2, 2, read.minutes) && at == text.size();
+    if (!wellFormed) return "time " + Quoted(text) + " is not HH:MM";
+    if (auto wrong = Cycles::ValidateTime(read.hour, read.minutes)) return Cycles::DescribeRefusal(*wrong);
+    time = read;
+    return {};
+}
+
+std::string ParseSex(std::string_view text, Cycles::Sex& sex) {
+    if (EqualsIgnoringCase(text, "man") || EqualsIgnoringCase(text, "m")) {
+        sex = Cycles::Sex::Man;
+        return {};
+    }
+    if (EqualsIgnoringCase(text, "woman") || EqualsIgnoringCase(text, "w")) {
+        sex = Cycles::Sex::Woman;
+        return {};
+    }
+    return "sex " + Quoted(text) + " is not man or woman";
+}
+
+}  // namespace ZentavoCli

@@ -1,0 +1,104 @@
+#include "Reports.h"
+
+#include <array>
+#include <cstdio>
+
+#include "PillarText.h"
+#include "Pillars.h"
+
+namespace ZentavoCli {
+namespace {
+
+void AppendLine(std::string& out, std::string_view line) {
+    out.append(line);
+    out.push_back('\n');
+}
+
+std::string PadTo(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string ShortPlace(const Cycles::ActivePoint& point) {
+    return PadTo(std::string(TrimmedCode(point)), 5) + std::string(HandName(point)) + ", " +
+           (point.ChartView == 'd' ? "back" : "palm");
+}
+
+std::string Clock(std::int32_t minuteOfDay) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minuteOfDay / 60 % 100, minuteOfDay % 60);
+    return text;
+}
+
+}  // namespace
+
+std::string_view HandName(const Cycles::ActivePoint& point) {
+    return point.ChartSide == 'L' ? "left hand" : "right hand";
+}
+
+std::string_view ViewName(const Cycles::ActivePoint& point) {
+    return point.ChartView == 'd' ? "back of the fingers" : "palm side";
+}
+
+std::string_view TrimmedCode(const Cycles::ActivePoint& point) {
+    auto code = point.pointCode.View();
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    return code;
+}
+
+std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex) {
+    Cycles::CalculationState state;
+    // The arguments were validated when they were read; a refusal here would be a broken caller.
+    if (Cycles::RunDateStep(state, date.year, date.month, date.day) || Cycles::RunTimeStep(state, time.hour, time.minutes))
+        return {};
+    const auto point = Cycles::SelectActivePoint(state.pillars, sex);
+    if (!point) return {};
+
+    std::string out;
+    for (const auto& line : Cycles::ComposePillarLines(state.pillars)) AppendLine(out, line.View());
+    out += std::string(HandName(*point)) + ", " + std::string(ViewName(*point)) + ": " + std::string(TrimmedCode(*point)) +
+           " at " + std::to_string(point->x) + "," + std::to_string(point->y) + ", pointer from the " +
+           (point->PointerFromRight ? "right" : "left") + "\n";
+    AppendLine(out, point->pointLabel.View());
+    AppendLine(out, point->meridianLabel.View());
+    return out;
+}
+
+std::string DaySchedule(const Date& date) {
+    Cycles::CalculationState state;
+    if (Cycles::RunDateStep(state, date.year, date.month, date.day)) return {};
+    const auto lines = Cycles::ComposePillarLines(state.pillars);
+
+    std::string out;
+    char heading[16];
+    std::snprintf(heading, sizeof heading, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
+    AppendLine(out, heading);
+    for (std::size_t i = 0; i < 3; ++i) AppendLine(out, lines[i].View());
+    out.push_back('\n');
+
+    // The day in clock order: the hour after midnight and the hour before it belong to the same
+    // two-hour period (23:00 to 01:00) of this calendar day.
+    struct Stretch { std::int32_t first, last; };
+    std::array<Stretch, 13> stretches{};
+    stretches[0] = {0, 59};
+    for (std::int32_t i = 1; i < 12; ++i) stretches[static_cast<std::size_t>(i)] = {60 + 120 * (i - 1), 179 + 120 * (i - 1)};
+    stretches[12] = {1380, 1439};
+
+    const std::size_t timeWidth = 14, hourWidth = 6, meridianWidth = 18, manWidth = 24;
+    AppendLine(out, PadTo("time", timeWidth) + PadTo("hour", hourWidth) + PadTo("meridian", meridianWidth) +
+                        PadTo("man", manWidth) + "woman");
+    for (const auto& stretch : stretches) {
+        Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60);
+        const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
+        const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
+        if (!man || !woman) return {};
+        const auto hour = state.pillars.hour.View();
+        AppendLine(out, PadTo(Clock(stretch.first) + "-" + Clock(stretch.last), timeWidth) +
+                            PadTo(std::string(hour.substr(0, 2)), hourWidth) +
+                            PadTo(std::string(Cycles::MeridianName(hour[1])), meridianWidth) +
+                            PadTo(ShortPlace(*man), manWidth) + ShortPlace(*woman));
+    }
+    return out;
+}
+
+}  // namespace ZentavoCli

@@ -1,0 +1,22 @@
+#pragma once
+// What zentavo-cli prints: one moment, a day's plan, and batch lines.
+
+#include <string>
+#include <string_view>
+
+#include "ActivePointSelection.h"
+#include "MomentArguments.h"
+
+namespace ZentavoCli {
+
+std::string_view HandName(const Cycles::ActivePoint& point);  // "left hand" / "right hand"
+std::string_view ViewName(const Cycles::ActivePoint& point);  // "back of the fingers" / "palm side"
+std::string_view TrimmedCode(const Cycles::ActivePoint& point);  // "F1", without the padding
+
+// The four pillar lines, where the point is, and the chart's two labels, one per line.
+std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex);
+
+// The date's year, month and day lines, then a table of the day's stretches in clock order.
+std::string DaySchedule(const Date& date);
+
+}  // namespace ZentavoCli
