@@ -1,0 +1,55 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+int beeps = 0;
+
+}  // namespace
+
+QString ApplicationTitle() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (name.isEmpty()) return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ExceptionBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar(u'.')) return message + u'.';
+    return message;
+}
+
+void ShowException(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ExceptionBoxText(QString::fromUtf8(error.what())),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowInformation(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void MessageBeep(unsigned /*type*/) {
+    ++beeps;
+    QApplication::beep();
+}
+
+int BeepCount() { return beeps; }
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(std::runtime_error("An unexpected error occurred"));
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Pictures.h"
+
+namespace Platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void PictureBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    stretched_ = QImage();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    // On a scaled screen the control has more device pixels than logical ones: stretch to those.
+    const QSize devicePixels = size() * devicePixelRatioF();
+    if (stretched_.size() != devicePixels) {
+        stretched_ = StretchToControl(picture_, devicePixels);
+        stretched_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    painter.drawImage(QPoint(0, 0), stretched_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    stretched_ = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->button(), static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace Platform
