@@ -16,3 +16,33 @@ QColor ToQColor(TColor colour) {
 }
 
 }  // namespace Platform
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace Platform {
+namespace {
+
+bool WritesOnBase(const QWidget& control) {
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractScrollArea*>(&control);
+}
+
+}  // namespace
+
+void SetControlColour(QWidget& control, TColor colour) {
+    QPalette palette = control.palette();
+    const QColor value = ToQColor(colour);
+    if (WritesOnBase(control)) {
+        palette.setColor(QPalette::Base, value);
+    } else {
+        palette.setColor(QPalette::Window, value);
+        control.setAutoFillBackground(true);
+    }
+    control.setPalette(palette);
+    control.setProperty("designColour", colour);
+}
+
+TColor ControlColour(const QWidget& control) { return control.property("designColour").value<TColor>(); }
+
+}  // namespace Platform

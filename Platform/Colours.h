@@ -28,3 +28,14 @@ inline constexpr TColor clInfoBk = SystemColour(24);
 QColor ToQColor(TColor colour);
 
 }  // namespace Platform
+
+class QWidget;
+
+namespace Platform {
+
+// The colour of a control: the writing area of a text field or text box, the background of
+// anything else (a window, a panel, a static text).
+void SetControlColour(QWidget& control, TColor colour);
+TColor ControlColour(const QWidget& control);
+
+}  // namespace Platform

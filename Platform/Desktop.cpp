@@ -32,3 +32,30 @@ void CentreOnScreen(QWidget& window) {
 }
 
 }  // namespace Platform
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace Platform {
+
+void UseDesignFontHeights(QWidget& window) {
+    auto apply = [](QWidget& widget) {
+        QFont font = widget.font();
+        if (font.pointSizeF() > 0) {
+            font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+            widget.setFont(font);
+        }
+    };
+    apply(window);
+    for (QWidget* child : window.findChildren<QWidget*>()) apply(*child);
+}
+
+void SetCaption(QWidget& staticText, const QString& text) {
+    auto* label = qobject_cast<QLabel*>(&staticText);
+    if (!label) return;
+    label->setText(text);
+    if (label->property("autoSize").toBool()) label->adjustSize();
+}
+
+}  // namespace Platform

@@ -19,3 +19,14 @@ QChar TimeSeparator();
 void CentreOnScreen(QWidget& window);
 
 }  // namespace Platform
+
+namespace Platform {
+
+// Fonts in the window designs are given as character heights in pixels at 96 pixels per inch;
+// this keeps them at those heights whatever the screen's own setting, so the texts fit.
+void UseDesignFontHeights(QWidget& window);
+
+// A static text that sizes itself to its text (the designs mark it "autoSize") does so.
+void SetCaption(QWidget& staticText, const QString& text);
+
+}  // namespace Platform

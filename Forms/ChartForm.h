@@ -1,0 +1,74 @@
+#pragma once
+// What the four hand charts share: the main window fills the hidden fields and labels and shows
+// the chart; the chart draws a pointer to the point and blinks a dot on it until BACK.
+
+#include <QDialog>
+#include <QTimer>
+
+#include "Colours.h"
+#include "Types.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace Platform {
+class PictureBox;
+}
+
+class ChartMarks;
+
+class TChartForm : public QDialog {
+    Q_OBJECT
+
+public:
+    ~TChartForm() override;
+
+    // The main window's hand-over: the point's position, labels and pointer side into the hidden
+    // fields and labels, then the chart shown modally until it closes.
+    void ShowPoint(const Cycles::ActivePoint& point);
+
+    void FormActivate();
+    void Timer1Timer();
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Button1Click();  // BACK
+
+    QTimer* const Timer1;
+
+    // Where the marks are drawn, in window coordinates, and their state since the last tick.
+    QPoint PointInWindow() const;
+    bool MarksDrawn() const { return marksDrawn_; }
+    Platform::TColor BlinkColour() const { return blinkColour_; }
+    bool PointerFromRight() const { return pointerFromRight_; }
+
+protected:
+    struct Controls {
+        Platform::PictureBox* Image1;
+        QPushButton* Button1;
+        QLabel* StaticText1;
+        QLabel* StaticText2;
+        QLabel* StaticText3;
+        QLineEdit* Edit1;
+        QLineEdit* Edit2;
+        QLineEdit* Edit3;
+    };
+    TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath);
+    // Called by each window once its form is loaded.
+    void Bind(const Controls& controls);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class ChartMarks;
+
+    Controls controls_{};
+    ChartMarks* marks_ = nullptr;
+    const QString handLabel_;
+    const QString picturePath_;
+    QPoint pictureOrigin_;
+    std::int32_t pointX_ = 0;
+    std::int32_t pointY_ = 0;
+    Platform::TColor blinkColour_ = 0;
+    bool pointerFromRight_ = false;
+    bool marksDrawn_ = false;
+};

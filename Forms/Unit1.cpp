@@ -1,0 +1,208 @@
+#include "Unit1.h"
+
+#include <QKeyEvent>
+
+#include "BuiltInPictures.h"
+#include "Colours.h"
+#include "Desktop.h"
+#include "Dialogs.h"
+#include "IntegerConversion.h"
+#include "Pictures.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr Platform::TColor WindowColour = 13162470;
+
+std::u16string Text(const QLineEdit& field) { return field.text().toStdU16String(); }
+
+QString FromLatin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "Invalid MINUTES, minutes range: 00-59": the field in capitals, then its range, two digits at
+// least, as the minutes box has always said it.
+QString RangeMessage(const Cycles::Refusal& refusal) {
+    const QString field = QString::fromLatin1(Cycles::FieldName(refusal.field));
+    return QString("Invalid %1, %2 range: %3-%4")
+        .arg(field.toUpper(), field)
+        .arg(refusal.low, 2, 10, QChar(u'0'))
+        .arg(refusal.high, 2, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime::currentDateTime(); }) {
+    setupUi(this);
+    Platform::UseDesignFontHeights(*this);
+    setFixedSize(size());
+    setWindowIcon(QIcon(Pictures::WindowIcon));
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) Platform::SetControlColour(*field, Platform::clInfoBk);
+    Image1->SetPicture(Platform::LoadBuiltInPicture(Pictures::NeedlePicture));
+
+    const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
+        {Button1, &TForm1::Button1Click}, {Button6, &TForm1::Button6Click}, {Button7, &TForm1::Button7Click},
+        {Button2, &TForm1::Button2Click}, {Button5, &TForm1::Button5Click}, {Button3, &TForm1::Button3Click},
+        {Button4, &TForm1::Button4Click}, {Button8, &TForm1::Button8Click},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Platform::RunHandler([&] { (this->*handler)(); }); });
+
+    // Creation: centred, the window and pillar lines in the window's colour, only YEAR, NEW and
+    // ABOUT enabled.
+    Platform::CentreOnScreen(*this);
+    Platform::SetControlColour(*this, WindowColour);
+    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) Platform::SetControlColour(*line, WindowColour);
+    for (QPushButton* button : {Button5, Button6, Button7, Button2, Button3}) button->setEnabled(false);
+    UpdateDefaultButton();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Activation happens once, when the window first appears; coming back from a chart or the
+    // about window is not a new activation.
+    if (!activated_) {
+        activated_ = true;
+        Platform::RunHandler([this] { FormActivate(); });
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        // In a text field Enter confirms the current step: the one step button that is enabled.
+        for (QPushButton* step : {Button1, Button6, Button7, Button2})
+            if (step->isEnabled()) {
+                step->click();
+                return;
+            }
+        return;
+    }
+    // The main window closes by its frame only, never by Escape.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TForm1::UpdateDefaultButton() {
+    for (QPushButton* step : {Button1, Button6, Button7, Button2})
+        if (step->isEnabled()) step->setDefault(true);
+}
+
+void TForm1::RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal) {
+    Platform::ShowInformation(RangeMessage(refusal), "Zentavo");
+    field.clear();
+    field.setFocus();
+}
+
+void TForm1::FormActivate() { Edit1->setFocus(); }
+
+void TForm1::Button1Click() {
+    dateSnapshotTime_ = clock_();
+    DateSnapshot = dateSnapshotTime_.toString("yyyy MM dd.hh") + Platform::TimeSeparator() + dateSnapshotTime_.toString("mm");
+    if (Edit1->text().isEmpty()) Edit1->setText(DateSnapshot.mid(0, 4));
+    const std::int32_t year = Platform::StrToInt(Text(*Edit1));
+    if (auto wrong = Cycles::ValidateYear(year)) return RefuseEntry(*Edit1, *wrong);
+    calculation_.year = year;
+
+    Edit3->setFocus();
+    Button1->setEnabled(false);
+    Button6->setEnabled(true);
+    UpdateDefaultButton();
+}
+
+void TForm1::Button6Click() {
+    if (Edit3->text().isEmpty()) Edit3->setText(DateSnapshot.mid(5, 2));
+    const std::int32_t month = Platform::StrToInt(Text(*Edit3));
+    if (auto wrong = Cycles::ValidateMonth(month)) return RefuseEntry(*Edit3, *wrong);
+    calculation_.month = month;
+
+    Edit4->setFocus();
+    Button6->setEnabled(false);
+    Button7->setEnabled(true);
+    UpdateDefaultButton();
+}
+
+void TForm1::Button7Click() {
+    if (Edit4->text().isEmpty()) Edit4->setText(DateSnapshot.mid(8, 2));
+    const std::int32_t day = Platform::StrToInt(Text(*Edit4));
+    if (auto wrong = Cycles::RunDateStep(calculation_, calculation_.year, calculation_.month, day))
+        return RefuseEntry(*Edit4, *wrong);
+
+    Edit2->setFocus();
+    Button7->setEnabled(false);
+    Button2->setEnabled(true);
+    UpdateDefaultButton();
+}
+
+void TForm1::Button2Click() {
+    const auto time = Cycles::NormaliseTimeEntry(Text(*Edit2), DateSnapshot.mid(11, 5).toStdU16String());
+    Edit2->setText(QString::fromStdU16String(time.fieldText));
+    const std::int32_t hour = Platform::StrToInt(time.hourText);
+    const std::int32_t minutes = Platform::StrToInt(time.minuteText);
+    if (auto wrong = Cycles::ValidateMinutes(minutes)) return RefuseEntry(*Edit2, *wrong);
+    if (auto wrong = Cycles::ValidateHour(hour)) return RefuseEntry(*Edit2, *wrong);
+    if (auto wrong = Cycles::RunTimeStep(calculation_, hour, minutes)) return RefuseEntry(*Edit2, *wrong);
+
+    // The lines and the point from now on speak of this moment, whatever DAY does next.
+    shownPillars_ = calculation_.pillars;
+    const auto lines = Cycles::ComposePillarLines(*shownPillars_);
+    QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
+    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(FromLatin1(lines[i].View()));
+
+    Edit1->setFocus();
+    Button2->setEnabled(false);
+    Button1->setEnabled(true);
+    Button5->setEnabled(true);
+    Button3->setEnabled(true);
+    UpdateDefaultButton();
+}
+
+void TForm1::ShowPointFor(Cycles::Sex sex) {
+    sex_ = sex;
+    Platform::MessageBeep(100);
+    activePoint_ = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex_) : std::nullopt;
+    if (!activePoint_) throw std::runtime_error("No moment has been computed yet");
+
+    TChartForm* chart = nullptr;
+    switch (activePoint_->window) {
+        case Cycles::ChartWindow::Form2: chart = Form2; break;
+        case Cycles::ChartWindow::Form3: chart = Form3; break;
+        case Cycles::ChartWindow::Form4: chart = Form4; break;
+        case Cycles::ChartWindow::Form5: chart = Form5; break;
+    }
+    chart->ShowPoint(*activePoint_);
+
+    Button5->setEnabled(false);
+    Button3->setEnabled(false);
+    Edit1->setFocus();
+}
+
+void TForm1::Button5Click() { ShowPointFor(Cycles::Sex::Man); }
+void TForm1::Button3Click() { ShowPointFor(Cycles::Sex::Woman); }
+
+void TForm1::Button4Click() {
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
+    Edit1->setFocus();
+    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
+    Button1->setEnabled(true);
+    for (QPushButton* button : {Button6, Button7, Button2, Button3, Button5}) button->setEnabled(false);
+    UpdateDefaultButton();
+}
+
+void TForm1::Button8Click() {
+    Platform::MessageBeep(1);
+    // A fresh about window each time, gone when it closes.
+    TForm6* const startUpInstance = Form6;
+    TForm6 about;
+    Form6 = &about;
+    about.exec();
+    Form6 = startUpInstance;
+}

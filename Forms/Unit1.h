@@ -1,0 +1,57 @@
+#pragma once
+// The main window: date, time and sex are entered in a fixed order of steps, the four pillar
+// lines are shown, and Man or Woman opens the chart of the open point.
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <functional>
+
+#include "Cycles.h"
+#include "ui_Unit1.h"
+
+class TForm1 : public QDialog, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where YEAR takes the current date and time from; the system clock unless a test says else.
+    void SetClock(std::function<QDateTime()> clock);
+
+    // The moment the four lines show, the one Man and Woman act on; empty before the first TIME.
+    const std::optional<Cycles::PillarSet>& ShownPillars() const { return shownPillars_; }
+
+    void FormActivate();
+    void Button1Click();  // YEAR
+    void Button6Click();  // MONTH
+    void Button7Click();  // DAY
+    void Button2Click();  // TIME
+    void Button5Click();  // Man
+    void Button3Click();  // Woman
+    void Button4Click();  // NEW
+    void Button8Click();  // ABOUT
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowPointFor(Cycles::Sex sex);
+    void RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal);
+    void UpdateDefaultButton();
+
+    std::function<QDateTime()> clock_;
+    bool activated_ = false;
+
+    // The calculation state of one entry sequence and the date snapshot of the last YEAR.
+    Cycles::CalculationState calculation_;
+    QDateTime dateSnapshotTime_;
+    QString DateSnapshot;
+    Cycles::Sex sex_ = Cycles::Sex::Woman;
+    std::optional<Cycles::PillarSet> shownPillars_;
+    std::optional<Cycles::ActivePoint> activePoint_;
+};
+
+extern TForm1* Form1;

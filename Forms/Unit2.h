@@ -1,0 +1,14 @@
+#pragma once
+// The hand chart of the left hand, back of the fingers.
+
+#include "ChartForm.h"
+#include "ui_Unit2.h"
+
+class TForm2 : public TChartForm, public Ui::TForm2 {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,14 @@
+#pragma once
+// The hand chart of the right hand, back of the fingers.
+
+#include "ChartForm.h"
+#include "ui_Unit3.h"
+
+class TForm3 : public TChartForm, public Ui::TForm3 {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+};
+
+extern TForm3* Form3;

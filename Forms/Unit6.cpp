@@ -1,0 +1,47 @@
+#include "Unit6.h"
+
+#include <QKeyEvent>
+
+#include "BuiltInPictures.h"
+#include "Colours.h"
+#include "Desktop.h"
+#include "Dialogs.h"
+
+TForm6* Form6 = nullptr;
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    Platform::UseDesignFontHeights(*this);
+    setFixedSize(size());
+    setWindowIcon(QIcon(Pictures::WindowIcon));
+    Platform::SetControlColour(*this, Platform::clBtnFace);
+    Platform::SetControlColour(*Memo1, Platform::clInfoBk);
+    Platform::SetControlColour(*Panel1, 12636642);
+    // The text box keeps Enter for itself; OK takes it once the focus is there.
+    Memo1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, [this] { Platform::RunHandler([this] { Button1Click(); }); });
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Platform::RunHandler([this] { FormActivate(); });
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm6::FormActivate() {
+    Platform::CentreOnScreen(*this);
+    Platform::SetControlColour(*this, 11190745);
+    Memo1->setFocus();
+}
+
+void TForm6::Button1Click() {
+    Platform::MessageBeep(1);
+    close();
+}

@@ -1,0 +1,61 @@
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <stdexcept>
+
+#include "BuiltInPictures.h"
+#include "Desktop.h"
+#include "Dialogs.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+namespace Forms {
+
+void CreateWindowSet() {
+    Pictures::RegisterBuiltInPictures();
+    Platform::MapDesignFonts();
+    QApplication::setWindowIcon(QIcon(Pictures::WindowIcon));
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+    Form5 = new TForm5();
+    Form6 = new TForm6();
+}
+
+void DestroyWindowSet() {
+    delete Form6;
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form6 = nullptr;
+    Form5 = nullptr;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+}
+
+int RunApplication() {
+    try {
+        CreateWindowSet();
+        // The main window ends the program when it closes; the other windows are dialogs.
+        QObject::connect(Form1, &QDialog::finished, qApp, &QApplication::quit);
+        Form1->show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        Platform::ShowException(error);
+    }
+    DestroyWindowSet();
+    return 0;
+}
+
+}  // namespace Forms

@@ -1,0 +1,15 @@
+#pragma once
+// Start-up: the six windows, created in order and owned by the application until it ends.
+
+namespace Forms {
+
+// Creates Form1 .. Form6 in that order; only Form1 will be shown.
+void CreateWindowSet();
+// Destroys them, last created first, and clears the global references.
+void DestroyWindowSet();
+
+// Everything the program does: the window set, the message loop until the main window closes,
+// and the standard error box for anything that escapes. Returns 0.
+int RunApplication();
+
+}  // namespace Forms

@@ -1,0 +1,74 @@
+// Goes the road of one consultation in the real windows and saves what a user sees:
+//   take-screenshots FOLDER
+// main.png (the four lines filled), chart.png (the blinking point) and about.png. Run it on a
+// real display or under Xvfb (scripts/screenshots does that).
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit6.h"
+#include "WindowSet.h"
+
+namespace {
+
+bool Save(QWidget& window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    const bool saved = window.grab().save(path);
+    std::printf("%s%s\n", qPrintable(path), saved ? "" : " (not written)");
+    return saved;
+}
+
+// Keys go where the main window's focus is, as they would if a user typed them.
+void Type(const QString& text) {
+    QTest::keyClicks(Form1->focusWidget(), text);
+    QTest::keyClick(Form1->focusWidget(), Qt::Key_Return);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: take-screenshots FOLDER\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(folder.path());
+
+    Forms::CreateWindowSet();
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Form1)) std::fprintf(stderr, "the main window did not appear\n");
+    for (const char* entry : {"2003", "10", "5", "1430"}) Type(entry);
+    QTest::qWait(100);
+    bool ok = Save(*Form1, folder, "main.png");
+
+    QTimer::singleShot(0, [&] {
+        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
+        ticks.wait(1000);
+        ticks.wait(1000);
+        ticks.wait(1000);
+        QTest::qWait(20);
+        ok = Save(*Form3, folder, "chart.png") && ok;
+        Form3->Button1->click();
+    });
+    QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+
+    QTimer::singleShot(0, [&] {
+        QTest::qWait(200);
+        if (Form6) ok = Save(*Form6, folder, "about.png") && ok;
+        if (Form6) Form6->Button1->click();
+    });
+    QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+
+    Forms::DestroyWindowSet();
+    return ok ? 0 : 1;
+}
