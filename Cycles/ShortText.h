@@ -17,7 +17,7 @@ class ShortText {
     static_assert(Capacity < 255, "the length is kept in one byte");
 
 public:
-    constexpr ShortText() { chars_[0] = '\0'; }
+    constexpr ShortText() = default;
     constexpr explicit ShortText(std::string_view text) { Append(text); }
 
     constexpr void Append(std::string_view text) {
@@ -43,8 +43,7 @@ public:
     friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.View() == b; }
 
 private:
-    // Only the characters up to the terminating zero are ever read, so the rest is left as is.
-    std::array<char, Capacity + 1> chars_;
+    std::array<char, Capacity + 1> chars_{};
     std::uint8_t length_ = 0;
 };
 

@@ -1,0 +1,36 @@
+// zentavo-cli --batch on arbitrary input: every line gives a result or a reason, never both,
+// and the whole run ends with a status of 0 or 1.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Batch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string out;
+        const std::string reason = ZentavoCli::ComputeBatchLine(text.substr(start, end - start), out);
+        if (reason.empty() == out.empty()) std::abort();
+        if (!out.empty() && (out.back() != '\n' || std::count(out.begin(), out.end(), '\t') != 12)) std::abort();
+        start = end + 1;
+    }
+
+    std::string input(text);
+    std::FILE* in = fmemopen(input.data(), input.size(), "r");
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    if (in && sink) {
+        const int status = ZentavoCli::RunBatch(in, sink, sink);
+        if (status != 0 && status != 1) std::abort();
+    }
+    if (in) std::fclose(in);
+    if (sink) std::fclose(sink);
+    return 0;
+}

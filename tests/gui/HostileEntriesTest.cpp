@@ -1,0 +1,122 @@
+// Whatever is typed or pasted into a field, the step answers with exactly one of: acceptance,
+// the conversion error box, the range box or the minutes box; a refusal leaves the other
+// fields, the lines and the moment Man and Woman act on as they were, and the step enabled.
+
+#include "WindowDriver.h"
+
+#include "Dialogs.h"
+#include "IntegerConversion.h"
+
+namespace {
+
+enum class Answer { Accepted, Conversion, Range, Minutes };
+
+struct Hostile {
+    std::u16string text;
+    Answer answer;
+};
+
+const std::u16string ArabicIndic2003 = u"\u0662\u0660\u0660\u0663";
+const std::u16string LongText(10000, u'9');
+const std::u16string Control = u"\u0001\u0002\u001b";
+
+// The fields hold 4, 2, 2 and 5 characters: what a paste leaves of each text decides.
+const std::vector<Hostile> YearEntries = {
+    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Range},
+    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Range},
+    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Range},         {u"2003 ", Answer::Accepted},
+    {u"2003x", Answer::Accepted},       {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
+    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
+};
+const std::vector<Hostile> MonthEntries = {
+    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
+    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
+    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Range},
+    {u"2003x", Answer::Range},          {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
+    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
+};
+// The day of February 2004, which has 29 days.
+const std::vector<Hostile> DayEntries = {
+    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
+    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
+    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Accepted},
+    {u"3003", Answer::Range},           {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
+    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
+};
+const std::vector<Hostile> TimeEntries = {
+    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
+    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
+    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Accepted},
+    {u"2003x", Answer::Accepted},       {u"99999999999", Answer::Minutes}, {u"-2147483649", Answer::Range},
+    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Minutes},    {Control, Answer::Conversion},
+};
+
+class HostileEntries : public WindowTest {
+protected:
+    // Brings the sequence to the step of `field`, after one accepted moment whose lines show.
+    void ReachStepOf(QLineEdit* field) {
+        EnterMoment("2003", "10", "5", "1430");
+        for (QLineEdit* each : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4}) each->clear();
+        const std::pair<QLineEdit*, const char*> before[] = {{Form1->Edit1, "2004"}, {Form1->Edit3, "2"}, {Form1->Edit4, "29"}};
+        for (const auto& [step, entry] : before) {
+            if (step == field) return;
+            TypeAndEnter(entry);
+        }
+    }
+
+    void Check(QLineEdit* field, QPushButton* step, const std::vector<Hostile>& entries) {
+        for (const auto& entry : entries) {
+            const std::string name = Platform::ToUtf8(entry.text).substr(0, 12);
+            boxes.clear();
+            ReachStepOf(field);
+            ASSERT_EQ(Focus(), field) << name;
+            const auto linesBefore = Lines();
+            const auto pillarsBefore = Form1->ShownPillars();
+            std::vector<QString> othersBefore;
+            for (QLineEdit* other : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
+                if (other != field) othersBefore.push_back(other->text());
+
+            field->insert(QString::fromStdU16String(entry.text));  // as a paste does
+            Enter();
+
+            if (entry.answer == Answer::Accepted) {
+                EXPECT_TRUE(boxes.empty()) << name << ": " << (boxes.empty() ? "" : boxes[0].text.toStdString());
+                EXPECT_FALSE(step->isEnabled()) << name;
+                continue;
+            }
+            ASSERT_EQ(boxes.size(), 1u) << name;
+            const QString text = boxes[0].text;
+            switch (entry.answer) {
+                case Answer::Conversion:
+                    EXPECT_TRUE(text.endsWith("' is not a valid integer value.")) << name << ": " << text.toStdString();
+                    EXPECT_EQ(boxes[0].title, Platform::ApplicationTitle()) << name;
+                    EXPECT_FALSE(field->text().isEmpty() && !entry.text.empty()) << name;  // kept
+                    break;
+                case Answer::Range:
+                    EXPECT_TRUE(text.startsWith("Invalid ") && !text.startsWith("Invalid MINUTES")) << name << ": " << text.toStdString();
+                    EXPECT_EQ(boxes[0].title, "Zentavo") << name;
+                    EXPECT_TRUE(field->text().isEmpty()) << name;
+                    break;
+                case Answer::Minutes:
+                    EXPECT_EQ(text, "Invalid MINUTES, minutes range: 00-59") << name;
+                    EXPECT_TRUE(field->text().isEmpty()) << name;
+                    break;
+                case Answer::Accepted: break;
+            }
+            EXPECT_TRUE(step->isEnabled()) << name;
+            EXPECT_EQ(Lines(), linesBefore) << name;
+            EXPECT_EQ(Form1->ShownPillars(), pillarsBefore) << name;
+            std::vector<QString> othersAfter;
+            for (QLineEdit* other : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
+                if (other != field) othersAfter.push_back(other->text());
+            EXPECT_EQ(othersAfter, othersBefore) << name;
+        }
+    }
+};
+
+TEST_F(HostileEntries, Year) { Check(Form1->Edit1, Form1->Button1, YearEntries); }
+TEST_F(HostileEntries, Month) { Check(Form1->Edit3, Form1->Button6, MonthEntries); }
+TEST_F(HostileEntries, Day) { Check(Form1->Edit4, Form1->Button7, DayEntries); }
+TEST_F(HostileEntries, Time) { Check(Form1->Edit2, Form1->Button2, TimeEntries); }
+
+}  // namespace
