@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <vector>
+#include <memory>
 
 #include "Pillars.h"
 #include "Reports.h"
@@ -43,7 +43,7 @@ bool IsSkipped(std::string_view line) {
 // Buffered output: one write per block instead of one per line.
 class Output {
 public:
-    explicit Output(std::FILE* file) : file_(file) { buffer_.reserve(Capacity + 256); }
+    explicit Output(std::FILE* file) : file_(file) {}
     ~Output() { Flush(); }
     std::string& Buffer() { return buffer_; }
     void Flushed() {
@@ -107,9 +107,9 @@ std::string ComputeBatchLine(std::string_view line, std::string& out) {
 
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
     Output results(out);
-    std::vector<char> block(1 << 16);
+    constexpr std::size_t BlockSize = 1 << 16;
+    const auto block = std::make_unique_for_overwrite<char[]>(BlockSize);
     std::string line;
-    line.reserve(LongestBatchLine);
     bool tooLong = false;
     bool anyFailed = false;
     std::size_t lineNumber = 0;
@@ -139,7 +139,7 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
 
     std::size_t got;
     bool pending = false;
-    while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
+    while ((got = std::fread(block.get(), 1, BlockSize, in)) > 0) {
         for (std::size_t i = 0; i < got; ++i) {
             const char c = block[i];
             if (c == '\n') {

@@ -23,14 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
     std::string input(text);
-    std::FILE* in = fmemopen(input.data(), input.size(), "r");
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    if (in && sink) {
+    if (std::FILE* in = fmemopen(input.data(), input.size(), "r")) {
         const int status = ZentavoCli::RunBatch(in, sink, sink);
         if (status != 0 && status != 1) std::abort();
+        std::fclose(in);
     }
-    if (in) std::fclose(in);
-    if (sink) std::fclose(sink);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -157,6 +158,20 @@ TEST(JpegDecoder, RefusesDamagedPicturesWithAClearError) {
     QByteArray hugeSize = good;
     hugeSize[header + 5] = char(0x7F);  // height 32 thousand and more
     expectRefused(hugeSize, "an absurd size");
+}
+
+TEST(JpegDecoder, RefusesAPictureWithoutThreeColourComponents) {
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray data;
+    QBuffer buffer(&data);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "JPG"));
+    try {
+        Platform::DecodeJpeg(Bytes(data));
+        ADD_FAILURE() << "a grey picture was decoded";
+    } catch (const Platform::JpegError& error) {
+        EXPECT_NE(std::string(error.what()).find("three colour components"), std::string::npos) << error.what();
+    }
 }
 
 TEST(JpegDecoder, SurvivesEveryTruncationOfARealPicture) {

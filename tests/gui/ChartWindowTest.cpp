@@ -80,6 +80,8 @@ struct ChartCase {
     const char* pointerField;
 };
 
+void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.time << (c.man ? " man" : " woman"); }
+
 class ChartChoice : public WindowTest, public ::testing::WithParamInterface<ChartCase> {};
 
 TEST_P(ChartChoice, ManAndWomanOpenTheChartOfTheirPoint) {

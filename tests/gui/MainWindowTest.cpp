@@ -59,6 +59,8 @@ struct TimeEntryCase {
     int hour, minutes;      // the moment computed, when no box
 };
 
+void PrintTo(const TimeEntryCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
 class TimeEntries : public WindowTest, public ::testing::WithParamInterface<TimeEntryCase> {};
 
 TEST_P(TimeEntries, ShowAndDoWhatTheFieldPromises) {
