@@ -1,0 +1,155 @@
+// Start-up and responsiveness of the desktop program, measured side by side with an empty
+// window of the same toolkit:
+//   build/bench/StartupBench [ROUNDS]          on the current platform (QT_QPA_PLATFORM)
+// Each round starts two fresh processes, the real program and an empty 714 x 536 window, in
+// turn; each reports the time from its application object's construction to its main window's
+// first paint, and its peak resident memory. Then, in one process, every step of the entry
+// sequence is timed from the key press to the repainted window.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Unit1.h"
+#include "WindowSet.h"
+
+namespace {
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Reports the first paint of a window and leaves the event loop.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QElapsedTimer& clock, qint64& elapsed) : clock_(clock), elapsed_(elapsed) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && elapsed_ < 0) {
+            elapsed_ = clock_.nsecsElapsed();
+            QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer& clock_;
+    qint64& elapsed_;
+};
+
+enum class Window { Real, Empty, EmptyWithText };
+
+int Child(int argc, char** argv, Window kind) {
+    QElapsedTimer clock;
+    clock.start();
+    QApplication application(argc, argv);
+    qint64 elapsed = -1;
+    FirstPaint watcher(clock, elapsed);
+    QWidget empty;
+    QWidget* window = &empty;
+    if (kind == Window::Real) {
+        Forms::CreateWindowSet();
+        window = Form1;
+    } else {
+        empty.resize(714, 536);
+        // A window with one line of text pays for the font database, as every window with text does.
+        if (kind == Window::EmptyWithText) (new QLabel("Zentavo", &empty))->move(20, 20);
+    }
+    window->installEventFilter(&watcher);
+    window->show();
+    QApplication::exec();
+    std::printf("%lld %ld\n", static_cast<long long>(elapsed), PeakResidentKilobytes());
+    if (kind == Window::Real) Forms::DestroyWindowSet();
+    return 0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int Steps(int argc, char** argv) {
+    QApplication application(argc, argv);
+    Forms::CreateWindowSet();
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1)) return 1;
+    const char* const names[] = {"YEAR", "MONTH", "DAY", "TIME", "NEW"};
+    std::vector<std::vector<double>> times(5);
+    for (int round = 0; round < 200; ++round) {
+        const char* const entries[] = {"2003", "10", "5", "1430"};
+        for (int step = 0; step < 5; ++step) {
+            QElapsedTimer clock;
+            clock.start();
+            if (step < 4) {
+                QTest::keyClicks(Form1->focusWidget(), entries[step]);
+                clock.restart();  // typing is the user's time; the step starts with Enter
+                QTest::keyClick(Form1->focusWidget(), Qt::Key_Return);
+            } else {
+                Form1->Button4->click();
+            }
+            Form1->repaint();
+            times[static_cast<std::size_t>(step)].push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    for (int step = 0; step < 5; ++step) {
+        auto& t = times[static_cast<std::size_t>(step)];
+        std::sort(t.begin(), t.end());
+        std::printf("step %-5s  median %.3f ms  90th percentile %.3f ms\n", names[step], Median(t), t[t.size() * 9 / 10]);
+    }
+    Forms::DestroyWindowSet();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--child-real") return Child(argc, argv, Window::Real);
+    if (argc >= 2 && std::string_view(argv[1]) == "--child-empty") return Child(argc, argv, Window::Empty);
+    if (argc >= 2 && std::string_view(argv[1]) == "--child-text") return Child(argc, argv, Window::EmptyWithText);
+    if (argc >= 2 && std::string_view(argv[1]) == "--steps") return Steps(argc, argv);
+
+    const int rounds = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 21;
+    const char* const modes[] = {"--child-real", "--child-empty", "--child-text"};
+    std::vector<double> times[3];
+    long memory[3] = {0, 0, 0};
+    for (int round = 0; round < rounds; ++round) {
+        for (int m = 0; m < 3; ++m) {
+            QProcess child;
+            child.start(QString::fromLocal8Bit(argv[0]), {modes[m]});
+            if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "the %s process failed: %s\n", modes[m], child.readAllStandardError().constData());
+                return 1;
+            }
+            long long nanoseconds = 0;
+            long kilobytes = 0;
+            if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld", &nanoseconds, &kilobytes) != 2) return 1;
+            times[m].push_back(static_cast<double>(nanoseconds) / 1e6);
+            memory[m] = std::max(memory[m], kilobytes);
+        }
+    }
+    const double real = Median(times[0]), empty = Median(times[1]), text = Median(times[2]);
+    auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; };
+    std::printf("platform %s, %d rounds, medians\n", qEnvironmentVariable("QT_QPA_PLATFORM", "default").toLocal8Bit().constData(), rounds);
+    std::printf("start-up to first paint: Zentavo %.1f ms, empty window %.1f ms (ratio %.2f, target 1.30), "
+                "empty window with one line of text %.1f ms (ratio %.2f)\n",
+                real, empty, real / empty, text, real / text);
+    std::printf("peak resident memory: Zentavo %.1f MB, empty window %.1f MB (difference %.1f MB, target 12), "
+                "with one line of text %.1f MB\n",
+                megabytes(memory[0]), megabytes(memory[1]), megabytes(memory[0] - memory[1]), megabytes(memory[2]));
+    std::fflush(stdout);
+    QProcess steps;
+    steps.setProcessChannelMode(QProcess::ForwardedChannels);
+    steps.start(QString::fromLocal8Bit(argv[0]), {"--steps"});
+    steps.waitForFinished(60000);
+    return 0;
+}
