@@ -12,12 +12,6 @@ namespace Cycles {
 
 constexpr char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Position of a character in one of the letter strings, compared exactly; -1 when absent.
-constexpr int LetterPosition(std::string_view letters, char c) {
-    const auto at = letters.find(c);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
 // Name of the meridian a letter stands for, in either case; empty for any other character.
 constexpr std::string_view MeridianName(char letter) {
     const int row = PositionIn(MeridianPositions, LowerCase(letter));

@@ -54,7 +54,7 @@ CyclePair MonthPair(std::int32_t monthIndex);
 CyclePair DayPair(std::int32_t dayIndex);
 HourTriple HourEntry(std::int32_t hourIndex);
 
-// Both steps at once for a moment; nullopt with the refusal when the moment is out of range.
+// Both steps at once for a moment; the refusal is set when the moment is out of range.
 struct MomentResult {
     PillarSet pillars;
     std::optional<Refusal> refusal;

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace Cycles {
@@ -28,16 +27,10 @@ public:
         chars_[length_] = '\0';
     }
     constexpr void Append(char c) { Append(std::string_view(&c, 1)); }
-    constexpr void Clear() {
-        length_ = 0;
-        chars_[0] = '\0';
-    }
 
     constexpr std::string_view View() const { return {chars_.data(), length_}; }
-    constexpr const char* CStr() const { return chars_.data(); }
     constexpr std::size_t Size() const { return length_; }
     constexpr bool Empty() const { return length_ == 0; }
-    std::string Str() const { return std::string(View()); }
 
     friend constexpr bool operator==(const ShortText& a, const ShortText& b) { return a.View() == b.View(); }
     friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.View() == b; }

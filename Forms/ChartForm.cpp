@@ -86,7 +86,7 @@ void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
 QPoint TChartForm::PointInWindow() const {
     // The picture may be shown larger than designed: the point follows the picture.
     const QSize shown = controls_.Image1->size();
-    return controls_.Image1->pos() + QPoint(static_cast<int>(std::lround(pointX_ * shown.width() / double(Cycles::ChartWidth))),
+    return pictureOrigin_ + QPoint(static_cast<int>(std::lround(pointX_ * shown.width() / double(Cycles::ChartWidth))),
                                             static_cast<int>(std::lround(pointY_ * shown.height() / double(Cycles::ChartHeight))));
 }
 

@@ -34,10 +34,8 @@ public:
 
     QTimer* const Timer1;
 
-    // Where the marks are drawn, in window coordinates, and their state since the last tick.
+    // Where the marks are drawn, in window coordinates, and the pointer's side at the last tick.
     QPoint PointInWindow() const;
-    bool MarksDrawn() const { return marksDrawn_; }
-    Platform::TColor BlinkColour() const { return blinkColour_; }
     bool PointerFromRight() const { return pointerFromRight_; }
 
 protected:

@@ -199,10 +199,13 @@ void TForm1::Button4Click() {
 
 void TForm1::Button8Click() {
     Platform::MessageBeep(1);
-    // A fresh about window each time, gone when it closes.
-    TForm6* const startUpInstance = Form6;
+    // A fresh about window each time, gone when it closes; Form6 names it while it is shown and
+    // the start-up instance again afterwards, however the display ends.
     TForm6 about;
+    struct Restore {
+        TForm6* startUp;
+        ~Restore() { Form6 = startUp; }
+    } restore{Form6};
     Form6 = &about;
     about.exec();
-    Form6 = startUpInstance;
 }
