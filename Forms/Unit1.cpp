@@ -104,42 +104,39 @@ void TForm1::RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal) {
 
 void TForm1::FormActivate() { Edit1->setFocus(); }
 
+std::int32_t TForm1::ReadDateField(QLineEdit& field, qsizetype snapshotFrom, qsizetype snapshotLength) {
+    if (field.text().isEmpty()) field.setText(DateSnapshot.mid(snapshotFrom, snapshotLength));
+    return Platform::StrToInt(Text(field));
+}
+
+void TForm1::MoveToStep(QLineEdit& nextField, QPushButton& done, QPushButton& next) {
+    nextField.setFocus();
+    done.setEnabled(false);
+    next.setEnabled(true);
+    UpdateDefaultButton();
+}
+
 void TForm1::Button1Click() {
     dateSnapshotTime_ = clock_();
     DateSnapshot = dateSnapshotTime_.toString("yyyy MM dd.hh") + Platform::TimeSeparator() + dateSnapshotTime_.toString("mm");
-    if (Edit1->text().isEmpty()) Edit1->setText(DateSnapshot.mid(0, 4));
-    const std::int32_t year = Platform::StrToInt(Text(*Edit1));
+    const std::int32_t year = ReadDateField(*Edit1, 0, 4);
     if (auto wrong = Cycles::ValidateYear(year)) return RefuseEntry(*Edit1, *wrong);
     calculation_.year = year;
-
-    Edit3->setFocus();
-    Button1->setEnabled(false);
-    Button6->setEnabled(true);
-    UpdateDefaultButton();
+    MoveToStep(*Edit3, *Button1, *Button6);
 }
 
 void TForm1::Button6Click() {
-    if (Edit3->text().isEmpty()) Edit3->setText(DateSnapshot.mid(5, 2));
-    const std::int32_t month = Platform::StrToInt(Text(*Edit3));
+    const std::int32_t month = ReadDateField(*Edit3, 5, 2);
     if (auto wrong = Cycles::ValidateMonth(month)) return RefuseEntry(*Edit3, *wrong);
     calculation_.month = month;
-
-    Edit4->setFocus();
-    Button6->setEnabled(false);
-    Button7->setEnabled(true);
-    UpdateDefaultButton();
+    MoveToStep(*Edit4, *Button6, *Button7);
 }
 
 void TForm1::Button7Click() {
-    if (Edit4->text().isEmpty()) Edit4->setText(DateSnapshot.mid(8, 2));
-    const std::int32_t day = Platform::StrToInt(Text(*Edit4));
+    const std::int32_t day = ReadDateField(*Edit4, 8, 2);
     if (auto wrong = Cycles::RunDateStep(calculation_, calculation_.year, calculation_.month, day))
         return RefuseEntry(*Edit4, *wrong);
-
-    Edit2->setFocus();
-    Button7->setEnabled(false);
-    Button2->setEnabled(true);
-    UpdateDefaultButton();
+    MoveToStep(*Edit2, *Button7, *Button2);
 }
 
 void TForm1::Button2Click() {

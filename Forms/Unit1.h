@@ -40,6 +40,10 @@ protected:
 private:
     void ShowPointFor(Cycles::Sex sex);
     void RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal);
+    // A date field's number: an empty field first takes its part of the date snapshot.
+    std::int32_t ReadDateField(QLineEdit& field, qsizetype snapshotFrom, qsizetype snapshotLength);
+    // On to the next step: its field focused, this step's button off, the next one on.
+    void MoveToStep(QLineEdit& nextField, QPushButton& done, QPushButton& next);
     void UpdateDefaultButton();
 
     std::function<QDateTime()> clock_;
