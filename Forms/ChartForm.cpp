@@ -18,8 +18,6 @@ namespace {
 constexpr Platform::TColor ChartColour = 12897243;
 constexpr int PointerLength = 50;
 
-QString FromLatin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 // The marks live on a layer over the whole window, painted from the chart's state, so a repaint
@@ -76,8 +74,8 @@ void TChartForm::Bind(const Controls& controls) {
 void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
     controls_.Edit1->setText(QString::number(point.x));
     controls_.Edit2->setText(QString::number(point.y));
-    Platform::SetCaption(*controls_.StaticText3, FromLatin1(point.pointLabel.View()));
-    Platform::SetCaption(*controls_.StaticText2, FromLatin1(point.meridianLabel.View()));
+    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(point.pointLabel.View()));
+    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(point.meridianLabel.View()));
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
     exec();

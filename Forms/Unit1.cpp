@@ -22,8 +22,6 @@ constexpr Platform::TColor WindowColour = 13162470;
 
 std::u16string Text(const QLineEdit& field) { return field.text().toStdU16String(); }
 
-QString FromLatin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 // "Invalid MINUTES, minutes range: 00-59": the field in capitals, then its range, two digits at
 // least, as the minutes box has always said it.
 QString RangeMessage(const Cycles::Refusal& refusal) {
@@ -152,7 +150,7 @@ void TForm1::Button2Click() {
     shownPillars_ = calculation_.pillars;
     const auto lines = Cycles::ComposePillarLines(*shownPillars_);
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
-    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(FromLatin1(lines[i].View()));
+    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i].View()));
 
     Edit1->setFocus();
     Button2->setEnabled(false);

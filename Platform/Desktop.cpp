@@ -51,6 +51,10 @@ void UseDesignFontHeights(QWidget& window) {
     for (QWidget* child : window.findChildren<QWidget*>()) apply(*child);
 }
 
+QString ToQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void SetCaption(QWidget& staticText, const QString& text) {
     auto* label = qobject_cast<QLabel*>(&staticText);
     if (!label) return;

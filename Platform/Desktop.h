@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 namespace Platform {
@@ -25,6 +27,9 @@ namespace Platform {
 // Fonts in the window designs are given as character heights in pixels at 96 pixels per inch;
 // this keeps them at those heights whatever the screen's own setting, so the texts fit.
 void UseDesignFontHeights(QWidget& window);
+
+// A text of the calculation (plain ASCII) as the controls hold it.
+QString ToQString(std::string_view text);
 
 // A static text that sizes itself to its text (the designs mark it "autoSize") does so.
 void SetCaption(QWidget& staticText, const QString& text);
