@@ -115,8 +115,8 @@ void TForm1::MoveToStep(QLineEdit& nextField, QPushButton& done, QPushButton& ne
 }
 
 void TForm1::Button1Click() {
-    dateSnapshotTime_ = clock_();
-    DateSnapshot = dateSnapshotTime_.toString("yyyy MM dd.hh") + Platform::TimeSeparator() + dateSnapshotTime_.toString("mm");
+    const QDateTime now = clock_();
+    DateSnapshot = now.toString("yyyy MM dd.hh") + Platform::TimeSeparator() + now.toString("mm");
     const std::int32_t year = ReadDateField(*Edit1, 0, 4);
     if (auto wrong = Cycles::ValidateYear(year)) return RefuseEntry(*Edit1, *wrong);
     calculation_.year = year;
@@ -161,19 +161,18 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ShowPointFor(Cycles::Sex sex) {
-    sex_ = sex;
     Platform::MessageBeep(100);
-    activePoint_ = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex_) : std::nullopt;
-    if (!activePoint_) throw std::runtime_error("No moment has been computed yet");
+    const auto point = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex) : std::nullopt;
+    if (!point) throw std::runtime_error("No moment has been computed yet");
 
     TChartForm* chart = nullptr;
-    switch (activePoint_->window) {
+    switch (point->window) {
         case Cycles::ChartWindow::Form2: chart = Form2; break;
         case Cycles::ChartWindow::Form3: chart = Form3; break;
         case Cycles::ChartWindow::Form4: chart = Form4; break;
         case Cycles::ChartWindow::Form5: chart = Form5; break;
     }
-    chart->ShowPoint(*activePoint_);
+    chart->ShowPoint(*point);
 
     Button5->setEnabled(false);
     Button3->setEnabled(false);

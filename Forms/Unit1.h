@@ -49,13 +49,11 @@ private:
     std::function<QDateTime()> clock_;
     bool activated_ = false;
 
-    // The calculation state of one entry sequence and the date snapshot of the last YEAR.
+    // The calculation state of one entry sequence, and the date snapshot of the last YEAR as the
+    // text "yyyy mm dd.hh:mm" that MONTH, DAY and TIME take their parts from.
     Cycles::CalculationState calculation_;
-    QDateTime dateSnapshotTime_;
     QString DateSnapshot;
-    Cycles::Sex sex_ = Cycles::Sex::Woman;
     std::optional<Cycles::PillarSet> shownPillars_;
-    std::optional<Cycles::ActivePoint> activePoint_;
 };
 
 extern TForm1* Form1;
