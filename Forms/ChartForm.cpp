@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "BuiltInPictures.h"
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "IntegerConversion.h"
@@ -52,7 +51,6 @@ TChartForm::TChartForm(QWidget* parent, Platform::TColor designColour, QString h
     Timer1->setInterval(250);
     connect(Timer1, &QTimer::timeout, this, [this] { Platform::RunHandler([this] { Timer1Timer(); }); });
     Platform::SetControlColour(*this, designColour);
-    setWindowIcon(QIcon(Pictures::WindowIcon));
 }
 
 TChartForm::~TChartForm() = default;

@@ -38,7 +38,6 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     setupUi(this);
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
-    setWindowIcon(QIcon(Pictures::WindowIcon));
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) Platform::SetControlColour(*field, Platform::clInfoBk);
     Image1->SetPicture(Platform::LoadBuiltInPicture(Pictures::NeedlePicture));
 

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "BuiltInPictures.h"
 #include "Colours.h"
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -13,7 +12,6 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
-    setWindowIcon(QIcon(Pictures::WindowIcon));
     Platform::SetControlColour(*this, Platform::clBtnFace);
     Platform::SetControlColour(*Memo1, Platform::clInfoBk);
     Platform::SetControlColour(*Panel1, 12636642);

@@ -191,7 +191,10 @@ TEST(WindowSet, OnlyTheMainWindowIsVisibleAfterStartUp) {
     EXPECT_EQ(Platform::ControlColour(*Form1), 13162470);
     EXPECT_EQ(Platform::ControlColour(*Form1->StaticText1), 13162470);
     EXPECT_EQ(Platform::ControlColour(*Form2), Platform::clOlive);
-    EXPECT_FALSE(Form1->windowIcon().isNull());
+    // One icon, loaded once, carried by every window.
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6})
+        EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << window->objectName().toStdString();
     Forms::DestroyWindowSet();
     EXPECT_EQ(Form1, nullptr);
 }
