@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <future>
+
 #include "BuiltInPictures.h"
 #include "Colours.h"
 #include "Desktop.h"
@@ -35,11 +37,14 @@ QString RangeMessage(const Cycles::Refusal& refusal) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime::currentDateTime(); }) {
+    // The photograph decodes on a second core while the controls are built: the first window
+    // learns the machine's fonts then, which takes longer than the decoding.
+    auto needle = std::async(std::launch::async, [] { return Platform::LoadBuiltInPicture(Pictures::NeedlePicture); });
     setupUi(this);
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) Platform::SetControlColour(*field, Platform::clInfoBk);
-    Image1->SetPicture(Platform::LoadBuiltInPicture(Pictures::NeedlePicture));
+    Image1->SetPicture(needle.get());
 
     const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
         {Button1, &TForm1::Button1Click}, {Button6, &TForm1::Button6Click}, {Button7, &TForm1::Button7Click},
