@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <stdexcept>
 
 #include "BuiltInPictures.h"
 #include "Desktop.h"
 #include "Dialogs.h"
+#include "Pictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -20,7 +22,7 @@ namespace Forms {
 void CreateWindowSet() {
     Pictures::RegisterBuiltInPictures();
     Platform::MapDesignFonts();
-    QApplication::setWindowIcon(QIcon(Pictures::WindowIcon));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Platform::LoadBuiltInIcon(Pictures::WindowIcon))));
     Form1 = new TForm1();
     Form2 = new TForm2();
     Form3 = new TForm3();

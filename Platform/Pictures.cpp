@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
 #include <span>
@@ -21,6 +22,14 @@ QImage LoadBuiltInPicture(const QString& resourcePath) {
         std::copy_n(decoded.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded.width) * 3,
                     static_cast<std::size_t>(decoded.width) * 3, image.scanLine(y));
     return image;
+}
+
+QImage LoadBuiltInIcon(const QString& resourcePath) {
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage icon = reader.read();
+    if (icon.isNull()) throw std::runtime_error("picture " + resourcePath.toStdString() + " is missing or unreadable");
+    return icon;
 }
 
 QImage StretchToControl(const QImage& picture, QSize controlSize) {

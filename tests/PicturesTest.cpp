@@ -130,11 +130,13 @@ TEST(NeedlePicture, IsABaselinePictureOfItsControlsSize) {
 
 TEST(WindowIcon, IsThirtyTwoPixelsInSixteenColours) {
     Pictures::RegisterBuiltInPictures();
-    const QImage icon(Pictures::WindowIcon);
-    ASSERT_FALSE(icon.isNull());
+    const QImage icon = Platform::LoadBuiltInIcon(Pictures::WindowIcon);
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
     EXPECT_LE(icon.colorCount(), 16);
+    EXPECT_THROW(Platform::LoadBuiltInIcon(":/pictures/no-such-icon.png"), std::runtime_error);
+    // A picture of another format under the icon's name is not read as an icon.
+    EXPECT_THROW(Platform::LoadBuiltInIcon(Pictures::NeedlePicture), std::runtime_error);
 }
 
 TEST(JpegDecoder, RefusesDamagedPicturesWithAClearError) {
