@@ -3,8 +3,9 @@
 //   build/bench/StartupBench [ROUNDS]          on the current platform (QT_QPA_PLATFORM)
 // Each round starts two fresh processes, the real program and an empty 714 x 536 window, in
 // turn; each reports the time from its application object's construction to its main window's
-// first paint, and its peak resident memory. Then, in one process, every step of the entry
-// sequence is timed from the key press to the repainted window.
+// first paint, split into its phases (application object, windows created, shown, painted), and
+// its peak resident memory. Then, in one process, every step of the entry sequence is timed from
+// the key press to the repainted window.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ int Child(int argc, char** argv, Window kind) {
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
+    const qint64 constructed = clock.nsecsElapsed();
     qint64 elapsed = -1;
     FirstPaint watcher(clock, elapsed);
     QWidget empty;
@@ -65,10 +67,14 @@ int Child(int argc, char** argv, Window kind) {
         // A window with one line of text pays for the font database, as every window with text does.
         if (kind == Window::EmptyWithText) (new QLabel("Zentavo", &empty))->move(20, 20);
     }
+    const qint64 created = clock.nsecsElapsed();
     window->installEventFilter(&watcher);
     window->show();
+    const qint64 shown = clock.nsecsElapsed();
     QApplication::exec();
-    std::printf("%lld %ld\n", static_cast<long long>(elapsed), PeakResidentKilobytes());
+    std::printf("%lld %ld %lld %lld %lld\n", static_cast<long long>(elapsed), PeakResidentKilobytes(),
+                static_cast<long long>(constructed), static_cast<long long>(created - constructed),
+                static_cast<long long>(shown - created));
     if (kind == Window::Real) Forms::DestroyWindowSet();
     return 0;
 }
@@ -120,7 +126,9 @@ int main(int argc, char** argv) {
 
     const int rounds = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 21;
     const char* const modes[] = {"--child-real", "--child-empty", "--child-text"};
-    std::vector<double> times[3];
+    // Per process kind: first paint, then the phases before it.
+    enum Phase { FirstPaint, Application, Windows, Show, Paint, Phases };
+    std::vector<double> times[3][Phases];
     long memory[3] = {0, 0, 0};
     for (int round = 0; round < rounds; ++round) {
         for (int m = 0; m < 3; ++m) {
@@ -130,14 +138,17 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the %s process failed: %s\n", modes[m], child.readAllStandardError().constData());
                 return 1;
             }
-            long long nanoseconds = 0;
+            long long nanoseconds[Phases] = {};
             long kilobytes = 0;
-            if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld", &nanoseconds, &kilobytes) != 2) return 1;
-            times[m].push_back(static_cast<double>(nanoseconds) / 1e6);
+            if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld %lld %lld %lld", &nanoseconds[FirstPaint],
+                            &kilobytes, &nanoseconds[Application], &nanoseconds[Windows], &nanoseconds[Show]) != 5)
+                return 1;
+            nanoseconds[Paint] = nanoseconds[FirstPaint] - nanoseconds[Application] - nanoseconds[Windows] - nanoseconds[Show];
+            for (int phase = 0; phase < Phases; ++phase) times[m][phase].push_back(static_cast<double>(nanoseconds[phase]) / 1e6);
             memory[m] = std::max(memory[m], kilobytes);
         }
     }
-    const double real = Median(times[0]), empty = Median(times[1]), text = Median(times[2]);
+    const double real = Median(times[0][FirstPaint]), empty = Median(times[1][FirstPaint]), text = Median(times[2][FirstPaint]);
     auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; };
     std::printf("platform %s, %d rounds, medians\n", qEnvironmentVariable("QT_QPA_PLATFORM", "default").toLocal8Bit().constData(), rounds);
     std::printf("start-up to first paint: Zentavo %.1f ms, empty window %.1f ms (ratio %.2f, target 1.30), "
@@ -146,6 +157,13 @@ int main(int argc, char** argv) {
     std::printf("peak resident memory: Zentavo %.1f MB, empty window %.1f MB (difference %.1f MB, target 12), "
                 "with one line of text %.1f MB\n",
                 megabytes(memory[0]), megabytes(memory[1]), megabytes(memory[0] - memory[1]), megabytes(memory[2]));
+    // Where the time goes: the windows phase of the real program holds the font database, which
+    // the window with text pays when it is shown and the empty window never pays.
+    const char* const names[] = {"Zentavo", "empty window", "with one line of text"};
+    for (int m = 0; m < 3; ++m)
+        std::printf("  %-22s application object %5.1f ms, windows created %5.1f ms, shown %5.1f ms, painted %5.1f ms\n",
+                    names[m], Median(times[m][Application]), Median(times[m][Windows]), Median(times[m][Show]),
+                    Median(times[m][Paint]));
     std::fflush(stdout);
     QProcess steps;
     steps.setProcessChannelMode(QProcess::ForwardedChannels);
