@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace Platform {
 
@@ -30,14 +33,6 @@ void CentreOnScreen(QWidget& window) {
     const QSize frame = window.frameGeometry().size();
     window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
-
-}  // namespace Platform
-
-#include <QLabel>
-
-#include <cmath>
-
-namespace Platform {
 
 void UseDesignFontHeights(QWidget& window) {
     auto apply = [](QWidget& widget) {
