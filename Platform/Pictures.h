@@ -1,6 +1,6 @@
 #pragma once
-// The built-in photographs: decoded from the program's resources with the project's JPEG decoder
-// and stretched to their picture controls.
+// The built-in pictures: the photographs, decoded from the program's resources with the
+// project's JPEG decoder and stretched to their picture controls, and the window icon.
 
 #include <QImage>
 #include <QSize>
@@ -14,8 +14,8 @@ QImage LoadBuiltInPicture(const QString& resourcePath);
 
 // Reads a PNG held in the resources (the window icon) with the toolkit's own PNG reader alone:
 // letting the reader guess the format would load and ask every image plugin on the machine
-// first, a few milliseconds of start-up for a 32 x 32 picture. Throws std::runtime_error for a
-// missing or unreadable picture.
+// first, nearly two milliseconds of start-up for a 32 x 32 picture. Throws std::runtime_error
+// for a missing or unreadable picture.
 QImage LoadBuiltInIcon(const QString& resourcePath);
 
 // A picture stretched to fill a control, as every picture control shows it.
