@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
 #include "Batch.h"
 #include "MomentArguments.h"
 
@@ -67,22 +72,40 @@ TEST(Quoted, ShowsOnlyPrintableAsciiAndCutsLongTexts) {
     EXPECT_EQ(Quoted(std::string(100, '9')), "'" + std::string(32, '9') + "...'");
 }
 
+// A file of the test's own, opened for writing and reading back in binary mode, so that the
+// lines read are the bytes written on every system.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* name)
+        : path_(std::filesystem::temp_directory_path() /
+                (std::string("zentavo-") + name + "-" + std::to_string(std::random_device{}()))),
+          file_(std::fopen(path_.string().c_str(), "w+b")) {}
+    ~ScratchFile() {
+        if (file_) std::fclose(file_);
+        std::filesystem::remove(path_);
+    }
+    std::FILE* get() const { return file_; }
+    std::string ReadBack() const {
+        std::string text;
+        std::rewind(file_);
+        char block[4096];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file_)) > 0;) text.append(block, got);
+        return text;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::FILE* file_;
+};
+
 TEST(RunBatch, SkipsOverlongLinesWithBoundedMemory) {
-    std::string input = "2003-10-05 14:30 man\n" + std::string(3 * LongestBatchLine, 'x') + "\n2003-10-05 14:30 w\n";
-    std::FILE* in = fmemopen(input.data(), input.size(), "r");
-    char* outText = nullptr;
-    char* errText = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* err = open_memstream(&errText, &errSize);
-    ASSERT_TRUE(in && out && err);
-    EXPECT_EQ(RunBatch(in, out, err), 1);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    const std::string printed(outText, outSize), reasons(errText, errSize);
-    std::free(outText);
-    std::free(errText);
+    const std::string input = "2003-10-05 14:30 man\n" + std::string(3 * LongestBatchLine, 'x') + "\n2003-10-05 14:30 w\n";
+    ScratchFile in("in"), out("out"), err("err");
+    ASSERT_TRUE(in.get() && out.get() && err.get());
+    ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in.get()), input.size());
+    std::rewind(in.get());
+    EXPECT_EQ(RunBatch(in.get(), out.get(), err.get()), 1);
+    const std::string printed = out.ReadBack(), reasons = err.ReadBack();
     EXPECT_EQ(printed,
               "2003-10-05\t14:30\tman\tHf\tGi\tAj\tLf1\tR\td\tF1\t114\t119\t1\n"
               "2003-10-05\t14:30\twoman\tHf\tGi\tAj\tLf1\tL\td\tF1\t374\t118\t0\n");

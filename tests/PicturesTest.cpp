@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
+#include <turbojpeg.h>
+
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "BuiltInPictures.h"
 #include "JpegDecoder.h"
@@ -162,12 +164,23 @@ TEST(JpegDecoder, RefusesDamagedPicturesWithAClearError) {
     expectRefused(hugeSize, "an absurd size");
 }
 
+// A grey 16 x 16 JPEG, made by libjpeg-turbo itself (Qt may be built without its JPEG writer).
+QByteArray GreyJpeg() {
+    const std::vector<unsigned char> pixels(16 * 16, 128);
+    tjhandle compressor = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const bool made = compressor && tjCompress2(compressor, pixels.data(), 16, 0, 16, TJPF_GRAY, &jpeg, &size,
+                                                TJSAMP_GRAY, 90, 0) == 0;
+    QByteArray data = made ? QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size)) : QByteArray();
+    tjFree(jpeg);
+    if (compressor) tjDestroy(compressor);
+    return data;
+}
+
 TEST(JpegDecoder, RefusesAPictureWithoutThreeColourComponents) {
-    QImage grey(16, 16, QImage::Format_Grayscale8);
-    grey.fill(128);
-    QByteArray data;
-    QBuffer buffer(&data);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "JPG"));
+    const QByteArray data = GreyJpeg();
+    ASSERT_FALSE(data.isEmpty());
     try {
         Platform::DecodeJpeg(Bytes(data));
         ADD_FAILURE() << "a grey picture was decoded";
