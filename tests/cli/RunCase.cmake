@@ -1,13 +1,33 @@
 # Runs zentavo-cli once and compares what it printed and its exit status with what is expected.
-# -DPROGRAM=path -DARGS=a|b|c -DINPUT=file -DEXPECT_OUT=file -DEXPECT_ERR=file -DEXPECT_CODE=n
+# -DNAME=case -DPROGRAM=path -DARGS=a|b|c -DINPUT=file -DEXPECT_OUT=file -DEXPECT_ERR=file -DEXPECT_CODE=n
 # An expected file may be left out; EXPECT_ERR_MATCH takes a regular expression instead.
+# -DEMULATOR=a|b runs the program through an emulator (Wine for a Windows build); -DNEWLINE=CRLF
+# says that every line must end in CR LF, as a Windows program's text output does.
 string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(input_args)
 if(DEFINED INPUT)
   set(input_args INPUT_FILE ${INPUT})
 endif()
-execute_process(COMMAND ${PROGRAM} ${ARGS} ${input_args}
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+# Through files, since execute_process drops the CR of CR LF from what it captures. Reading a
+# file as text drops them too, so the line ends are checked on the bytes.
+set(capture ${CMAKE_CURRENT_BINARY_DIR}/cli-case-${NAME})
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS} ${input_args}
+                OUTPUT_FILE ${capture}.out ERROR_FILE ${capture}.err RESULT_VARIABLE code)
+foreach(stream out err)
+  if(NEWLINE STREQUAL "CRLF")
+    file(READ ${capture}.${stream} hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+    string(REPLACE "0d 0a " "" bytes "${bytes}")
+    string(FIND " ${bytes}" " 0a " bare)
+    if(NOT bare EQUAL -1)
+      message(FATAL_ERROR "a line of std${stream} ends in LF alone")
+    endif()
+  endif()
+  file(READ ${capture}.${stream} ${stream})
+  string(REPLACE "\r\n" "\n" ${stream} "${${stream}}")
+  file(REMOVE ${capture}.${stream})
+endforeach()
 
 function(compare what actual expected_file)
   file(READ ${expected_file} expected)

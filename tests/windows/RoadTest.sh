@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# One consultation in the Windows program under Wine, as a user goes it, with real X key presses
+# and a real click: 2003, 10, 5 and 1430, each confirmed with Enter; Man opens the right-hand back
+# chart, where the dot blinks red and white at (146, 199) with the yellow pointer from the right;
+# Enter (BACK) closes the chart again.
+#   RoadTest.sh WINE-RUN FOLDER SHOTS WINE-PREFIX
+# WINE-RUN is cmake/wine-run; FOLDER is the installed program (the folder the installer and the zip hold), run with nothing
+# else on Wine's path; SHOTS receives main.png and chart.png, the windows as Wine shows them.
+# Needs an X display without a window manager (CTest starts one with xvfb-run).
+set -euo pipefail
+wine=$1
+folder=$2
+shots=$3
+export WINEPREFIX=$4
+unset WINEPATH QT_QPA_PLATFORM QT_SCALE_FACTOR
+rm -rf "$shots"
+mkdir -p "$shots"
+
+fail() {
+  echo "road test: $*" >&2
+  import -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
+[[ -f $folder/zentavo.exe ]] || fail "no $folder/zentavo.exe: build the windows-packages target first"
+
+# The first start of a new Wine prefix takes a while; then the window appears.
+"$wine" "$folder/zentavo.exe" &
+trap 'wineserver -k 2>/dev/null || true' EXIT
+find_window() { timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+main=$(find_window '^Zentavo  v1\.0 $' 120) || true
+[[ -n $main ]] || fail "no main window titled 'Zentavo  v1.0 ' appeared"
+
+# The client area's place on the screen: Wine without a window manager draws no frame around a
+# window's X window, so the X window is the client area, checked by its size (the main window
+# is 714 x 536 with its frame, 706 x 509 within it; a chart 566 x 537, 558 x 510 within).
+geometry() { xdotool getwindowgeometry --shell "$1"; }
+eval "$(geometry "$main")"
+[[ "$WIDTH x $HEIGHT" == "706 x 509" ]] || fail "the main window's client area is $WIDTH x $HEIGHT, not 706 x 509"
+main_x=$X main_y=$Y
+
+xdotool windowfocus --sync "$main"
+for entry in 2003 10 5 1430; do
+  xdotool type --delay 40 "$entry"
+  xdotool key --delay 40 Return
+  sleep 0.3
+done
+sleep 0.5
+import -window root -crop "706x509+$main_x+$main_y" +repage "$shots/main.png"
+
+# Man, clicked with the mouse at the middle of its button (192, 232; 75 x 25).
+xdotool mousemove --sync $((main_x + 192 + 37)) $((main_y + 232 + 12)) click 1
+chart=$(find_window '^Zentavo v1\.0$' 30) || true
+[[ -n $chart ]] || fail "Man opened no chart titled 'Zentavo v1.0'"
+eval "$(geometry "$chart")"
+[[ "$WIDTH x $HEIGHT" == "558 x 510" ]] || fail "the chart's client area is $WIDTH x $HEIGHT, not 558 x 510"
+chart_x=$X chart_y=$Y
+
+# The colour of a pixel of the chart's client area, as #RRGGBB.
+pixel() { convert "$1" -crop "1x1+$((chart_x + $2))+$((chart_y + $3))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+
+# Until the first tick a quarter of a second after the chart opens, the picture's own dot shows.
+sleep 0.6
+dots=""
+pointer_ok=0
+for i in $(seq 1 12); do
+  import -window root "$shots/tick.png"
+  dots+=" $(pixel "$shots/tick.png" 146 199)"
+  # The pointer runs from (196, 199) to the dot: yellow between them, nothing drawn to the left.
+  if [[ $(pixel "$shots/tick.png" 171 199) == "#FFFF00" && $(pixel "$shots/tick.png" 121 199) != "#FFFF00" ]]; then
+    pointer_ok=$((pointer_ok + 1))
+  fi
+  sleep 0.13
+done
+echo "dot at (146, 199):$dots"
+[[ $dots == *"#FF0000"* && $dots == *"#FFFFFF"* ]] || fail "the dot did not blink red and white:$dots"
+[[ $(tr ' ' '\n' <<<"$dots" | grep -cvE '^(#FF0000|#FFFFFF|)$') -eq 0 ]] || fail "the dot showed other colours:$dots"
+((pointer_ok == 12)) || fail "the yellow pointer from the right was seen in $pointer_ok of 12 screenshots"
+mv "$shots/tick.png" "$shots/chart-full.png"
+import -window root -crop "558x510+$chart_x+$chart_y" +repage "$shots/chart.png"
+rm -f "$shots/chart-full.png"
+
+# BACK is the default button: Enter closes the chart.
+xdotool key Return
+for _ in $(seq 1 50); do
+  [[ -z $(xdotool search --onlyvisible --name '^Zentavo v1\.0$' 2>/dev/null) ]] && break
+  sleep 0.1
+done
+[[ -z $(xdotool search --onlyvisible --name '^Zentavo v1\.0$' 2>/dev/null) ]] || fail "Enter did not close the chart"
+echo "road test: the road from 2003-10-05 14:30 to the blinking point F1 works"
