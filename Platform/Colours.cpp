@@ -1,28 +1,28 @@
 #include "Colours.h"
 
-namespace Platform {
-
-QColor ToQColor(TColor colour) {
-    const auto bits = static_cast<std::uint32_t>(colour);
-    if ((bits & 0xFF000000u) == 0xFF000000u) {
-        // The classic values of the system colours the windows use.
-        switch (bits & 0xFFu) {
-            case 15: return QColor(240, 240, 240);  // button face
-            case 24: return QColor(255, 255, 225);  // tooltip background
-            default: return QColor(Qt::black);
-        }
-    }
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF));
-}
-
-}  // namespace Platform
-
 #include <QAbstractScrollArea>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace Platform {
 namespace {
+
+struct SystemRoles {
+    int index;
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
+
+// The system colours the windows name, with the palette roles the desktop gives them.
+constexpr SystemRoles SystemColours[] = {
+    {5, QPalette::Base, QPalette::Text},                 // clWindow: the writing area
+    {8, QPalette::WindowText, QPalette::Window},         // clWindowText
+    {15, QPalette::Window, QPalette::WindowText},        // clBtnFace: a dialog's face
+    {18, QPalette::ButtonText, QPalette::Button},        // clBtnText
+    {23, QPalette::ToolTipText, QPalette::ToolTipBase},  // clInfoText
+    {24, QPalette::ToolTipBase, QPalette::ToolTipText},  // clInfoBk
+};
 
 bool WritesOnBase(const QWidget& control) {
     return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractScrollArea*>(&control);
@@ -30,15 +30,34 @@ bool WritesOnBase(const QWidget& control) {
 
 }  // namespace
 
-void SetControlColour(QWidget& control, TColor colour) {
-    QPalette palette = control.palette();
-    const QColor value = ToQColor(colour);
-    if (WritesOnBase(control)) {
-        palette.setColor(QPalette::Base, value);
-    } else {
-        palette.setColor(QPalette::Window, value);
-        control.setAutoFillBackground(true);
+ColourPair ResolveColour(TColor colour, const QPalette& palette) {
+    const auto bits = static_cast<std::uint32_t>(colour);
+    if ((bits & 0xFF000000u) == 0xFF000000u) {
+        for (const auto& system : SystemColours)
+            if (static_cast<std::uint32_t>(system.index) == (bits & 0xFFu))
+                return {palette.color(QPalette::Active, system.background), palette.color(QPalette::Active, system.text)};
+        return {palette.color(QPalette::Active, QPalette::Window), palette.color(QPalette::Active, QPalette::WindowText)};
     }
+    const QColor value(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF));
+    return {value, QColor(Qt::black)};
+}
+
+QColor ToQColor(TColor colour) { return ResolveColour(colour, QGuiApplication::palette()).background; }
+
+void SetControlColour(QWidget& control, TColor colour) {
+    const ColourPair pair = ResolveColour(colour, QGuiApplication::palette());
+    QPalette palette = control.palette();
+    const bool onBase = WritesOnBase(control);
+    const QPalette::ColorRole background = onBase ? QPalette::Base : QPalette::Window;
+    const QPalette::ColorRole text = onBase ? QPalette::Text : QPalette::WindowText;
+    // Every colour group: the text stays readable when the window is not the active one. A
+    // disabled text keeps the desktop's own dimmed colour.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, background, pair.background);
+        palette.setColor(group, text, pair.text);
+    }
+    palette.setColor(QPalette::Disabled, background, pair.background);
+    if (!onBase) control.setAutoFillBackground(true);
     control.setPalette(palette);
     control.setProperty("designColour", colour);
 }

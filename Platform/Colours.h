@@ -1,10 +1,13 @@
 #pragma once
 // Colours as the designs give them: a 32-bit value with blue in bits 16-23, green in 8-15 and
-// red in 0-7, or a named system colour.
+// red in 0-7, or a named system colour, which the desktop's current palette decides.
 
 #include <QColor>
+#include <QPalette>
 
 #include <cstdint>
+
+class QWidget;
 
 namespace Platform {
 
@@ -22,19 +25,29 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clWindow = SystemColour(5);
+inline constexpr TColor clWindowText = SystemColour(8);
 inline constexpr TColor clBtnFace = SystemColour(15);
+inline constexpr TColor clBtnText = SystemColour(18);
+inline constexpr TColor clInfoText = SystemColour(23);
 inline constexpr TColor clInfoBk = SystemColour(24);
 
+// A background and the colour of the text drawn on it. A system colour is a role of the
+// palette, and its text that role's partner (clInfoBk: the tool-tip base, with tool-tip text),
+// so the two stay readable together on a dark or high-contrast desktop as on a light one. A
+// fixed value was designed with black text on it, and keeps it whatever the desktop.
+struct ColourPair {
+    QColor background;
+    QColor text;
+};
+ColourPair ResolveColour(TColor colour, const QPalette& palette);
+
+// A colour on its own, for drawing: a system colour from the application's palette.
 QColor ToQColor(TColor colour);
 
-}  // namespace Platform
-
-class QWidget;
-
-namespace Platform {
-
-// The colour of a control: the writing area of a text field or text box, the background of
-// anything else (a window, a panel, a static text).
+// The colour of a control and of its text: the writing area of a text field or text box, the
+// background of anything else (a window, a panel, a static text), resolved against the
+// application's palette. Buttons keep the desktop's own button colours.
 void SetControlColour(QWidget& control, TColor colour);
 TColor ControlColour(const QWidget& control);
 

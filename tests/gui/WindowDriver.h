@@ -44,6 +44,7 @@ protected:
         QObject::connect(&boxWatcher_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+                if (inspectBox && box->isVisible()) inspectBox(*box);
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -107,6 +108,8 @@ protected:
     }
 
     std::vector<ShownBox> boxes;
+    // Looks at each message box once it is shown, before it is answered.
+    std::function<void(QMessageBox&)> inspectBox;
 
 private:
     QTimer boxWatcher_;
