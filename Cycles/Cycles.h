@@ -4,6 +4,7 @@
 #include "ActivePointSelection.h"
 #include "PillarText.h"
 #include "Pillars.h"
+#include "PointText.h"
 #include "Tables.h"
 #include "TimeEntry.h"
 #include "Types.h"

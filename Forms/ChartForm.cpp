@@ -10,6 +10,7 @@
 #include "IntegerConversion.h"
 #include "PictureBox.h"
 #include "Pictures.h"
+#include "PointText.h"
 #include "Tables.h"
 
 namespace {
@@ -76,6 +77,10 @@ void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
     Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(point.meridianLabel.View()));
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
+    // What the picture shows, for a screen reader: the window and the picture both say it.
+    const QString description = QString::fromStdString(Cycles::DescribeChart(point));
+    setAccessibleName(description);
+    controls_.Image1->setAccessibleName(description);
     exec();
 }
 

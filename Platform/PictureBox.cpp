@@ -1,13 +1,28 @@
 #include "PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "Pictures.h"
 
 namespace Platform {
+namespace {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+// Assistive technology meets a picture as a graphic, named by its accessible name.
+QAccessibleInterface* PictureAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(&PictureAccessibility), true);
+    (void)accessible;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;

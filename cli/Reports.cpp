@@ -5,6 +5,7 @@
 
 #include "PillarText.h"
 #include "Pillars.h"
+#include "PointText.h"
 
 namespace ZentavoCli {
 namespace {
@@ -31,20 +32,6 @@ std::string Clock(std::int32_t minuteOfDay) {
 }
 
 }  // namespace
-
-std::string_view HandName(const Cycles::ActivePoint& point) {
-    return point.ChartSide == 'L' ? "left hand" : "right hand";
-}
-
-std::string_view ViewName(const Cycles::ActivePoint& point) {
-    return point.ChartView == 'd' ? "back of the fingers" : "palm side";
-}
-
-std::string_view TrimmedCode(const Cycles::ActivePoint& point) {
-    auto code = point.pointCode.View();
-    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-    return code;
-}
 
 std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex) {
     Cycles::CalculationState state;

@@ -6,12 +6,9 @@
 
 #include "ActivePointSelection.h"
 #include "MomentArguments.h"
+#include "PointText.h"
 
 namespace ZentavoCli {
-
-std::string_view HandName(const Cycles::ActivePoint& point);  // "left hand" / "right hand"
-std::string_view ViewName(const Cycles::ActivePoint& point);  // "back of the fingers" / "palm side"
-std::string_view TrimmedCode(const Cycles::ActivePoint& point);  // "F1", without the padding
 
 // The four pillar lines, where the point is, and the chart's two labels, one per line.
 std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex);

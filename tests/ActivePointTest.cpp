@@ -2,6 +2,7 @@
 
 #include "ActivePointSelection.h"
 #include "Pillars.h"
+#include "PointText.h"
 
 namespace Cycles {
 namespace {
@@ -70,6 +71,20 @@ TEST(SelectActivePoint, LabelsFollowThePoint) {
     ASSERT_TRUE(point);
     EXPECT_EQ(point->pointLabel.View(), "zentavo - F1 ");
     EXPECT_EQ(point->meridianLabel.View(), "meridian - Small Intestine");
+}
+
+TEST(DescribeChart, NamesHandSidePointAndMeridian) {
+    const auto man = SelectActivePoint(WithDayAndHour("Aj", "Lf1"), Sex::Man);
+    const auto woman = SelectActivePoint(WithDayAndHour("Aj", "Fa2"), Sex::Woman);
+    ASSERT_TRUE(man && woman);
+    EXPECT_EQ(DescribeChart(*man), "Right hand, back of the fingers: point F1, Small Intestine");
+    EXPECT_EQ(DescribeChart(*woman), "Right hand, palm side: point A11, Lung");
+    // The point's row is the hour meridian's, so the description and the label never disagree.
+    for (const char* hour : {"Fa1", "Kb2", "Ce3", "Dh4", "Ll5", "Gg1", "Ak2", "Bj3", "Ci4", "Dd5", "Ef1", "Hc2"}) {
+        const auto point = SelectActivePoint(WithDayAndHour("Be", hour), Sex::Woman);
+        ASSERT_TRUE(point) << hour;
+        EXPECT_EQ("meridian - " + std::string(MeridianOfPoint(*point)), point->meridianLabel.View()) << hour;
+    }
 }
 
 TEST(SelectActivePoint, RefusesPillarsNoStepProduced) {
