@@ -1,5 +1,7 @@
 #include "IntegerConversion.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -10,10 +12,31 @@ int HexDigit(char16_t c) {
     return -1;
 }
 
+bool SteersText(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // controls, line breaks among them
+           || c == 0x061C                         // Arabic letter mark
+           || (c >= 0x200B && c <= 0x200F)        // zero-width characters, direction marks
+           || (c >= 0x2028 && c <= 0x202E)        // line and paragraph separators, embeddings, overrides
+           || (c >= 0x2066 && c <= 0x2069)        // isolates
+           || c == 0xFEFF;                        // zero-width no-break space
+}
+
 }  // namespace
 
+std::u16string QuotableText(std::u16string_view text) {
+    constexpr std::size_t longest = 32;
+    std::size_t keep = std::min(text.size(), longest);
+    // Never cut a character in two.
+    if (keep < text.size() && keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
+    std::u16string out(text.substr(0, keep));
+    for (char16_t& c : out)
+        if (SteersText(c)) c = u'?';
+    if (keep < text.size()) out += u"...";
+    return out;
+}
+
 ConversionError::ConversionError(std::u16string_view text)
-    : std::runtime_error("'" + ToUtf8(text) + "' is not a valid integer value") {}
+    : std::runtime_error("'" + ToUtf8(QuotableText(text)) + "' is not a valid integer value") {}
 
 bool TryStrToInt(std::u16string_view text, std::int32_t& value) {
     std::size_t at = 0;

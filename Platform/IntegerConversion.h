@@ -11,7 +11,7 @@
 namespace Platform {
 
 // Raised for a text that is not a whole number; its message is "'text' is not a valid integer
-// value" with the text as entered.
+// value" with the text as entered, made safe to show by QuotableText.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::u16string_view text);
@@ -23,6 +23,11 @@ std::int32_t StrToInt(std::u16string_view text);
 
 // The same rules without the exception, for callers that only ask.
 bool TryStrToInt(std::u16string_view text, std::int32_t& value);
+
+// An entry's text as a message may quote it: characters that would steer the message instead of
+// showing in it (controls, line breaks, direction and zero-width marks) become '?', and a text
+// of more than 32 characters is cut there, with "..." after it.
+std::u16string QuotableText(std::u16string_view text);
 
 // UTF-16 to UTF-8, a lone surrogate becoming U+FFFD.
 std::string ToUtf8(std::u16string_view text);

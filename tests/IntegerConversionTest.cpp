@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "IntegerConversion.h"
@@ -45,6 +46,22 @@ TEST(StrToInt, TheErrorQuotesTheTextAsEntered) {
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "'14 h\xc3\xa9' is not a valid integer value");
     }
+}
+
+TEST(QuotableText, ShowsWhatWouldSteerTheMessageAndCutsLongTexts) {
+    struct Case { std::u16string text, shown; };
+    const Case cases[] = {
+        {u"14 h\u00e9", u"14 h\u00e9"},                       // letters of any script stay
+        {u"\u202E1430", u"?1430"},                             // right-to-left override
+        {u"14\n30", u"14?30"},                                 // a line break
+        {u"\u2067a\u2069\u200F\u061C\u2028\uFEFF", u"?a?????"},   // isolates, marks, separator
+        {u"\u0001\u001b\u007f\u0085", u"????"},                // C0 and C1 controls
+        {std::u16string(40, u'9'), std::u16string(32, u'9') + u"..."},
+        {std::u16string(31, u'9') + u"\U0001F600", std::u16string(31, u'9') + u"..."},  // no half character
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotableText(c.text), c.shown) << ToUtf8(c.text);
+    EXPECT_THAT([] { StrToInt(u"\u202E1"); },
+                ::testing::ThrowsMessage<ConversionError>(::testing::StrEq("'?1' is not a valid integer value")));
 }
 
 TEST(ToUtf8, EncodesEveryPlaneAndReplacesLoneSurrogates) {

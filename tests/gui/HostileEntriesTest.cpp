@@ -114,6 +114,30 @@ protected:
     }
 };
 
+// A pasted text that would steer the message (a right-to-left override, a line break, controls)
+// shows in the conversion box made visible, the message's wording kept.
+TEST_F(HostileEntries, TheBoxShowsThePastedTextHarmlessly) {
+    struct Case {
+        QLineEdit* field;
+        std::u16string pasted;
+        QString box;
+    };
+    const Case cases[] = {
+        {Form1->Edit1, u"\u202E203", "'?203' is not a valid integer value."},
+        {Form1->Edit2, u"\u202E1430", "'?1' is not a valid integer value."},
+        {Form1->Edit1, u"2\n03", "'2?03' is not a valid integer value."},
+        {Form1->Edit1, Control, "'?\?\?' is not a valid integer value."},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        ReachStepOf(c.field);
+        c.field->insert(QString::fromStdU16String(c.pasted));
+        Enter();
+        ASSERT_EQ(boxes.size(), 1u) << c.box.toStdString();
+        EXPECT_EQ(boxes[0].text, c.box);
+    }
+}
+
 TEST_F(HostileEntries, Year) { Check(Form1->Edit1, Form1->Button1, YearEntries); }
 TEST_F(HostileEntries, Month) { Check(Form1->Edit3, Form1->Button6, MonthEntries); }
 TEST_F(HostileEntries, Day) { Check(Form1->Edit4, Form1->Button7, DayEntries); }
