@@ -1,17 +1,20 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
-//   take-screenshots FOLDER
-// main.png (the four lines filled), chart.png (the blinking point) and about.png. Run it on a
-// real display or under Xvfb (scripts/screenshots does that).
+//   take-screenshots FOLDER [dark|high-contrast]
+// main.png (the four lines filled), chart.png (the blinking point) and about.png; in a dark or
+// high-contrast theme main-dark.png and so on. Run it on a real display or under Xvfb
+// (scripts/screenshots does that).
 
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "ThemePalettes.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit6.h"
@@ -36,12 +39,18 @@ void Type(const QString& text) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: take-screenshots FOLDER\n");
+    const QString theme = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc < 2 || argc > 3 || !(theme.isEmpty() || theme == "dark" || theme == "high-contrast")) {
+        std::fprintf(stderr, "usage: take-screenshots FOLDER [dark|high-contrast]\n");
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
+    if (!theme.isEmpty()) {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setPalette(theme == "dark" ? Themes::Dark() : Themes::HighContrast());
+    }
+    const QString suffix = theme.isEmpty() ? ".png" : "-" + theme + ".png";
 
     Forms::CreateWindowSet();
     Form1->show();
@@ -49,7 +58,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Form1)) std::fprintf(stderr, "the main window did not appear\n");
     for (const char* entry : {"2003", "10", "5", "1430"}) Type(entry);
     QTest::qWait(100);
-    bool ok = Save(*Form1, folder, "main.png");
+    bool ok = Save(*Form1, folder, "main" + suffix);
 
     QTimer::singleShot(0, [&] {
         QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
@@ -57,14 +66,14 @@ int main(int argc, char** argv) {
         ticks.wait(1000);
         ticks.wait(1000);
         QTest::qWait(20);
-        ok = Save(*Form3, folder, "chart.png") && ok;
+        ok = Save(*Form3, folder, "chart" + suffix) && ok;
         Form3->Button1->click();
     });
     QTest::mouseClick(Form1->Button5, Qt::LeftButton);
 
     QTimer::singleShot(0, [&] {
         QTest::qWait(200);
-        if (Form6) ok = Save(*Form6, folder, "about.png") && ok;
+        if (Form6) ok = Save(*Form6, folder, "about" + suffix) && ok;
         if (Form6) Form6->Button1->click();
     });
     QTest::mouseClick(Form1->Button8, Qt::LeftButton);
