@@ -1,9 +1,11 @@
 // How many moments a second the calculation answers, and how many lines --batch reads, writes
-// and computes a second. Run: build/bench/CalculationBench
+// and computes a second, beside awk on the same lines. Run: build/bench/CalculationBench
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ActivePointSelection.h"
@@ -37,33 +39,69 @@ void EveryMinuteOfTheTables(benchmark::State& state) {
 }
 BENCHMARK(EveryMinuteOfTheTables)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// --batch end to end on a million generated lines, from an in-memory file to /dev/null.
-void BatchLines(benchmark::State& state) {
-    const auto lines = static_cast<std::int64_t>(state.range(0));
-    std::string input;
-    input.reserve(static_cast<std::size_t>(lines) * 24);
-    char line[64];
-    for (std::int64_t i = 0; i < lines; ++i) {
+// A million generated lines "DATE TIME SEX", in a file of the benchmark's own.
+constexpr std::int64_t GeneratedLines = 1'000'000;
+std::string WriteGeneratedLines() {
+    const auto path = (std::filesystem::temp_directory_path() / "zentavo-bench-lines.txt").string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return {};
+    for (std::int64_t i = 0; i < GeneratedLines; ++i) {
         const auto year = 2002 + static_cast<int>(i % 60), month = 1 + static_cast<int>(i % 12);
         const auto day = 1 + static_cast<int>(i % 28), hour = static_cast<int>(i % 24), minutes = static_cast<int>(i % 60);
-        std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d %s\n", year, month, day, hour, minutes,
-                      i % 2 ? "man" : "woman");
-        input += line;
+        std::fprintf(file, "%04d-%02d-%02d %02d:%02d %s\n", year, month, day, hour, minutes, i % 2 ? "man" : "woman");
     }
+    return std::fclose(file) == 0 ? path : std::string();
+}
+
+void CountLines(benchmark::State& state) {
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * GeneratedLines), benchmark::Counter::kIsRate);
+}
+
+// --batch in this process, from the file to /dev/null.
+void BatchLines(benchmark::State& state, const std::string& path) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
-        std::FILE* in = fmemopen(input.data(), input.size(), "r");
+        std::FILE* in = std::fopen(path.c_str(), "rb");
         const int status = ZentavoCli::RunBatch(in, sink, stderr);
         std::fclose(in);
-        benchmark::DoNotOptimize(status);
+        if (status != 0) state.SkipWithError("--batch failed");
     }
     std::fclose(sink);
-    state.SetItemsProcessed(state.iterations() * lines);
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * lines), benchmark::Counter::kIsRate);
+    CountLines(state);
 }
-BENCHMARK(BatchLines)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole program on the file, started afresh each time, its output to /dev/null: zentavo-cli
+// --batch, and beside it awk doing no more than splitting each line and echoing its three fields.
+void Program(benchmark::State& state, const std::string& command) {
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError(("failed: " + command).c_str());
+    CountLines(state);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::string lines = WriteGeneratedLines();
+    if (lines.empty()) {
+        std::fprintf(stderr, "cannot write the generated lines\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BatchLines/in-process", BatchLines, lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+    const std::pair<const char*, std::string> programs[] = {
+        {"Program/zentavo-cli --batch", std::string(ZENTAVO_CLI) + " --batch"},
+        {"Program/awk splitting three fields", "awk '{print $1\"\\t\"$2\"\\t\"$3}'"},
+    };
+    for (const auto& [name, command] : programs)
+        benchmark::RegisterBenchmark(name, Program, command + " < " + lines + " > /dev/null")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::remove(lines.c_str());
+    return 0;
+}

@@ -1,14 +1,54 @@
 #include "Batch.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <memory>
 
+#include "ActivePointSelection.h"
+#include "MomentArguments.h"
 #include "Pillars.h"
-#include "Reports.h"
+#include "PointText.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ZentavoCli {
 namespace {
+
+// The few calls on the input's file descriptor, for both systems.
+#ifdef _WIN32
+int DescriptorOf(std::FILE* file) {
+    const int descriptor = _fileno(file);
+    // Line ends are read as they are: CR LF is handled below, and a Ctrl-Z is no end of input.
+    if (descriptor >= 0) _setmode(descriptor, _O_BINARY);
+    return descriptor;
+}
+long ReadSome(int descriptor, char* into, std::size_t size) { return _read(descriptor, into, static_cast<unsigned>(size)); }
+bool IsRegularFile(int descriptor) {
+    struct _stat64 status;
+    return _fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+}
+#else
+int DescriptorOf(std::FILE* file) { return fileno(file); }
+long ReadSome(int descriptor, char* into, std::size_t size) {
+    ssize_t got;
+    do got = read(descriptor, into, size);
+    while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+}
+bool IsRegularFile(int descriptor) {
+    struct stat status;
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+#endif
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -26,38 +66,101 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 3>& 
     return count;
 }
 
-void AppendNumber(std::string& out, std::int32_t value, int width = 0) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    for (auto n = static_cast<int>(end - digits); n < width; ++n) out.push_back('0');
-    out.append(digits, end);
+// The result line is written into a small buffer of its own and appended to the output once:
+// tens of millions of small appends were most of --batch's time.
+char* PutDigits(char* to, std::int32_t value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
+    return to + width;
+}
+char* PutNumber(char* to, std::int32_t value) { return std::to_chars(to, to + 11, value).ptr; }
+char* PutText(char* to, std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
 }
 
-bool IsSkipped(std::string_view line) {
-    std::size_t at = 0;
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    return at == line.size() || line[at] == '#';
+// What a line is, judged by its first character that is not blank: nothing yet (a blank line so
+// far), a comment, or data. A line too long to keep is judged piece by piece as it is read.
+enum class LineKind { Blank, Comment, Data };
+LineKind Judge(LineKind sofar, std::string_view piece) {
+    if (sofar != LineKind::Blank) return sofar;
+    for (char c : piece) {
+        // A CR counts as blank here: a blank line may end in CR LF.
+        if (IsBlank(c) || c == '\r') continue;
+        return c == '#' ? LineKind::Comment : LineKind::Data;
+    }
+    return LineKind::Blank;
 }
 
-// Buffered output: one write per block instead of one per line.
-class Output {
+class BatchRun {
 public:
-    explicit Output(std::FILE* file) : file_(file) {}
-    ~Output() { Flush(); }
-    std::string& Buffer() { return buffer_; }
-    void Flushed() {
-        if (buffer_.size() >= Capacity) Flush();
+    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock)
+        : out_(out), err_(err), answerEachBlock_(answerEachBlock) {
+        results_.reserve(FlushAt + 256);
     }
-    void Flush() {
-        if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-        buffer_.clear();
+
+    // A whole line, its LF taken off.
+    void Line(std::string_view line) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const LineKind kind = Judge(LineKind::Blank, line);
+        if (kind != LineKind::Data) return;
+        if (line.size() > LongestBatchLine) return Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
+        const std::size_t mark = results_.size();
+        if (auto reason = ComputeBatchLine(line, results_); !reason.empty()) {
+            results_.resize(mark);
+            Report(reason);
+        }
     }
+
+    // The pieces of a line too long to keep: judged as they come, reported when it ends.
+    void LongPiece(std::string_view piece) { longKind_ = Judge(longKind_, piece); }
+    void LongLineEnd(std::string_view last) {
+        ++lineNumber_;
+        if (Judge(longKind_, last) == LineKind::Data)
+            Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
+        longKind_ = LineKind::Blank;
+    }
+
+    // After each block of input: the results leave now when every line is answered as it comes,
+    // or once enough of them have gathered.
+    bool BlockDone() { return (answerEachBlock_ || results_.size() >= FlushAt) ? Write(answerEachBlock_) : true; }
+    bool Finish() { return Write(true); }
+
+    bool AnyRefused() const { return anyRefused_; }
+    bool Failed() const { return failed_; }
 
 private:
-    static constexpr std::size_t Capacity = 1 << 16;
-    std::FILE* file_;
-    std::string buffer_;
+    static constexpr std::size_t FlushAt = 1 << 16;
+
+    void Report(const std::string& reason) {
+        // Results before reasons, in input order, when both go to one terminal.
+        if (!Write(true)) return;
+        std::fprintf(err_, "line %zu: %s\n", lineNumber_, reason.c_str());
+        anyRefused_ = true;
+    }
+
+    bool Write(bool flush) {
+        if (failed_) return false;
+        if (!results_.empty() && std::fwrite(results_.data(), 1, results_.size(), out_) != results_.size()) return Fail();
+        results_.clear();
+        if (flush && std::fflush(out_) != 0) return Fail();
+        return true;
+    }
+
+    bool Fail() {
+        std::fprintf(err_, "zentavo-cli: cannot write the results: %s\n", std::strerror(errno));
+        failed_ = true;
+        return false;
+    }
+
+    std::FILE* out_;
+    std::FILE* err_;
+    const bool answerEachBlock_;
+    std::string results_;
+    std::size_t lineNumber_ = 0;
+    LineKind longKind_ = LineKind::Blank;
+    bool anyRefused_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -65,97 +168,93 @@ private:
 std::string ComputeBatchLine(std::string_view line, std::string& out) {
     std::array<std::string_view, 3> fields;
     if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
-    Date date;
-    Time time;
-    Cycles::Sex sex{};
-    if (auto wrong = ParseDate(fields[0], date); !wrong.empty()) return wrong;
-    if (auto wrong = ParseTime(fields[1], time); !wrong.empty()) return wrong;
-    if (auto wrong = ParseSex(fields[2], sex); !wrong.empty()) return wrong;
+    Moment moment;
+    if (auto wrong = ParseMoment(fields[0], fields[1], fields[2], moment); !wrong.empty()) return wrong;
 
     Cycles::CalculationState state;
-    if (auto wrong = Cycles::RunDateStep(state, date.year, date.month, date.day)) return Cycles::DescribeRefusal(*wrong);
-    if (auto wrong = Cycles::RunTimeStep(state, time.hour, time.minutes)) return Cycles::DescribeRefusal(*wrong);
-    const auto point = Cycles::SelectActivePoint(state.pillars, sex);
+    if (auto wrong = Cycles::RunDateStep(state, moment.date.year, moment.date.month, moment.date.day))
+        return Cycles::DescribeRefusal(*wrong);
+    if (auto wrong = Cycles::RunTimeStep(state, moment.time.hour, moment.time.minutes)) return Cycles::DescribeRefusal(*wrong);
+    const auto point = Cycles::SelectActivePoint(state.pillars, moment.sex);
     if (!point) return "no point for this moment";
 
-    AppendNumber(out, date.year, 4);
-    out.push_back('-');
-    AppendNumber(out, date.month, 2);
-    out.push_back('-');
-    AppendNumber(out, date.day, 2);
-    out.push_back('\t');
-    AppendNumber(out, time.hour, 2);
-    out.push_back(':');
-    AppendNumber(out, time.minutes, 2);
-    out.append(sex == Cycles::Sex::Man ? "\tman\t" : "\twoman\t");
+    // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at most.
+    char text[96];
+    char* to = PutDigits(text, moment.date.year, 4);
+    *to++ = '-';
+    to = PutDigits(to, moment.date.month, 2);
+    *to++ = '-';
+    to = PutDigits(to, moment.date.day, 2);
+    *to++ = '\t';
+    to = PutDigits(to, moment.time.hour, 2);
+    *to++ = ':';
+    to = PutDigits(to, moment.time.minutes, 2);
+    to = PutText(to, moment.sex == Cycles::Sex::Man ? "\tman\t" : "\twoman\t");
     for (auto pair : {state.pillars.year.View(), state.pillars.month.View(), state.pillars.day.View(), state.pillars.hour.View()}) {
-        out.append(pair);
-        out.push_back('\t');
+        to = PutText(to, pair);
+        *to++ = '\t';
     }
-    out.push_back(point->ChartSide);
-    out.push_back('\t');
-    out.push_back(point->ChartView);
-    out.push_back('\t');
-    out.append(TrimmedCode(*point));
-    out.push_back('\t');
-    AppendNumber(out, point->x);
-    out.push_back('\t');
-    AppendNumber(out, point->y);
-    out.append(point->PointerFromRight ? "\t1\n" : "\t0\n");
+    *to++ = point->ChartSide;
+    *to++ = '\t';
+    *to++ = point->ChartView;
+    *to++ = '\t';
+    to = PutText(to, TrimmedCode(*point));
+    *to++ = '\t';
+    to = PutNumber(to, point->x);
+    *to++ = '\t';
+    to = PutNumber(to, point->y);
+    to = PutText(to, point->PointerFromRight ? "\t1\n" : "\t0\n");
+    out.append(text, static_cast<std::size_t>(to - text));
     return {};
 }
 
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
-    Output results(out);
-    constexpr std::size_t BlockSize = 1 << 16;
-    const auto block = std::make_unique_for_overwrite<char[]>(BlockSize);
-    std::string line;
-    bool tooLong = false;
-    bool anyFailed = false;
-    std::size_t lineNumber = 0;
+    const int input = DescriptorOf(in);
+    BatchRun run(out, err, !IsRegularFile(input));
 
-    auto finishLine = [&] {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string reason;
-        if (tooLong) {
-            reason = "line is longer than " + std::to_string(LongestBatchLine) + " characters";
-        } else if (!IsSkipped(line)) {
-            const std::size_t mark = results.Buffer().size();
-            reason = ComputeBatchLine(line, results.Buffer());
-            if (!reason.empty()) results.Buffer().resize(mark);
-        }
-        if (!reason.empty()) {
-            // Keep the order of results and reasons when both go to one terminal.
-            results.Flush();
-            std::fflush(out);
-            std::fprintf(err, "line %zu: %s\n", lineNumber, reason.c_str());
-            anyFailed = true;
-        }
-        results.Flushed();
-        line.clear();
-        tooLong = false;
-    };
+    // The block holds what is left of the last read's unfinished line, then the next read. An
+    // unfinished line longer than any line kept is not carried: it is judged piece by piece.
+    constexpr std::size_t ReadSize = 1 << 16;
+    constexpr std::size_t Carried = LongestBatchLine + 1;  // the longest line and its CR
+    const auto block = std::make_unique_for_overwrite<char[]>(Carried + ReadSize);
+    std::size_t kept = 0;
+    bool inLongLine = false;
 
-    std::size_t got;
-    bool pending = false;
-    while ((got = std::fread(block.get(), 1, BlockSize, in)) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = block[i];
-            if (c == '\n') {
-                finishLine();
-                pending = false;
-                continue;
-            }
-            pending = true;
-            if (line.size() < LongestBatchLine) line.push_back(c);
-            else tooLong = true;
+    for (;;) {
+        const long got = input < 0 ? -1 : ReadSome(input, block.get() + kept, ReadSize);
+        if (got < 0) {
+            const int cause = input < 0 ? EBADF : errno;
+            run.Finish();
+            std::fprintf(err, "zentavo-cli: cannot read the input: %s\n", std::strerror(cause));
+            return InputOutputError;
         }
+        if (got == 0) break;
+        const std::string_view data(block.get(), kept + static_cast<std::size_t>(got));
+        std::size_t start = 0;
+        while (const void* found = std::memchr(data.data() + start, '\n', data.size() - start)) {
+            const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
+            const std::string_view line = data.substr(start, end - start);
+            if (inLongLine) run.LongLineEnd(line);
+            else run.Line(line);
+            inLongLine = false;
+            start = end + 1;
+        }
+        const std::string_view rest = data.substr(start);
+        if (inLongLine || rest.size() > Carried) {
+            run.LongPiece(rest);
+            inLongLine = true;
+            kept = 0;
+        } else {
+            std::memmove(block.get(), rest.data(), rest.size());
+            kept = rest.size();
+        }
+        if (!run.BlockDone()) return InputOutputError;
     }
-    if (pending) finishLine();
-    results.Flush();
-    std::fflush(out);
-    return anyFailed ? 1 : 0;
+    // The last line may have no line end.
+    if (inLongLine) run.LongLineEnd({});
+    else if (kept > 0) run.Line(std::string_view(block.get(), kept));
+    if (!run.Finish() || run.Failed()) return InputOutputError;
+    return run.AnyRefused() ? Refused : Success;
 }
 
 }  // namespace ZentavoCli

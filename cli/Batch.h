@@ -5,17 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "ExitStatus.h"
+
 namespace ZentavoCli {
 
-// The longest input line read; a longer one is reported and skipped, so memory stays bounded.
+// The longest line read, its line end (LF or CR LF) not counted; a longer one is reported and
+// skipped, so memory stays bounded. Blank lines and comments are skipped whatever their length.
 inline constexpr std::size_t LongestBatchLine = 4096;
 
-// Appends the result of one input line (without its newline) to `out`, or returns the reason it
+// Appends the result of one input line (without its line end) to `out`, or returns the reason it
 // cannot be computed. Blank lines and comments are not for this function.
-std::string ComputeBatchLine(std::string_view line, std::string& out);
+[[nodiscard]] std::string ComputeBatchLine(std::string_view line, std::string& out);
 
-// Reads every line of `in`; writes results to `out` and "line N: reason" to `err`. Returns the
-// exit status: 1 if any line failed, else 0.
+// Reads every line of `in`; writes results to `out` and "line N: reason" to `err`. When `in` is a
+// pipe or a terminal, each line read is answered at once, so a caller that writes a line and
+// waits for its answer gets it; from a file the results leave in large blocks. Returns Success,
+// Refused if any line failed, or InputOutputError, with its cause on `err`, when reading the
+// input or writing a result failed.
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace ZentavoCli

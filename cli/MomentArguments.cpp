@@ -61,8 +61,9 @@ std::string ParseDate(std::string_view text, Date& date) {
 std::string ParseTime(std::string_view text, Time& time) {
     std::size_t at = 0;
     Time read;
-    const bool wellFormed = ReadNumber(text, at, 1, 2, read.hour) && Expect(text, at, ':') &&
-                            ReadNumber(text, at, 2, 2, read.minutes) && at == text.size();
+    bool wellFormed = ReadNumber(text, at, 2, 2, read.hour);
+    if (wellFormed && at < text.size() && (text[at] == ':' || text[at] == '.' || text[at] == '-')) ++at;
+    wellFormed = wellFormed && ReadNumber(text, at, 2, 2, read.minutes) && at == text.size();
     if (!wellFormed) return "time " + Quoted(text) + " is not HH:MM";
     if (auto wrong = Cycles::ValidateTime(read.hour, read.minutes)) return Cycles::DescribeRefusal(*wrong);
     time = read;
@@ -79,6 +80,15 @@ std::string ParseSex(std::string_view text, Cycles::Sex& sex) {
         return {};
     }
     return "sex " + Quoted(text) + " is not man or woman";
+}
+
+std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment) {
+    Moment read;
+    if (auto wrong = ParseDate(date, read.date); !wrong.empty()) return wrong;
+    if (auto wrong = ParseTime(time, read.time); !wrong.empty()) return wrong;
+    if (auto wrong = ParseSex(sex, read.sex); !wrong.empty()) return wrong;
+    moment = read;
+    return {};
 }
 
 }  // namespace ZentavoCli

@@ -15,14 +15,24 @@ struct Date {
 struct Time {
     std::int32_t hour = 0, minutes = 0;
 };
+// A moment whose date and time lie within the tables: what the reports are computed from.
+struct Moment {
+    Date date;
+    Time time;
+    Cycles::Sex sex = Cycles::Sex::Woman;
+};
 
 // Each parser fills its value and returns an empty text, or returns what is wrong with the
-// argument ("date '2004-13-01' ..." or "month 13 is outside 1..12"). DATE is YYYY-MM-DD (month
-// and day may have one digit), TIME is HH:MM on a 24-hour clock (the hour may have one digit),
-// SEX is man, woman, m or w in any case.
-std::string ParseDate(std::string_view text, Date& date);
-std::string ParseTime(std::string_view text, Time& time);
-std::string ParseSex(std::string_view text, Cycles::Sex& sex);
+// argument ("date '2004-13-01' ..." or "month 13 is outside 1..12") and leaves the value alone.
+// DATE is YYYY-MM-DD (month and day may have one digit). TIME is a two-digit hour and two-digit
+// minutes on a 24-hour clock, as the main window's time field reads them: 14:30, 1430, 14.30 or
+// 14-30 (never 9:30 or 930, which the window refuses or reads as another hour). SEX is man,
+// woman, m or w in any case.
+[[nodiscard]] std::string ParseDate(std::string_view text, Date& date);
+[[nodiscard]] std::string ParseTime(std::string_view text, Time& time);
+[[nodiscard]] std::string ParseSex(std::string_view text, Cycles::Sex& sex);
+// The three in turn: the first problem, or an empty text with `moment` filled.
+[[nodiscard]] std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment);
 
 // An argument as it may be quoted back in a message: printable ASCII kept, anything else shown
 // as '?', long texts cut.

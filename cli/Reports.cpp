@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 #include "PillarText.h"
 #include "Pillars.h"
@@ -31,15 +33,19 @@ std::string Clock(std::int32_t minuteOfDay) {
     return text;
 }
 
+// The reports take moments that were read and checked; a refusal here is a caller's mistake.
+void Require(std::optional<Cycles::Refusal> refusal) {
+    if (refusal) throw std::invalid_argument(Cycles::DescribeRefusal(*refusal));
+}
+
 }  // namespace
 
-std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex) {
+std::string DescribeMoment(const Moment& moment) {
     Cycles::CalculationState state;
-    // The arguments were validated when they were read; a refusal here would be a broken caller.
-    if (Cycles::RunDateStep(state, date.year, date.month, date.day) || Cycles::RunTimeStep(state, time.hour, time.minutes))
-        return {};
-    const auto point = Cycles::SelectActivePoint(state.pillars, sex);
-    if (!point) return {};
+    Require(Cycles::RunDateStep(state, moment.date.year, moment.date.month, moment.date.day));
+    Require(Cycles::RunTimeStep(state, moment.time.hour, moment.time.minutes));
+    const auto point = Cycles::SelectActivePoint(state.pillars, moment.sex);
+    if (!point) throw std::logic_error("no point for a computed moment");
 
     std::string out;
     for (const auto& line : Cycles::ComposePillarLines(state.pillars)) AppendLine(out, line.View());
@@ -53,7 +59,7 @@ std::string DescribeMoment(const Date& date, const Time& time, Cycles::Sex sex) 
 
 std::string DaySchedule(const Date& date) {
     Cycles::CalculationState state;
-    if (Cycles::RunDateStep(state, date.year, date.month, date.day)) return {};
+    Require(Cycles::RunDateStep(state, date.year, date.month, date.day));
     const auto lines = Cycles::ComposePillarLines(state.pillars);
 
     std::string out;
@@ -78,7 +84,7 @@ std::string DaySchedule(const Date& date) {
         Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60);
         const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
         const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
-        if (!man || !woman) return {};
+        if (!man || !woman) throw std::logic_error("no point for a computed moment");
         const auto hour = state.pillars.hour.View();
         AppendLine(out, PadTo(Clock(stretch.first) + "-" + Clock(stretch.last), timeWidth) +
                             PadTo(std::string(hour.substr(0, 2)), hourWidth) +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -36,14 +37,18 @@ TEST(ParseDate, AcceptsTheCalendarAndRefusesTheRest) {
     }
 }
 
-TEST(ParseTime, TwentyFourHourClockOnly) {
+TEST(ParseTime, TheFormsTheTimeFieldTurnsIntoHoursAndMinutes) {
     struct Case { const char* text; const char* problem; int hour, minutes; };
     const Case cases[] = {
-        {"14:30", "", 14, 30},      {"7:05", "", 7, 5},        {"00:00", "", 0, 0},
-        {"23:59", "", 23, 59},      {"24:00", "hour 24 is outside 0..23", 0, 0},
-        {"12:60", "minutes 60 is outside 0..59", 0, 0},       {"7:5", "time '7:5' is not HH:MM", 0, 0},
-        {"1430", "time '1430' is not HH:MM", 0, 0},           {"-1:30", "time '-1:30' is not HH:MM", 0, 0},
-        {"14:30:00", "time '14:30:00' is not HH:MM", 0, 0},
+        {"14:30", "", 14, 30},      {"1430", "", 14, 30},      {"14.30", "", 14, 30},
+        {"14-30", "", 14, 30},      {"00:00", "", 0, 0},       {"2359", "", 23, 59},
+        {"07:05", "", 7, 5},        {"24:00", "hour 24 is outside 0..23", 0, 0},
+        {"12:60", "minutes 60 is outside 0..59", 0, 0},
+        // What the main window refuses or reads as another hour is refused here too.
+        {"9:30", "time '9:30' is not HH:MM", 0, 0},       {"930", "time '930' is not HH:MM", 0, 0},
+        {"7:5", "time '7:5' is not HH:MM", 0, 0},         {"-1:30", "time '-1:30' is not HH:MM", 0, 0},
+        {"14:30:00", "time '14:30:00' is not HH:MM", 0, 0}, {"14::30", "time '14::30' is not HH:MM", 0, 0},
+        {"14 30", "time '14 30' is not HH:MM", 0, 0},
     };
     for (const auto& c : cases) {
         Time time;
@@ -54,17 +59,23 @@ TEST(ParseTime, TwentyFourHourClockOnly) {
 }
 
 TEST(ParseSex, WordsAndInitialsInAnyCase) {
-    Cycles::Sex sex{};
-    for (const char* man : {"man", "MAN", "m", "M", "Man"}) {
-        EXPECT_EQ(ParseSex(man, sex), "") << man;
-        EXPECT_EQ(sex, Cycles::Sex::Man);
+    struct Case { const char* text; Cycles::Sex sex; };
+    const Case cases[] = {
+        {"man", Cycles::Sex::Man},     {"MAN", Cycles::Sex::Man},     {"m", Cycles::Sex::Man},
+        {"M", Cycles::Sex::Man},       {"Man", Cycles::Sex::Man},     {"woman", Cycles::Sex::Woman},
+        {"W", Cycles::Sex::Woman},     {"wOmAn", Cycles::Sex::Woman},
+    };
+    for (const auto& c : cases) {
+        // Each row starts from the other answer, so a parser that wrote nothing would fail it.
+        Cycles::Sex sex = c.sex == Cycles::Sex::Man ? Cycles::Sex::Woman : Cycles::Sex::Man;
+        EXPECT_EQ(ParseSex(c.text, sex), "") << c.text;
+        EXPECT_EQ(sex, c.sex) << c.text;
     }
-    for (const char* woman : {"woman", "W", "wOmAn"}) {
-        EXPECT_EQ(ParseSex(woman, sex), "") << woman;
-        EXPECT_EQ(sex, Cycles::Sex::Woman);
+    for (const char* wrong : {"male", "", "mann", "f"}) {
+        Cycles::Sex sex = Cycles::Sex::Man;
+        EXPECT_EQ(ParseSex(wrong, sex), "sex '" + std::string(wrong) + "' is not man or woman");
+        EXPECT_EQ(sex, Cycles::Sex::Man) << wrong;
     }
-    EXPECT_EQ(ParseSex("male", sex), "sex 'male' is not man or woman");
-    EXPECT_EQ(ParseSex("", sex), "sex '' is not man or woman");
 }
 
 TEST(Quoted, ShowsOnlyPrintableAsciiAndCutsLongTexts) {
@@ -104,12 +115,42 @@ TEST(RunBatch, SkipsOverlongLinesWithBoundedMemory) {
     ASSERT_TRUE(in.get() && out.get() && err.get());
     ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in.get()), input.size());
     std::rewind(in.get());
-    EXPECT_EQ(RunBatch(in.get(), out.get(), err.get()), 1);
+    EXPECT_EQ(RunBatch(in.get(), out.get(), err.get()), Refused);
     const std::string printed = out.ReadBack(), reasons = err.ReadBack();
     EXPECT_EQ(printed,
               "2003-10-05\t14:30\tman\tHf\tGi\tAj\tLf1\tR\td\tF1\t114\t119\t1\n"
               "2003-10-05\t14:30\twoman\tHf\tGi\tAj\tLf1\tL\td\tF1\t374\t118\t0\n");
     EXPECT_EQ(reasons, "line 2: line is longer than 4096 characters\n");
+}
+
+// One limit for every line end, and none for lines that are skipped: comments and blank lines
+// of any length, wherever the reads cut them.
+TEST(RunBatch, OneLengthLimitAndNoneForSkippedLines) {
+    const std::string moment = "2003-10-05 14:30 m";
+    const std::string longest = moment + std::string(LongestBatchLine - moment.size(), ' ');
+    struct Case {
+        std::string input;
+        long answers;
+        const char* reasons;
+    };
+    const Case cases[] = {
+        {longest + "\n" + longest + "\r\n" + longest, 3, ""},
+        {longest + " \n" + longest + " \r\n", 0,
+         "line 1: line is longer than 4096 characters\nline 2: line is longer than 4096 characters\n"},
+        {"#" + std::string(200000, 'x') + "\n" + std::string(200000, ' ') + "\r\n" + longest + "\n", 1, ""},
+        {std::string(100000, ' ') + "#" + std::string(100000, 'x') + "\r\n" + longest, 1, ""},
+        {std::string(100000, ' ') + "x\n" + longest, 1, "line 1: line is longer than 4096 characters\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchFile in("in"), out("out"), err("err");
+        ASSERT_TRUE(in.get() && out.get() && err.get());
+        ASSERT_EQ(std::fwrite(c.input.data(), 1, c.input.size(), in.get()), c.input.size());
+        std::rewind(in.get());
+        EXPECT_EQ(RunBatch(in.get(), out.get(), err.get()), *c.reasons ? Refused : Success) << c.reasons;
+        EXPECT_EQ(err.ReadBack(), c.reasons);
+        const std::string printed = out.ReadBack();
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), c.answers) << c.reasons;
+    }
 }
 
 }  // namespace

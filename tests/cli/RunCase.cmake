@@ -1,6 +1,7 @@
 # Runs zentavo-cli once and compares what it printed and its exit status with what is expected.
 # -DNAME=case -DPROGRAM=path -DARGS=a|b|c -DINPUT=file -DEXPECT_OUT=file -DEXPECT_ERR=file -DEXPECT_CODE=n
-# An expected file may be left out; EXPECT_ERR_MATCH takes a regular expression instead.
+# An expected file may be left out; EXPECT_OUT_MATCH and EXPECT_ERR_MATCH take a regular
+# expression instead.
 # -DEMULATOR=a|b runs the program through an emulator (Wine for a Windows build); -DNEWLINE=CRLF
 # says that every line must end in CR LF, as a Windows program's text output does.
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -41,6 +42,10 @@ if(NOT code STREQUAL EXPECT_CODE)
 endif()
 if(DEFINED EXPECT_OUT)
   compare("standard output" "${out}" ${EXPECT_OUT})
+elseif(DEFINED EXPECT_OUT_MATCH)
+  if(NOT out MATCHES "${EXPECT_OUT_MATCH}")
+    message(FATAL_ERROR "standard output does not match '${EXPECT_OUT_MATCH}':\n${out}")
+  endif()
 elseif(NOT out STREQUAL "")
   message(FATAL_ERROR "expected nothing on standard output, got:\n${out}")
 endif()
