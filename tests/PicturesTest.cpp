@@ -65,6 +65,10 @@ struct Chart {
     bool left, palm;
 };
 
+// Without it, GoogleTest names each case by the struct's raw bytes, padding included, which
+// change from build to build.
+void PrintTo(const Chart& chart, std::ostream* out) { *out << chart.path; }
+
 class ChartPictures : public ::testing::TestWithParam<Chart> {};
 
 TEST_P(ChartPictures, DecodeAsBaselineThreeComponentPicturesOfTheirSize) {
