@@ -3,10 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ActivePointSelection.h"
 #include "Batch.h"
@@ -71,12 +74,34 @@ void BatchLines(benchmark::State& state, const std::string& path) {
     CountLines(state);
 }
 
-// A whole program on the file, started afresh each time, its output to /dev/null: zentavo-cli
-// --batch, and beside it awk doing no more than splitting each line and echoing its three fields.
-void Program(benchmark::State& state, const std::string& command) {
+// Whole programs on the file, started afresh each time, their output to /dev/null: zentavo-cli
+// --batch, and beside it awk doing no more than splitting each line and echoing its three
+// fields. This machine's speed drifts by half over seconds, so the two take turns, run after
+// run, and each is reported by its median.
+double Seconds(const std::string& command) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void ProgramsInTurn(benchmark::State& state, const std::string& zentavo, const std::string& awk) {
+    constexpr int Turns = 15;
+    std::vector<double> zentavoTimes, awkTimes;
     for (auto _ : state)
-        if (std::system(command.c_str()) != 0) state.SkipWithError(("failed: " + command).c_str());
-    CountLines(state);
+        for (int turn = 0; turn < Turns; ++turn) {
+            zentavoTimes.push_back(Seconds(zentavo));
+            awkTimes.push_back(Seconds(awk));
+            if (zentavoTimes.back() < 0 || awkTimes.back() < 0) return state.SkipWithError("a program failed");
+        }
+    const double lines = static_cast<double>(GeneratedLines);
+    state.counters["zentavo-cli lines/s"] = lines / Median(zentavoTimes);
+    state.counters["awk lines/s"] = lines / Median(awkTimes);
+    state.counters["zentavo-cli/awk"] = Median(awkTimes) / Median(zentavoTimes);
 }
 
 }  // namespace
@@ -89,17 +114,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RegisterBenchmark("BatchLines/in-process", BatchLines, lines)->Unit(benchmark::kMillisecond)->UseRealTime();
-    const std::pair<const char*, std::string> programs[] = {
-        {"Program/zentavo-cli --batch", std::string(ZENTAVO_CLI) + " --batch"},
-        {"Program/awk splitting three fields", "awk '{print $1\"\\t\"$2\"\\t\"$3}'"},
-    };
-    for (const auto& [name, command] : programs)
-        benchmark::RegisterBenchmark(name, Program, command + " < " + lines + " > /dev/null")
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1)
-            ->Repetitions(9)
-            ->ReportAggregatesOnly(true);
+    const std::string files = " < " + lines + " > /dev/null";
+    benchmark::RegisterBenchmark("Programs/zentavo-cli --batch beside awk", ProgramsInTurn,
+                                 std::string(ZENTAVO_CLI) + " --batch" + files,
+                                 "awk '{print $1\"\\t\"$2\"\\t\"$3}'" + files)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::remove(lines.c_str());
