@@ -127,7 +127,6 @@ public:
     bool Finish() { return Write(true); }
 
     bool AnyRefused() const { return anyRefused_; }
-    bool Failed() const { return failed_; }
 
 private:
     static constexpr std::size_t FlushAt = 1 << 16;
@@ -171,11 +170,10 @@ std::string ComputeBatchLine(std::string_view line, std::string& out) {
     Moment moment;
     if (auto wrong = ParseMoment(fields[0], fields[1], fields[2], moment); !wrong.empty()) return wrong;
 
-    Cycles::CalculationState state;
-    if (auto wrong = Cycles::RunDateStep(state, moment.date.year, moment.date.month, moment.date.day))
-        return Cycles::DescribeRefusal(*wrong);
-    if (auto wrong = Cycles::RunTimeStep(state, moment.time.hour, moment.time.minutes)) return Cycles::DescribeRefusal(*wrong);
-    const auto point = Cycles::SelectActivePoint(state.pillars, moment.sex);
+    const auto [pillars, refusal] =
+        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.time.hour, moment.time.minutes);
+    if (refusal) return Cycles::DescribeRefusal(*refusal);
+    const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
     if (!point) return "no point for this moment";
 
     // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at most.
@@ -190,7 +188,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out) {
     *to++ = ':';
     to = PutDigits(to, moment.time.minutes, 2);
     to = PutText(to, moment.sex == Cycles::Sex::Man ? "\tman\t" : "\twoman\t");
-    for (auto pair : {state.pillars.year.View(), state.pillars.month.View(), state.pillars.day.View(), state.pillars.hour.View()}) {
+    for (auto pair : {pillars.year.View(), pillars.month.View(), pillars.day.View(), pillars.hour.View()}) {
         to = PutText(to, pair);
         *to++ = '\t';
     }
@@ -253,7 +251,7 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
     // The last line may have no line end.
     if (inLongLine) run.LongLineEnd({});
     else if (kept > 0) run.Line(std::string_view(block.get(), kept));
-    if (!run.Finish() || run.Failed()) return InputOutputError;
+    if (!run.Finish()) return InputOutputError;
     return run.AnyRefused() ? Refused : Success;
 }
 

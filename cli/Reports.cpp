@@ -41,14 +41,14 @@ void Require(std::optional<Cycles::Refusal> refusal) {
 }  // namespace
 
 std::string DescribeMoment(const Moment& moment) {
-    Cycles::CalculationState state;
-    Require(Cycles::RunDateStep(state, moment.date.year, moment.date.month, moment.date.day));
-    Require(Cycles::RunTimeStep(state, moment.time.hour, moment.time.minutes));
-    const auto point = Cycles::SelectActivePoint(state.pillars, moment.sex);
+    const auto [pillars, refusal] =
+        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.time.hour, moment.time.minutes);
+    Require(refusal);
+    const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
     if (!point) throw std::logic_error("no point for a computed moment");
 
     std::string out;
-    for (const auto& line : Cycles::ComposePillarLines(state.pillars)) AppendLine(out, line.View());
+    for (const auto& line : Cycles::ComposePillarLines(pillars)) AppendLine(out, line.View());
     out += std::string(HandName(*point)) + ", " + std::string(ViewName(*point)) + ": " + std::string(TrimmedCode(*point)) +
            " at " + std::to_string(point->x) + "," + std::to_string(point->y) + ", pointer from the " +
            (point->PointerFromRight ? "right" : "left") + "\n";

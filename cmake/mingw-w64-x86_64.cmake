@@ -19,10 +19,12 @@ if(NOT ZENTAVO_WINDOWS_PREFIX AND DEFINED ENV{ZENTAVO_WINDOWS_PREFIX})
 endif()
 # Packages found at an earlier configure stay in the cache; found in another prefix, they would
 # mix two builds of Qt in one program.
-if(ZENTAVO_WINDOWS_PREFIX AND DEFINED CACHE{Qt6_DIR} AND Qt6_DIR
-   AND NOT Qt6_DIR MATCHES "^${ZENTAVO_WINDOWS_PREFIX}/")
-  message(FATAL_ERROR "This build tree found Qt in ${Qt6_DIR}, outside ZENTAVO_WINDOWS_PREFIX "
-                      "(${ZENTAVO_WINDOWS_PREFIX}): configure it again with --fresh")
+if(ZENTAVO_WINDOWS_PREFIX AND DEFINED CACHE{Qt6_DIR} AND Qt6_DIR)
+  string(FIND "${Qt6_DIR}" "${ZENTAVO_WINDOWS_PREFIX}/" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "This build tree found Qt in ${Qt6_DIR}, outside ZENTAVO_WINDOWS_PREFIX "
+                        "(${ZENTAVO_WINDOWS_PREFIX}): configure it again with --fresh")
+  endif()
 endif()
 set(CMAKE_FIND_ROOT_PATH /usr/${ZENTAVO_MINGW_TRIPLE})
 if(ZENTAVO_WINDOWS_PREFIX)

@@ -37,6 +37,8 @@ expect "--batch with standard input closed" 3 "^zentavo-cli: cannot read the inp
 
 # Through a pipe, each line is answered before the next is written.
 coproc batch { "$cli" --batch 2>&1; }
+# Bash forgets the coprocess's variables once it has ended: keep its process id now.
+batch_pid=$batch_PID
 for round in 1 2; do
   printf '%s\n' "$line" >&"${batch[1]}"
   if IFS= read -r -t 10 got <&"${batch[0]}"; then
@@ -46,7 +48,7 @@ for round in 1 2; do
   fi
 done
 exec {batch[1]}>&-
-wait "$batch_PID"
+wait "$batch_pid"
 status=$?
 [[ $status == 0 ]] || fail "pipe: exit status $status after the input ended"
 

@@ -23,9 +23,11 @@ fail() {
 }
 [[ -f $folder/zentavo.exe ]] || fail "no $folder/zentavo.exe: build the windows-packages target first"
 
+# A Wine session left by an interrupted run would still be bound to its display, long gone.
+wineserver -k 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first start of a new Wine prefix takes a while; then the window appears.
 "$wine" "$folder/zentavo.exe" &
-trap 'wineserver -k 2>/dev/null || true' EXIT
 find_window() { timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 main=$(find_window '^Zentavo  v1\.0 $' 120) || true
 [[ -n $main ]] || fail "no main window titled 'Zentavo  v1.0 ' appeared"
@@ -75,9 +77,8 @@ echo "dot at (146, 199):$dots"
 [[ $dots == *"#FF0000"* && $dots == *"#FFFFFF"* ]] || fail "the dot did not blink red and white:$dots"
 [[ $(tr ' ' '\n' <<<"$dots" | grep -cvE '^(#FF0000|#FFFFFF|)$') -eq 0 ]] || fail "the dot showed other colours:$dots"
 ((pointer_ok == 12)) || fail "the yellow pointer from the right was seen in $pointer_ok of 12 screenshots"
-mv "$shots/tick.png" "$shots/chart-full.png"
+rm -f "$shots/tick.png"
 import -window root -crop "558x510+$chart_x+$chart_y" +repage "$shots/chart.png"
-rm -f "$shots/chart-full.png"
 
 # BACK is the default button: Enter closes the chart.
 xdotool key Return
