@@ -1,21 +1,13 @@
-#include "ActivePointSelection.h"
+#include "Cycles/ActivePointSelection.h"
 
-#include "PillarText.h"
-#include "Tables.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Tables.h"
 
 namespace Cycles {
 namespace {
 
-struct ChartChoice {
-    ChartWindow window;
-    // Hour meridians whose pointer comes in from the right on this chart.
-    std::string_view pointerFromRight;
-};
-
-constexpr ChartChoice ChooseChart(char side, char view) {
-    if (view == 'd') return side == 'L' ? ChartChoice{ChartWindow::Form2, "cb"} : ChartChoice{ChartWindow::Form3, "fg"};
-    return side == 'L' ? ChartChoice{ChartWindow::Form4, "eh"} : ChartChoice{ChartWindow::Form5, "la"};
-}
+// Hour meridians whose pointer comes in from the right, for each chart window in its order.
+constexpr std::array<std::string_view, 4> PointerFromRightLetters = {"cb", "fg", "eh", "la"};
 
 // The point for a day stem of the given polarity, an hour meridian row and a point digit
 // position. The choice depends on nothing else, so every answer is laid out at compile time.
@@ -26,7 +18,6 @@ constexpr ActivePoint Select(bool yinStem, int row, int digit, Sex sex) {
     // Same polarity puts a man's point on the left hand and a woman's on the right.
     const bool samePolarity = yinStem == yinMeridian;
     point.ChartSide = (samePolarity == (sex == Sex::Man)) ? 'L' : 'R';
-    point.SideAndView = ShortText<3>(point.ChartSide == 'L' ? (yinMeridian ? "Lup" : "Ldo") : (yinMeridian ? "Rup" : "Rdo"));
 
     point.pointIndex = 5 * row + digit;
     const auto index = static_cast<std::size_t>(point.pointIndex);
@@ -34,10 +25,9 @@ constexpr ActivePoint Select(bool yinStem, int row, int digit, Sex sex) {
     point.x = point.ChartSide == 'L' ? LeftX[index] : RightX[index];
     point.y = point.ChartSide == 'L' ? LeftY[index] : RightY[index];
 
-    const ChartChoice chart = ChooseChart(point.ChartSide, point.ChartView);
     const char meridian = MeridianLetters[static_cast<std::size_t>(row)];
-    point.window = chart.window;
-    point.PointerFromRight = chart.pointerFromRight.find(meridian) != std::string_view::npos;
+    const auto window = static_cast<std::size_t>(ChartWindowOf(point));
+    point.PointerFromRight = PointerFromRightLetters[window].find(meridian) != std::string_view::npos;
 
     point.pointLabel = ComposePointLabel(point.pointCode.View());
     const char hourPair[2] = {'-', meridian};

@@ -1,11 +1,11 @@
 #pragma once
 // Everything the front ends need from the calculation.
 
-#include "ActivePointSelection.h"
-#include "PillarText.h"
-#include "Pillars.h"
-#include "PointText.h"
-#include "Tables.h"
-#include "TimeEntry.h"
-#include "Types.h"
-#include "Validation.h"
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Pillars.h"
+#include "Cycles/PointText.h"
+#include "Cycles/Tables.h"
+#include "Cycles/TimeEntry.h"
+#include "Cycles/Types.h"
+#include "Cycles/Validation.h"

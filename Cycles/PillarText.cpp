@@ -1,4 +1,4 @@
-#include "PillarText.h"
+#include "Cycles/PillarText.h"
 
 namespace Cycles {
 namespace {

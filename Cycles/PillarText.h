@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "Tables.h"
-#include "Types.h"
+#include "Cycles/Tables.h"
+#include "Cycles/Types.h"
 
 namespace Cycles {
 

@@ -1,4 +1,4 @@
-#include "Pillars.h"
+#include "Cycles/Pillars.h"
 
 #include <cassert>
 
@@ -11,7 +11,9 @@ struct PeriodRange {
     std::int32_t period;
 };
 
-// Tested in this order; the ranges do not overlap, so at most one matches.
+// The two-hour periods as minute ranges of the day, as the method gives them (24:00 belongs to
+// period 10). The running code computes the period in closed form below; these ranges serve
+// only to prove that form at compile time.
 constexpr std::array<PeriodRange, 13> PeriodRanges = {{
     {180, 299, 0},   {300, 419, 1},   {420, 539, 2},   {540, 659, 3},  {660, 779, 4},
     {780, 899, 5},   {900, 1019, 6},  {1020, 1139, 7}, {1140, 1259, 8}, {1260, 1379, 9},
@@ -19,7 +21,8 @@ constexpr std::array<PeriodRange, 13> PeriodRanges = {{
 }};
 
 // The same periods in closed form for the minutes 0..1440: two-hour steps that start at 01:00,
-// numbered so that the step from 03:00 is 0. Proved equal to the ranges for every minute.
+// numbered so that the step from 03:00 is 0. Proved equal to the ranges for every minute, each
+// minute lying in exactly one range.
 constexpr std::int32_t PeriodByArithmetic(std::int32_t minuteOfDay) { return ((minuteOfDay + 60) / 120 + 10) % 12; }
 
 constexpr bool ArithmeticMatchesTheRanges() {
@@ -35,6 +38,18 @@ constexpr bool ArithmeticMatchesTheRanges() {
     return true;
 }
 static_assert(ArithmeticMatchesTheRanges(), "the period ranges must cover each minute of the day once");
+
+constexpr bool StretchesTileTheDayWithinPeriods() {
+    std::int32_t next = 0;
+    for (const auto& stretch : DayStretches) {
+        if (stretch.first != next || stretch.last < stretch.first) return false;
+        for (std::int32_t minute = stretch.first; minute <= stretch.last; ++minute)
+            if (PeriodByArithmetic(minute) != PeriodByArithmetic(stretch.first)) return false;
+        next = stretch.last + 1;
+    }
+    return next == 24 * 60;
+}
+static_assert(StretchesTileTheDayWithinPeriods(), "a day's stretches must cover it in order, each inside one period");
 
 // The tables cut into their entries once, at compile time, so that a step copies a whole entry.
 template <std::size_t Width>

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "Tables.h"
-#include "Types.h"
-#include "Validation.h"
+#include "Cycles/Tables.h"
+#include "Cycles/Types.h"
+#include "Cycles/Validation.h"
 
 namespace Cycles {
 
 // The numbers of one entry sequence. A step that refuses its input leaves all of it untouched.
+// The entered year, month and day belong to the data model the front ends share and are kept
+// although no later step reads them; hour * 60 is kept beside the minute of the day it starts.
 struct CalculationState {
     std::int32_t year = 0;
     std::int32_t month = 0;
@@ -26,17 +28,20 @@ struct CalculationState {
     std::int32_t DayIndex = 0;
     std::int32_t HourPeriod = 0;
     std::int32_t HourIndex = 0;
-    // February follows the year of the last date step.
+    // February follows the year of the last date step. Part of the shared data model: the date
+    // step counts days with the constant-time sums of DaysSinceEpoch, not with this table.
     std::array<std::int32_t, 12> DaysInMonth = CommonYearDaysInMonth;
     PillarSet pillars;
+
+    friend bool operator==(const CalculationState&, const CalculationState&) = default;
 };
 
 // Year, month and day pillars. Refuses a date outside 2002-01-01 .. 2061-12-31.
-std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+[[nodiscard]] std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Hour pillar of the day of the last date step. Refuses an hour outside 0..23 or minutes
 // outside 0..59.
-std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes);
+[[nodiscard]] std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes);
 
 // Days from 1 January 2002 to the first of January of a year from 2002 on.
 std::int32_t DaysBeforeYear(std::int32_t year);
@@ -47,6 +52,24 @@ std::int32_t DaysSinceEpoch(std::int32_t year, std::int32_t month, std::int32_t 
 // (24:00 included), 11 from 01:00 to 03:00. A minute that lies in none of the ranges, below 0
 // or above 1440, keeps the period it is given.
 std::int32_t HourPeriodOf(std::int32_t minuteOfDay, std::int32_t previousPeriod);
+
+// A day in clock order for a day's plan: thirteen stretches of whole minutes, each inside one
+// two-hour period. The hour after midnight and the hour before the next midnight belong to the
+// same period (23:00 to 01:00) but are shown as two stretches of this calendar day.
+struct DayStretch {
+    std::int32_t first;  // first minute of the day
+    std::int32_t last;   // last minute of the day
+};
+inline constexpr std::array<DayStretch, 13> DayStretches = [] {
+    std::array<DayStretch, 13> stretches{};
+    stretches[0] = {0, 59};
+    for (std::size_t i = 1; i < 12; ++i) {
+        const auto first = static_cast<std::int32_t>(60 + 120 * (i - 1));
+        stretches[i] = {first, first + 119};
+    }
+    stretches[12] = {1380, 1439};
+    return stretches;
+}();
 
 // Table entries by index; the index must lie in 0..59.
 CyclePair YearPair(std::int32_t yearIndex);

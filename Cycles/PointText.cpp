@@ -1,7 +1,7 @@
-#include "PointText.h"
+#include "Cycles/PointText.h"
 
-#include "PillarText.h"
-#include "Tables.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Tables.h"
 
 namespace Cycles {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Types.h"
+#include "Cycles/Types.h"
 
 namespace Cycles {
 

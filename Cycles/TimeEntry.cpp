@@ -1,4 +1,4 @@
-#include "TimeEntry.h"
+#include "Cycles/TimeEntry.h"
 
 #include <array>
 

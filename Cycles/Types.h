@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ShortText.h"
+#include "Cycles/ShortText.h"
 
 namespace Cycles {
 
@@ -36,16 +36,15 @@ enum class ChartWindow {
 using PillarLine = ShortText<48>;
 using ChartLabel = PillarLine;
 
+// The chart is told by side and view alone; ChartWindowOf names its window.
 struct ActivePoint {
     char ChartSide = 'L';           // 'L' left hand, 'R' right hand
     char ChartView = 'u';           // 'u' palm side (yin rows), 'd' back of the fingers (yang rows)
-    ShortText<3> SideAndView;       // side letter then "up" or "do", e.g. "Rdo"
     std::int32_t pointIndex = 0;    // row * 5 + point number - 1
     ShortText<3> pointCode;         // as in the code table, padded to three characters
     std::int32_t x = 0;             // position in the 490 x 418 picture area
     std::int32_t y = 0;
     bool PointerFromRight = false;  // the pointer line comes in from the right of the point
-    ChartWindow window = ChartWindow::Form4;
     ChartLabel pointLabel;          // "zentavo - " and the padded code
     ChartLabel meridianLabel;       // "meridian - " and the hour meridian's name
 

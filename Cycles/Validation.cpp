@@ -1,6 +1,6 @@
-#include "Validation.h"
+#include "Cycles/Validation.h"
 
-#include "Tables.h"
+#include "Cycles/Tables.h"
 
 namespace Cycles {
 namespace {

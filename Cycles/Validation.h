@@ -30,16 +30,16 @@ constexpr bool IsLeapYear(std::int64_t year) { return year % 4 == 0; }
 std::int32_t MonthLength(std::int64_t year, std::int64_t month);
 
 // Each check takes 64-bit values so that a caller's wider number is never narrowed into range.
-std::optional<Refusal> ValidateYear(std::int64_t year);
-std::optional<Refusal> ValidateMonth(std::int64_t month);
-std::optional<Refusal> ValidateDay(std::int64_t year, std::int64_t month, std::int64_t day);
-std::optional<Refusal> ValidateHour(std::int64_t hour);
-std::optional<Refusal> ValidateMinutes(std::int64_t minutes);
+[[nodiscard]] std::optional<Refusal> ValidateYear(std::int64_t year);
+[[nodiscard]] std::optional<Refusal> ValidateMonth(std::int64_t month);
+[[nodiscard]] std::optional<Refusal> ValidateDay(std::int64_t year, std::int64_t month, std::int64_t day);
+[[nodiscard]] std::optional<Refusal> ValidateHour(std::int64_t hour);
+[[nodiscard]] std::optional<Refusal> ValidateMinutes(std::int64_t minutes);
 
-std::optional<Refusal> ValidateDate(std::int64_t year, std::int64_t month, std::int64_t day);
-std::optional<Refusal> ValidateTime(std::int64_t hour, std::int64_t minutes);
+[[nodiscard]] std::optional<Refusal> ValidateDate(std::int64_t year, std::int64_t month, std::int64_t day);
+[[nodiscard]] std::optional<Refusal> ValidateTime(std::int64_t hour, std::int64_t minutes);
 // The first wrong field in the order year, month, day, hour, minutes.
-std::optional<Refusal> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day,
-                                      std::int64_t hour, std::int64_t minutes);
+[[nodiscard]] std::optional<Refusal> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day,
+                                                    std::int64_t hour, std::int64_t minutes);
 
 }  // namespace Cycles

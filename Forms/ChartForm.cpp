@@ -1,17 +1,17 @@
-#include "ChartForm.h"
+#include "Forms/ChartForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "IntegerConversion.h"
-#include "PictureBox.h"
-#include "Pictures.h"
-#include "PointText.h"
-#include "Tables.h"
+#include "Cycles/PointText.h"
+#include "Platform/Controls.h"
+#include "Platform/Desktop.h"
+#include "Platform/Handlers.h"
+#include "Platform/IntegerConversion.h"
+#include "Platform/PictureBox.h"
+#include "Platform/Pictures.h"
 
 namespace {
 
@@ -35,11 +35,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QPoint at = chart_.PointInWindow();
-        const double scale = chart_.controls_.Image1->width() / double(Cycles::ChartWidth);
-        const int pointer = static_cast<int>(std::lround(PointerLength * scale));
-        painter.setPen(QPen(Platform::ToQColor(Platform::clYellow), 3 * scale, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(at + QPoint(chart_.pointerFromRight_ ? pointer : -pointer, 0), at);
-        painter.setPen(QPen(Platform::ToQColor(chart_.blinkColour_), 4 * scale, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Platform::ToQColor(Platform::clYellow), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at + QPoint(chart_.pointerFromRight_ ? PointerLength : -PointerLength, 0), at);
+        painter.setPen(QPen(Platform::ToQColor(chart_.blinkColour_), 4, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(at, at + QPoint(1, 1));
     }
 
@@ -50,7 +48,7 @@ private:
 TChartForm::TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath)
     : QDialog(parent), Timer1(new QTimer(this)), handLabel_(std::move(handLabel)), picturePath_(std::move(picturePath)) {
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, [this] { Platform::RunHandler([this] { Timer1Timer(); }); });
+    Platform::ConnectHandler(Timer1, &QTimer::timeout, this, &TChartForm::Timer1Timer);
     Platform::SetControlColour(*this, designColour);
 }
 
@@ -64,10 +62,8 @@ void TChartForm::Bind(const Controls& controls) {
     marks_ = new ChartMarks(*this);
     marks_->setGeometry(rect());
     marks_->raise();
-    connect(controls_.Image1, &Platform::PictureBox::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        Platform::RunHandler([&] { Image1MouseDown(button, x, y); });
-    });
-    connect(controls_.Button1, &QPushButton::clicked, this, [this] { Platform::RunHandler([this] { Button1Click(); }); });
+    Platform::ConnectHandler(controls_.Image1, &Platform::PictureBox::MouseDown, this, &TChartForm::Image1MouseDown);
+    Platform::ConnectHandler(controls_.Button1, &QPushButton::clicked, this, &TChartForm::Button1Click);
 }
 
 void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
@@ -84,12 +80,9 @@ void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
     exec();
 }
 
-QPoint TChartForm::PointInWindow() const {
-    // The picture may be shown larger than designed: the point follows the picture.
-    const QSize shown = controls_.Image1->size();
-    return pictureOrigin_ + QPoint(static_cast<int>(std::lround(pointX_ * shown.width() / double(Cycles::ChartWidth))),
-                                            static_cast<int>(std::lround(pointY_ * shown.height() / double(Cycles::ChartHeight))));
-}
+// The window has a fixed size and the picture fills its designed 490 x 418 area, so a point's
+// picture coordinates are its offset from the picture's corner; a click reports them the same way.
+QPoint TChartForm::PointInWindow() const { return pictureOrigin_ + QPoint(pointX_, pointY_); }
 
 void TChartForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "Colours.h"
-#include "Types.h"
+#include "Cycles/Types.h"
+#include "Platform/Colours.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,7 +50,7 @@ protected:
         QLineEdit* Edit3;
     };
     TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath);
-    // Called by each window once its form is loaded.
+    // Called once the window's form is built.
     void Bind(const Controls& controls);
 
     void showEvent(QShowEvent* event) override;
@@ -69,4 +69,17 @@ private:
     Platform::TColor blinkColour_ = 0;
     bool pointerFromRight_ = false;
     bool marksDrawn_ = false;
+};
+
+// One hand chart over its generated form (Ui::TForm2 .. Ui::TForm5, alike but for their design
+// colour): builds the form and hands its controls to the chart.
+template <typename Form>
+class TChartWindow : public TChartForm, public Form {
+protected:
+    TChartWindow(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath)
+        : TChartForm(parent, designColour, std::move(handLabel), std::move(picturePath)) {
+        this->setupUi(this);
+        Bind({this->Image1, this->Button1, this->StaticText1, this->StaticText2, this->StaticText3, this->Edit1,
+              this->Edit2, this->Edit3});
+    }
 };

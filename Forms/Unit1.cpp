@@ -1,20 +1,20 @@
-#include "Unit1.h"
+#include "Forms/Unit1.h"
 
 #include <QKeyEvent>
 
 #include <future>
 
-#include "BuiltInPictures.h"
-#include "Colours.h"
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "IntegerConversion.h"
-#include "Pictures.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "Forms/ChartForm.h"
+#include "Forms/Unit6.h"
+#include "Forms/WindowSet.h"
+#include "Platform/Colours.h"
+#include "Platform/Controls.h"
+#include "Platform/Desktop.h"
+#include "Platform/Dialogs.h"
+#include "Platform/Handlers.h"
+#include "Platform/IntegerConversion.h"
+#include "Platform/Pictures.h"
+#include "pictures/BuiltInPictures.h"
 
 TForm1* Form1 = nullptr;
 
@@ -51,8 +51,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
         {Button2, &TForm1::Button2Click}, {Button5, &TForm1::Button5Click}, {Button3, &TForm1::Button3Click},
         {Button4, &TForm1::Button4Click}, {Button8, &TForm1::Button8Click},
     };
-    for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Platform::RunHandler([&] { (this->*handler)(); }); });
+    for (const auto& [button, handler] : handlers) Platform::ConnectHandler(button, &QPushButton::clicked, this, handler);
 
     // Creation: centred, the window and pillar lines in the window's colour, only YEAR, NEW and
     // ABOUT enabled.
@@ -169,14 +168,7 @@ void TForm1::ShowPointFor(Cycles::Sex sex) {
     const auto point = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex) : std::nullopt;
     if (!point) throw std::runtime_error("No moment has been computed yet");
 
-    TChartForm* chart = nullptr;
-    switch (point->window) {
-        case Cycles::ChartWindow::Form2: chart = Form2; break;
-        case Cycles::ChartWindow::Form3: chart = Form3; break;
-        case Cycles::ChartWindow::Form4: chart = Form4; break;
-        case Cycles::ChartWindow::Form5: chart = Form5; break;
-    }
-    chart->ShowPoint(*point);
+    Forms::ChartWindow(Cycles::ChartWindowOf(*point)).ShowPoint(*point);
 
     Button5->setEnabled(false);
     Button3->setEnabled(false);

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "Cycles.h"
-#include "ui_Unit1.h"
+#include "Cycles/Cycles.h"
+#include "Forms/ui_Unit1.h"
 
 class TForm1 : public QDialog, public Ui::TForm1 {
     Q_OBJECT

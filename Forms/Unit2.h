@@ -1,10 +1,10 @@
 #pragma once
 // The hand chart of the left hand, back of the fingers.
 
-#include "ChartForm.h"
-#include "ui_Unit2.h"
+#include "Forms/ChartForm.h"
+#include "Forms/ui_Unit2.h"
 
-class TForm2 : public TChartForm, public Ui::TForm2 {
+class TForm2 : public TChartWindow<Ui::TForm2> {
     Q_OBJECT
 
 public:

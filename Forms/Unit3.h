@@ -1,10 +1,10 @@
 #pragma once
 // The hand chart of the right hand, back of the fingers.
 
-#include "ChartForm.h"
-#include "ui_Unit3.h"
+#include "Forms/ChartForm.h"
+#include "Forms/ui_Unit3.h"
 
-class TForm3 : public TChartForm, public Ui::TForm3 {
+class TForm3 : public TChartWindow<Ui::TForm3> {
     Q_OBJECT
 
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The hand chart of the left hand, palm side.
 
-#include "ChartForm.h"
-#include "ui_Unit4.h"
+#include "Forms/ChartForm.h"
+#include "Forms/ui_Unit4.h"
 
-class TForm4 : public TChartForm, public Ui::TForm4 {
+class TForm4 : public TChartWindow<Ui::TForm4> {
     Q_OBJECT
 
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The hand chart of the right hand, palm side.
 
-#include "ChartForm.h"
-#include "ui_Unit5.h"
+#include "Forms/ChartForm.h"
+#include "Forms/ui_Unit5.h"
 
-class TForm5 : public TChartForm, public Ui::TForm5 {
+class TForm5 : public TChartWindow<Ui::TForm5> {
     Q_OBJECT
 
 public:

@@ -1,10 +1,11 @@
-#include "Unit6.h"
+#include "Forms/Unit6.h"
 
 #include <QKeyEvent>
 
-#include "Colours.h"
-#include "Desktop.h"
-#include "Dialogs.h"
+#include "Platform/Controls.h"
+#include "Platform/Desktop.h"
+#include "Platform/Dialogs.h"
+#include "Platform/Handlers.h"
 
 TForm6* Form6 = nullptr;
 
@@ -17,7 +18,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     Platform::SetControlColour(*Panel1, 12636642);
     // The text box keeps Enter for itself; OK takes it once the focus is there.
     Memo1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { Platform::RunHandler([this] { Button1Click(); }); });
+    Platform::ConnectHandler(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 
 void TForm6::showEvent(QShowEvent* event) {

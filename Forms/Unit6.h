@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "ui_Unit6.h"
+#include "Forms/ui_Unit6.h"
 
 class TForm6 : public QDialog, public Ui::TForm6 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "WindowSet.h"
+#include "Forms/WindowSet.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,16 +6,16 @@
 
 #include <stdexcept>
 
-#include "BuiltInPictures.h"
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "Pictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "Forms/Unit1.h"
+#include "Forms/Unit2.h"
+#include "Forms/Unit3.h"
+#include "Forms/Unit4.h"
+#include "Forms/Unit5.h"
+#include "Forms/Unit6.h"
+#include "Platform/Desktop.h"
+#include "Platform/Dialogs.h"
+#include "Platform/Pictures.h"
+#include "pictures/BuiltInPictures.h"
 
 namespace Forms {
 
@@ -44,6 +44,13 @@ void DestroyWindowSet() {
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+}
+
+TChartForm& ChartWindow(Cycles::ChartWindow window) {
+    TChartForm* const charts[] = {Form2, Form3, Form4, Form5};
+    TChartForm* const chart = charts[static_cast<std::size_t>(window)];
+    if (!chart) throw std::logic_error("The chart windows have not been created");
+    return *chart;
 }
 
 int RunApplication() {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "WindowSet.h"
-#include "ZentavoVersion.h"
+#include "Forms/WindowSet.h"
+#include "generated/ZentavoVersion.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
-#include "Colours.h"
+#include "Platform/Colours.h"
 
-#include <QAbstractScrollArea>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QWidget>
 
 namespace Platform {
 namespace {
@@ -24,10 +21,6 @@ constexpr SystemRoles SystemColours[] = {
     {24, QPalette::ToolTipBase, QPalette::ToolTipText},  // clInfoBk
 };
 
-bool WritesOnBase(const QWidget& control) {
-    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractScrollArea*>(&control);
-}
-
 }  // namespace
 
 ColourPair ResolveColour(TColor colour, const QPalette& palette) {
@@ -43,25 +36,5 @@ ColourPair ResolveColour(TColor colour, const QPalette& palette) {
 }
 
 QColor ToQColor(TColor colour) { return ResolveColour(colour, QGuiApplication::palette()).background; }
-
-void SetControlColour(QWidget& control, TColor colour) {
-    const ColourPair pair = ResolveColour(colour, QGuiApplication::palette());
-    QPalette palette = control.palette();
-    const bool onBase = WritesOnBase(control);
-    const QPalette::ColorRole background = onBase ? QPalette::Base : QPalette::Window;
-    const QPalette::ColorRole text = onBase ? QPalette::Text : QPalette::WindowText;
-    // Every colour group: the text stays readable when the window is not the active one. A
-    // disabled text keeps the desktop's own dimmed colour.
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, background, pair.background);
-        palette.setColor(group, text, pair.text);
-    }
-    palette.setColor(QPalette::Disabled, background, pair.background);
-    if (!onBase) control.setAutoFillBackground(true);
-    control.setPalette(palette);
-    control.setProperty("designColour", colour);
-}
-
-TColor ControlColour(const QWidget& control) { return control.property("designColour").value<TColor>(); }
 
 }  // namespace Platform

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-class QWidget;
-
 namespace Platform {
 
 using TColor = std::int32_t;
@@ -44,11 +42,5 @@ ColourPair ResolveColour(TColor colour, const QPalette& palette);
 
 // A colour on its own, for drawing: a system colour from the application's palette.
 QColor ToQColor(TColor colour);
-
-// The colour of a control and of its text: the writing area of a text field or text box, the
-// background of anything else (a window, a panel, a static text), resolved against the
-// application's palette. Buttons keep the desktop's own button colours.
-void SetControlColour(QWidget& control, TColor colour);
-TColor ControlColour(const QWidget& control);
 
 }  // namespace Platform

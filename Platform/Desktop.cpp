@@ -1,13 +1,10 @@
-#include "Desktop.h"
+#include "Platform/Desktop.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
-
-#include <cmath>
 
 namespace Platform {
 
@@ -32,29 +29,6 @@ void CentreOnScreen(QWidget& window) {
     const QRect area = screen->availableGeometry();
     const QSize frame = window.frameGeometry().size();
     window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
-}
-
-void UseDesignFontHeights(QWidget& window) {
-    auto apply = [](QWidget& widget) {
-        QFont font = widget.font();
-        if (font.pointSizeF() > 0) {
-            font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
-            widget.setFont(font);
-        }
-    };
-    apply(window);
-    for (QWidget* child : window.findChildren<QWidget*>()) apply(*child);
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void SetCaption(QWidget& staticText, const QString& text) {
-    auto* label = qobject_cast<QLabel*>(&staticText);
-    if (!label) return;
-    label->setText(text);
-    if (label->property("autoSize").toBool()) label->adjustSize();
 }
 
 }  // namespace Platform

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <string_view>
-
 class QWidget;
 
 namespace Platform {
@@ -19,19 +17,5 @@ QChar TimeSeparator();
 
 // Places a window in the middle of the screen it is on.
 void CentreOnScreen(QWidget& window);
-
-}  // namespace Platform
-
-namespace Platform {
-
-// Fonts in the window designs are given as character heights in pixels at 96 pixels per inch;
-// this keeps them at those heights whatever the screen's own setting, so the texts fit.
-void UseDesignFontHeights(QWidget& window);
-
-// A text of the calculation (plain ASCII) as the controls hold it.
-QString ToQString(std::string_view text);
-
-// A static text that sizes itself to its text (the designs mark it "autoSize") does so.
-void SetCaption(QWidget& staticText, const QString& text);
 
 }  // namespace Platform

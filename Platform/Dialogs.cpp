@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "Platform/Dialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -41,15 +41,5 @@ void MessageBeep(unsigned /*type*/) {
 }
 
 int BeepCount() { return beeps; }
-
-void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowException(std::runtime_error("An unexpected error occurred"));
-    }
-}
 
 }  // namespace Platform

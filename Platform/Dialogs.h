@@ -1,10 +1,9 @@
 #pragma once
-// The boxes and sounds the windows use, and the one guard every event handler runs in.
+// The boxes and sounds the windows use.
 
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 namespace Platform {
 
@@ -25,9 +24,5 @@ void ShowInformation(const QString& text, const QString& title);
 void MessageBeep(unsigned type);
 // How many beeps have sounded since start: the windows' tests listen with it.
 int BeepCount();
-
-// Runs an event handler. An exception stops the handler where it was raised and is shown in the
-// standard error box; the event loop carries on, as it does for every event.
-void RunHandler(const std::function<void()>& handler);
 
 }  // namespace Platform

@@ -1,4 +1,4 @@
-#include "IntegerConversion.h"
+#include "Platform/IntegerConversion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "JpegDecoder.h"
+#include "Platform/JpegDecoder.h"
 
 #include <turbojpeg.h>
 

@@ -1,10 +1,10 @@
-#include "PictureBox.h"
+#include "Platform/PictureBox.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "Pictures.h"
+#include "Platform/Pictures.h"
 
 namespace Platform {
 namespace {

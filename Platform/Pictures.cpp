@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "Platform/Pictures.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -7,7 +7,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "JpegDecoder.h"
+#include "Platform/JpegDecoder.h"
 
 namespace Platform {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ActivePointSelection.h"
-#include "Batch.h"
-#include "Pillars.h"
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/Pillars.h"
+#include "cli/Batch.h"
 
 namespace {
 
@@ -29,8 +29,11 @@ void EveryMinuteOfTheTables(benchmark::State& state) {
                         for (std::int32_t minutes = 0; minutes < 60; ++minutes)
                             for (auto sex : {Cycles::Sex::Man, Cycles::Sex::Woman}) {
                                 Cycles::CalculationState calculation;
-                                Cycles::RunDateStep(calculation, year, month, day);
-                                Cycles::RunTimeStep(calculation, hour, minutes);
+                                if (Cycles::RunDateStep(calculation, year, month, day) ||
+                                    Cycles::RunTimeStep(calculation, hour, minutes)) {
+                                    state.SkipWithError("a moment of the tables' range was refused");
+                                    return;
+                                }
                                 const auto point = Cycles::SelectActivePoint(calculation.pillars, sex);
                                 checksum += point->x + point->pointIndex;
                                 ++moments;

@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "Unit1.h"
-#include "WindowSet.h"
+#include "Forms/Unit1.h"
+#include "Forms/WindowSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
 #include <array>
 #include <cerrno>
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
-#include "ActivePointSelection.h"
-#include "MomentArguments.h"
-#include "Pillars.h"
-#include "PointText.h"
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/Pillars.h"
+#include "Cycles/PointText.h"
+#include "cli/MomentArguments.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ExitStatus.h"
+#include "cli/ExitStatus.h"
 
 namespace ZentavoCli {
 

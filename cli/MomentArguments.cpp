@@ -1,6 +1,6 @@
-#include "MomentArguments.h"
+#include "cli/MomentArguments.h"
 
-#include "Validation.h"
+#include "Cycles/Validation.h"
 
 namespace ZentavoCli {
 namespace {

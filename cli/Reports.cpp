@@ -1,13 +1,13 @@
-#include "Reports.h"
+#include "cli/Reports.h"
 
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 
-#include "PillarText.h"
-#include "Pillars.h"
-#include "PointText.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Pillars.h"
+#include "Cycles/PointText.h"
 
 namespace ZentavoCli {
 namespace {
@@ -69,19 +69,11 @@ std::string DaySchedule(const Date& date) {
     for (std::size_t i = 0; i < 3; ++i) AppendLine(out, lines[i].View());
     out.push_back('\n');
 
-    // The day in clock order: the hour after midnight and the hour before it belong to the same
-    // two-hour period (23:00 to 01:00) of this calendar day.
-    struct Stretch { std::int32_t first, last; };
-    std::array<Stretch, 13> stretches{};
-    stretches[0] = {0, 59};
-    for (std::int32_t i = 1; i < 12; ++i) stretches[static_cast<std::size_t>(i)] = {60 + 120 * (i - 1), 179 + 120 * (i - 1)};
-    stretches[12] = {1380, 1439};
-
     const std::size_t timeWidth = 14, hourWidth = 6, meridianWidth = 18, manWidth = 24;
     AppendLine(out, PadTo("time", timeWidth) + PadTo("hour", hourWidth) + PadTo("meridian", meridianWidth) +
                         PadTo("man", manWidth) + "woman");
-    for (const auto& stretch : stretches) {
-        Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60);
+    for (const auto& stretch : Cycles::DayStretches) {
+        Require(Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60));
         const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
         const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
         if (!man || !woman) throw std::logic_error("no point for a computed moment");

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ActivePointSelection.h"
-#include "MomentArguments.h"
-#include "PointText.h"
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/PointText.h"
+#include "cli/MomentArguments.h"
 
 namespace ZentavoCli {
 

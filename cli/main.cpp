@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
-#include "ExitStatus.h"
-#include "MomentArguments.h"
-#include "Reports.h"
-#include "ZentavoVersion.h"
+#include "cli/Batch.h"
+#include "cli/ExitStatus.h"
+#include "cli/MomentArguments.h"
+#include "cli/Reports.h"
+#include "generated/ZentavoVersion.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Cycles.h"
-#include "IntegerConversion.h"
+#include "Cycles/Cycles.h"
+#include "Platform/IntegerConversion.h"
 
 namespace {
 
@@ -40,12 +40,6 @@ bool Convert(const std::u16string& text, std::int32_t& value) {
     return converted;
 }
 
-bool SameState(const Cycles::CalculationState& a, const Cycles::CalculationState& b) {
-    return a.pillars == b.pillars && a.YearIndex == b.YearIndex && a.MonthIndex == b.MonthIndex &&
-           a.DayIndex == b.DayIndex && a.HourIndex == b.HourIndex && a.HourPeriod == b.HourPeriod &&
-           a.DaysInMonth == b.DaysInMonth && a.MinuteOfDay == b.MinuteOfDay;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Convert(fields[0], year) || !Convert(fields[1], month) || !Convert(fields[2], day)) return 0;
     const auto before = state;
     if (auto wrong = Cycles::RunDateStep(state, year, month, day)) {
-        Require(SameState(state, before));
+        Require(state == before);
         Require(!Cycles::DescribeRefusal(*wrong).empty());
         return 0;
     }
@@ -73,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Convert(time.hourText, hour) || !Convert(time.minuteText, minutes)) return 0;
     const auto dated = state;
     if (Cycles::RunTimeStep(state, hour, minutes)) {
-        Require(SameState(state, dated));
+        Require(state == dated);
         return 0;
     }
     Require(state.HourIndex >= 0 && state.HourIndex < 60);

@@ -1,4 +1,4 @@
-#include "BuiltInPictures.h"
+#include "pictures/BuiltInPictures.h"
 
 #include <QtGlobal>
 

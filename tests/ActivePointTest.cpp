@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ActivePointSelection.h"
-#include "Pillars.h"
-#include "PointText.h"
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/Pillars.h"
+#include "Cycles/PointText.h"
 
 namespace Cycles {
 namespace {
@@ -19,7 +19,7 @@ struct Selection {
     const char* hour;
     Sex sex;
     ChartWindow window;
-    const char* sideAndView;
+    char side, view;
     int pointIndex;
     const char* code;
     int x, y;
@@ -36,10 +36,9 @@ TEST_P(SelectActivePointCases, ChooseChartPointAndPointer) {
     const auto& c = GetParam();
     const auto point = SelectActivePoint(WithDayAndHour(c.day, c.hour), c.sex);
     ASSERT_TRUE(point);
-    EXPECT_EQ(point->window, c.window);
-    EXPECT_EQ(point->SideAndView.View(), c.sideAndView);
-    EXPECT_EQ(point->ChartSide, c.sideAndView[0]);
-    EXPECT_EQ(point->ChartView, c.sideAndView[1] == 'u' ? 'u' : 'd');
+    EXPECT_EQ(point->ChartSide, c.side);
+    EXPECT_EQ(point->ChartView, c.view);
+    EXPECT_EQ(ChartWindowOf(*point), c.window);
     EXPECT_EQ(point->pointIndex, c.pointIndex);
     EXPECT_EQ(point->pointCode.View(), c.code);
     EXPECT_EQ(point->x, c.x);
@@ -49,21 +48,21 @@ TEST_P(SelectActivePointCases, ChooseChartPointAndPointer) {
 
 INSTANTIATE_TEST_SUITE_P(Cycles, SelectActivePointCases, ::testing::Values(
     // 2003-10-05 14:30: yin day stem, yang hour meridian (Small Intestine).
-    Selection{"Aj", "Lf1", Sex::Man, ChartWindow::Form3, "Rdo", 40, "F1 ", 114, 119, true},
-    Selection{"Aj", "Lf1", Sex::Woman, ChartWindow::Form2, "Ldo", 40, "F1 ", 374, 118, false},
+    Selection{"Aj", "Lf1", Sex::Man, ChartWindow::Form3, 'R', 'd', 40, "F1 ", 114, 119, true},
+    Selection{"Aj", "Lf1", Sex::Woman, ChartWindow::Form2, 'L', 'd', 40, "F1 ", 374, 118, false},
     // Yin stem, yin hour meridian (Lung): a man's point is on the left palm.
-    Selection{"Aj", "Fa2", Sex::Man, ChartWindow::Form4, "Lup", 1, "A11", 42, 179, false},
-    Selection{"Aj", "Fa2", Sex::Woman, ChartWindow::Form5, "Rup", 1, "A11", 444, 180, true},
-    Selection{"Hh", "Ka1", Sex::Man, ChartWindow::Form4, "Lup", 0, "A14", 33, 92, false},
-    Selection{"Hh", "Ga5", Sex::Man, ChartWindow::Form4, "Lup", 4, "A5 ", 53, 306, false},
+    Selection{"Aj", "Fa2", Sex::Man, ChartWindow::Form4, 'L', 'u', 1, "A11", 42, 179, false},
+    Selection{"Aj", "Fa2", Sex::Woman, ChartWindow::Form5, 'R', 'u', 1, "A11", 444, 180, true},
+    Selection{"Hh", "Ka1", Sex::Man, ChartWindow::Form4, 'L', 'u', 0, "A14", 33, 92, false},
+    Selection{"Hh", "Ga5", Sex::Man, ChartWindow::Form4, 'L', 'u', 4, "A5 ", 53, 306, false},
     // Yang stem and yang hour meridian (Large Intestine): a man's point is on the left back.
-    Selection{"Be", "Hb5", Sex::Man, ChartWindow::Form2, "Ldo", 34, "B10", 434, 282, true},
-    Selection{"Be", "Hb5", Sex::Woman, ChartWindow::Form3, "Rdo", 34, "B10", 54, 285, false},
+    Selection{"Be", "Hb5", Sex::Man, ChartWindow::Form2, 'L', 'd', 34, "B10", 434, 282, true},
+    Selection{"Be", "Hb5", Sex::Woman, ChartWindow::Form3, 'R', 'd', 34, "B10", 54, 285, false},
     // Yang stem, yin hour meridian (Heart): a man's point is on the right palm.
-    Selection{"Kg", "Ce3", Sex::Man, ChartWindow::Form5, "Rup", 12, "E9 ", 374, 196, false},
-    Selection{"Kg", "Dh3", Sex::Woman, ChartWindow::Form4, "Lup", 17, "H4 ", 253, 161, true},
-    Selection{"Kg", "Gg5", Sex::Woman, ChartWindow::Form3, "Rdo", 49, "G43", 241, 287, true},
-    Selection{"Dd", "Ll2", Sex::Woman, ChartWindow::Form5, "Rup", 21, "L2 ", 307, 57, true}));
+    Selection{"Kg", "Ce3", Sex::Man, ChartWindow::Form5, 'R', 'u', 12, "E9 ", 374, 196, false},
+    Selection{"Kg", "Dh3", Sex::Woman, ChartWindow::Form4, 'L', 'u', 17, "H4 ", 253, 161, true},
+    Selection{"Kg", "Gg5", Sex::Woman, ChartWindow::Form3, 'R', 'd', 49, "G43", 241, 287, true},
+    Selection{"Dd", "Ll2", Sex::Woman, ChartWindow::Form5, 'R', 'u', 21, "L2 ", 307, 57, true}));
 
 TEST(SelectActivePoint, LabelsFollowThePoint) {
     const auto moment = PillarsOf(2003, 10, 5, 14, 30);
@@ -88,13 +87,14 @@ TEST(DescribeChart, NamesHandSidePointAndMeridian) {
 }
 
 TEST(SelectActivePoint, RefusesPillarsNoStepProduced) {
-    const char* const days[] = {"", "Xj", "Ij", "aj", "Aj"};
-    const char* const hours[] = {"Lf1", "Lf1", "Lf1", "Lf1", "Lz1"};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_FALSE(SelectActivePoint(WithDayAndHour(days[i], hours[i]), Sex::Man)) << days[i] << hours[i];
-    EXPECT_FALSE(SelectActivePoint(WithDayAndHour("Aj", "Lf6"), Sex::Man));
-    EXPECT_FALSE(SelectActivePoint(WithDayAndHour("Aj", "Lf"), Sex::Man));
-    EXPECT_FALSE(SelectActivePoint(PillarSet{}, Sex::Woman));
+    // Day pair, hour triple: a missing or unknown stem, a lower-case stem, an unknown meridian,
+    // a digit outside 1..5, a short triple, nothing at all.
+    const std::pair<const char*, const char*> unmade[] = {
+        {"", "Lf1"}, {"Xj", "Lf1"}, {"Ij", "Lf1"}, {"aj", "Lf1"}, {"Aj", "Lz1"}, {"Aj", "Lf6"}, {"Aj", "Lf"}, {"", ""},
+    };
+    for (const auto& [day, hour] : unmade)
+        for (Sex sex : {Sex::Man, Sex::Woman})
+            EXPECT_FALSE(SelectActivePoint(WithDayAndHour(day, hour), sex)) << '"' << day << "\" \"" << hour << '"';
 }
 
 }  // namespace

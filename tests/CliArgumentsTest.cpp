@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "Batch.h"
-#include "MomentArguments.h"
+#include "cli/Batch.h"
+#include "cli/MomentArguments.h"
 
 namespace ZentavoCli {
 namespace {

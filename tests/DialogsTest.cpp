@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Dialogs.h"
+#include "Platform/Dialogs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "IntegerConversion.h"
+#include "Platform/IntegerConversion.h"
 
 namespace Platform {
 namespace {
@@ -40,12 +40,8 @@ TEST(StrToInt, RefusedForms) {
 }
 
 TEST(StrToInt, TheErrorQuotesTheTextAsEntered) {
-    try {
-        StrToInt(u"14 h\u00e9");
-        FAIL() << "no error raised";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'14 h\xc3\xa9' is not a valid integer value");
-    }
+    EXPECT_THAT([] { StrToInt(u"14 h\u00e9"); },
+                ::testing::ThrowsMessage<ConversionError>("'14 h\xc3\xa9' is not a valid integer value"));
 }
 
 TEST(QuotableText, ShowsWhatWouldSteerTheMessageAndCutsLongTexts) {

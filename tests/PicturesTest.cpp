@@ -1,6 +1,7 @@
 // The built-in pictures: each decodes with the project's decoder, and each chart, stretched as
 // its control stretches it, shows a red dot on every one of its points and nowhere else.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,12 +13,16 @@
 #include <span>
 #include <vector>
 
-#include "BuiltInPictures.h"
-#include "JpegDecoder.h"
-#include "Pictures.h"
-#include "Tables.h"
+#include "Cycles/Tables.h"
+#include "Platform/JpegDecoder.h"
+#include "Platform/Pictures.h"
+#include "pictures/BuiltInPictures.h"
 
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 
 QByteArray ResourceBytes(const char* path) {
     Pictures::RegisterBuiltInPictures();
@@ -148,12 +153,7 @@ TEST(WindowIcon, IsThirtyTwoPixelsInSixteenColours) {
 TEST(JpegDecoder, RefusesDamagedPicturesWithAClearError) {
     const QByteArray good = ResourceBytes(Pictures::NeedlePicture);
     const auto expectRefused = [](const QByteArray& data, const char* what) {
-        try {
-            Platform::DecodeJpeg(Bytes(data));
-            ADD_FAILURE() << what << " was decoded";
-        } catch (const Platform::JpegError& error) {
-            EXPECT_NE(std::string(error.what()).find("JPEG"), std::string::npos) << error.what();
-        }
+        EXPECT_THAT([&] { Platform::DecodeJpeg(Bytes(data)); }, ThrowsMessage<Platform::JpegError>(HasSubstr("JPEG"))) << what;
     };
     expectRefused(QByteArray(), "nothing");
     expectRefused(QByteArray("GIF89a"), "another format");
@@ -185,12 +185,8 @@ QByteArray GreyJpeg() {
 TEST(JpegDecoder, RefusesAPictureWithoutThreeColourComponents) {
     const QByteArray data = GreyJpeg();
     ASSERT_FALSE(data.isEmpty());
-    try {
-        Platform::DecodeJpeg(Bytes(data));
-        ADD_FAILURE() << "a grey picture was decoded";
-    } catch (const Platform::JpegError& error) {
-        EXPECT_NE(std::string(error.what()).find("three colour components"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { Platform::DecodeJpeg(Bytes(data)); },
+                ThrowsMessage<Platform::JpegError>(HasSubstr("three colour components")));
 }
 
 TEST(JpegDecoder, SurvivesEveryTruncationOfARealPicture) {

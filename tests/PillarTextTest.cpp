@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PillarText.h"
-#include "Pillars.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Pillars.h"
 
 namespace Cycles {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Pillars.h"
+#include "Cycles/Pillars.h"
 
 namespace Cycles {
 namespace {
@@ -36,31 +36,30 @@ INSTANTIATE_TEST_SUITE_P(Cycles, WorkedMoments, ::testing::Values(
     WorkedMoment{2006, 11, 20, 8, 0, "Fi", "Dj", "Hl", "Fc2"},
     WorkedMoment{2061, 12, 31, 12, 0, "Ad", "Bk", "Hf", "Ce3"}));
 
-TEST(HourPeriod, BoundariesFallInTheRightPeriod) {
-    struct Case { int minuteOfDay, period; };
+TEST(HourPeriod, BoundariesFallInTheRightPeriodAloneAndThroughTheStep) {
+    // 24:00 is a minute of the day the period knows, but no time the step accepts.
+    struct Case { int hour, minutes, period; };
     const Case cases[] = {
-        {0, 10},   {59, 10},  {60, 11},   {179, 11},  {180, 0},   {299, 0},   {300, 1},
-        {1379, 9}, {1380, 10}, {1439, 10}, {1440, 10},
+        {0, 0, 10},  {0, 59, 10},  {1, 0, 11},   {2, 59, 11},  {3, 0, 0},   {4, 59, 0},
+        {5, 0, 1},   {22, 59, 9},  {23, 0, 10},  {23, 59, 10}, {24, 0, 10},
     };
-    for (const auto& c : cases) EXPECT_EQ(HourPeriodOf(c.minuteOfDay, 7), c.period) << c.minuteOfDay;
+    CalculationState state;
+    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
+    for (const auto& c : cases) {
+        const int minuteOfDay = c.hour * 60 + c.minutes;
+        EXPECT_EQ(HourPeriodOf(minuteOfDay, 7), c.period) << c.hour << ":" << c.minutes;
+        if (c.hour == 24) continue;
+        ASSERT_FALSE(RunTimeStep(state, c.hour, c.minutes));
+        EXPECT_EQ(state.HourPeriod, c.period) << c.hour << ":" << c.minutes;
+        EXPECT_EQ(state.MinuteOfDay, minuteOfDay);
+        EXPECT_EQ(state.hourTimes60, c.hour * 60);
+        EXPECT_EQ(state.HourIndex, c.period);  // day entry 0
+    }
 }
 
 TEST(HourPeriod, AMinuteOutsideTheDayKeepsThePreviousPeriod) {
     EXPECT_EQ(HourPeriodOf(-1, 4), 4);
     EXPECT_EQ(HourPeriodOf(1441, 6), 6);
-}
-
-TEST(TimeStep, ClockBoundariesThroughTheStep) {
-    struct Case { int hour, minutes, period; };
-    const Case cases[] = {{0, 0, 10}, {0, 59, 10}, {1, 0, 11}, {2, 59, 11}, {3, 0, 0}, {22, 59, 9}, {23, 0, 10}, {23, 59, 10}};
-    CalculationState state;
-    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
-    for (const auto& c : cases) {
-        ASSERT_FALSE(RunTimeStep(state, c.hour, c.minutes));
-        EXPECT_EQ(state.HourPeriod, c.period) << c.hour << ":" << c.minutes;
-        EXPECT_EQ(state.MinuteOfDay, c.hour * 60 + c.minutes);
-        EXPECT_EQ(state.HourIndex, c.period);  // day entry 0
-    }
 }
 
 TEST(DateStep, LeapDayAndTheDayAfterAreConsecutiveEntries) {
@@ -84,10 +83,7 @@ TEST(Steps, ARefusedInputLeavesTheStateAsItWas) {
     EXPECT_TRUE(RunDateStep(state, -2147483647 - 1, 1, 1));
     EXPECT_TRUE(RunTimeStep(state, 24, 0));
     EXPECT_TRUE(RunTimeStep(state, 14, -1));
-    EXPECT_EQ(state.pillars, before.pillars);
-    EXPECT_EQ(state.DayIndex, before.DayIndex);
-    EXPECT_EQ(state.HourIndex, before.HourIndex);
-    EXPECT_EQ(state.DaysInMonth, before.DaysInMonth);
+    EXPECT_TRUE(state == before);
 }
 
 // The day count exactly as practitioners write it out: whole years one by one, then the months

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TimeEntry.h"
+#include "Cycles/TimeEntry.h"
 
 namespace Cycles {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Validation.h"
+#include "Cycles/Validation.h"
 
 namespace Cycles {
 namespace {

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Painting.h"
+#include "tools/Painting.h"
 
 namespace {
 

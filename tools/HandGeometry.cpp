@@ -1,4 +1,4 @@
-#include "HandGeometry.h"
+#include "tools/HandGeometry.h"
 
 #include <QPolygonF>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "Tables.h"
+#include "Cycles/Tables.h"
 
 namespace PictureTools {
 namespace {

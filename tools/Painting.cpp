@@ -1,4 +1,4 @@
-#include "Painting.h"
+#include "tools/Painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Tables.h"
+#include "Cycles/Tables.h"
 
 namespace PictureTools {
 namespace {

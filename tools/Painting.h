@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "HandGeometry.h"
+#include "tools/HandGeometry.h"
 
 namespace PictureTools {
 

@@ -14,11 +14,11 @@
 
 #include <cstdio>
 
-#include "ThemePalettes.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit6.h"
-#include "WindowSet.h"
+#include "Forms/Unit1.h"
+#include "Forms/Unit3.h"
+#include "Forms/Unit6.h"
+#include "Forms/WindowSet.h"
+#include "tools/ThemePalettes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ThemePalettes.h"
+#include "tools/ThemePalettes.h"
 
 #include <QStyle>
 #include <QStyleFactory>

@@ -1,7 +1,7 @@
 // What a screen reader learns of the windows, read through Qt's accessibility interfaces as
 // assistive technology reads them: each control's name, role and state.
 
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <QAccessible>
 

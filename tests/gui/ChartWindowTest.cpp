@@ -1,9 +1,10 @@
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <QSignalSpy>
 
-#include "Colours.h"
-#include "Dialogs.h"
+#include "Platform/Colours.h"
+#include "Platform/Controls.h"
+#include "Platform/Dialogs.h"
 
 namespace {
 

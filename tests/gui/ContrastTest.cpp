@@ -2,7 +2,7 @@
 // high-contrast desktop: the contrast ratio of WCAG 2 between a text's strokes and its
 // background, both read back from the window's own pixels, is at least 4.5 to 1.
 
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <map>
 
-#include "ThemePalettes.h"
+#include "tools/ThemePalettes.h"
 
 namespace {
 

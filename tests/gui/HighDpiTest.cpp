@@ -1,7 +1,7 @@
 // On scaled screens (QT_SCALE_FACTOR, set by CTest to 2 and 1.5 for a second and third run) the
 // windows grow as a whole: the marks stay on the point and every text still fits its control.
 
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -2,53 +2,45 @@
 // the conversion error box, the range box or the minutes box; a refusal leaves the other
 // fields, the lines and the moment Man and Woman act on as they were, and the step enabled.
 
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
-#include "Dialogs.h"
-#include "IntegerConversion.h"
+#include "Platform/Dialogs.h"
+#include "Platform/IntegerConversion.h"
 
 namespace {
 
 enum class Answer { Accepted, Conversion, Range, Minutes };
 
-struct Hostile {
-    std::u16string text;
-    Answer answer;
-};
-
 const std::u16string ArabicIndic2003 = u"\u0662\u0660\u0660\u0663";
 const std::u16string LongText(10000, u'9');
 const std::u16string Control = u"\u0001\u0002\u001b";
 
-// The fields hold 4, 2, 2 and 5 characters: what a paste leaves of each text decides.
-const std::vector<Hostile> YearEntries = {
-    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Range},
-    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Range},
-    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Range},         {u"2003 ", Answer::Accepted},
-    {u"2003x", Answer::Accepted},       {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
-    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
+// One text, and what each step answers to it. The fields hold 4, 2, 2 and 5 characters: what a
+// paste leaves of the text decides. The day is one of February 2004, which has 29 days.
+struct Hostile {
+    std::u16string text;
+    Answer year, month, day, time;
 };
-const std::vector<Hostile> MonthEntries = {
-    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
-    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
-    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Range},
-    {u"2003x", Answer::Range},          {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
-    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
-};
-// The day of February 2004, which has 29 days.
-const std::vector<Hostile> DayEntries = {
-    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
-    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
-    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Accepted},
-    {u"3003", Answer::Range},           {u"99999999999", Answer::Range},   {u"-2147483649", Answer::Range},
-    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Range},      {Control, Answer::Conversion},
-};
-const std::vector<Hostile> TimeEntries = {
-    {u"", Answer::Accepted},            {u" ", Answer::Conversion},        {u"+5", Answer::Accepted},
-    {u"-5", Answer::Range},             {u"$7D3", Answer::Accepted},       {u"0x7D3", Answer::Conversion},
-    {u"x7D3", Answer::Accepted},        {u" 2003", Answer::Accepted},      {u"2003 ", Answer::Accepted},
-    {u"2003x", Answer::Accepted},       {u"99999999999", Answer::Minutes}, {u"-2147483649", Answer::Range},
-    {ArabicIndic2003, Answer::Conversion}, {LongText, Answer::Minutes},    {Control, Answer::Conversion},
+
+constexpr Answer A = Answer::Accepted, C = Answer::Conversion, R = Answer::Range, M = Answer::Minutes;
+const Hostile Entries[] = {
+    // text                year month day time
+    {u"",                  A,   A,    A,  A},
+    {u" ",                 C,   C,    C,  C},
+    {u"+5",                R,   A,    A,  A},
+    {u"-5",                R,   R,    R,  R},
+    {u"$7D3",              A,   A,    A,  A},
+    {u"0x7D3",             R,   C,    C,  C},
+    {u"x7D3",              A,   A,    A,  A},
+    {u" 2003",             R,   A,    A,  A},
+    {u"2003 ",             A,   R,    A,  A},
+    {u"2003x",             A,   R,    A,  A},
+    {u"3003",              R,   R,    R,  R},
+    {u"99999999999",       R,   R,    R,  M},
+    {u"-2147483649",       R,   R,    R,  R},
+    {ArabicIndic2003,      C,   C,    C,  C},
+    {LongText,             R,   R,    R,  M},
+    {Control,              C,   C,    C,  C},
 };
 
 class HostileEntries : public WindowTest {
@@ -64,8 +56,9 @@ protected:
         }
     }
 
-    void Check(QLineEdit* field, QPushButton* step, const std::vector<Hostile>& entries) {
-        for (const auto& entry : entries) {
+    void Check(QLineEdit* field, QPushButton* step, Answer Hostile::*answerOfField) {
+        for (const auto& entry : Entries) {
+            const Answer answer = entry.*answerOfField;
             const std::string name = Platform::ToUtf8(entry.text).substr(0, 12);
             boxes.clear();
             ReachStepOf(field);
@@ -79,14 +72,14 @@ protected:
             field->insert(QString::fromStdU16String(entry.text));  // as a paste does
             Enter();
 
-            if (entry.answer == Answer::Accepted) {
+            if (answer == Answer::Accepted) {
                 EXPECT_TRUE(boxes.empty()) << name << ": " << (boxes.empty() ? "" : boxes[0].text.toStdString());
                 EXPECT_FALSE(step->isEnabled()) << name;
                 continue;
             }
             ASSERT_EQ(boxes.size(), 1u) << name;
             const QString text = boxes[0].text;
-            switch (entry.answer) {
+            switch (answer) {
                 case Answer::Conversion:
                     EXPECT_TRUE(text.endsWith("' is not a valid integer value.")) << name << ": " << text.toStdString();
                     EXPECT_EQ(boxes[0].title, Platform::ApplicationTitle()) << name;
@@ -138,9 +131,9 @@ TEST_F(HostileEntries, TheBoxShowsThePastedTextHarmlessly) {
     }
 }
 
-TEST_F(HostileEntries, Year) { Check(Form1->Edit1, Form1->Button1, YearEntries); }
-TEST_F(HostileEntries, Month) { Check(Form1->Edit3, Form1->Button6, MonthEntries); }
-TEST_F(HostileEntries, Day) { Check(Form1->Edit4, Form1->Button7, DayEntries); }
-TEST_F(HostileEntries, Time) { Check(Form1->Edit2, Form1->Button2, TimeEntries); }
+TEST_F(HostileEntries, Year) { Check(Form1->Edit1, Form1->Button1, &Hostile::year); }
+TEST_F(HostileEntries, Month) { Check(Form1->Edit3, Form1->Button6, &Hostile::month); }
+TEST_F(HostileEntries, Day) { Check(Form1->Edit4, Form1->Button7, &Hostile::day); }
+TEST_F(HostileEntries, Time) { Check(Form1->Edit2, Form1->Button2, &Hostile::time); }
 
 }  // namespace

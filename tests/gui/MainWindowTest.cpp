@@ -1,9 +1,9 @@
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <QSignalSpy>
 
-#include "Cycles.h"
-#include "Dialogs.h"
+#include "Cycles/Cycles.h"
+#include "Platform/Dialogs.h"
 
 namespace {
 

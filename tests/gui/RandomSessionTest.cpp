@@ -2,12 +2,12 @@
 // into any field, Enter, clicks on whatever is enabled, charts and the about window opened and
 // closed every way there is. After every action the windows must still keep their promises.
 
-#include "WindowDriver.h"
+#include "tests/gui/WindowDriver.h"
 
 #include <random>
 
-#include "Cycles.h"
-#include "IntegerConversion.h"
+#include "Cycles/Cycles.h"
+#include "Platform/IntegerConversion.h"
 
 namespace {
 
@@ -111,8 +111,7 @@ TEST_F(RandomSession, ThousandsOfActionsKeepEveryPromise) {
             if (pressed && expectedPillars_) {
                 const auto point = Cycles::SelectActivePoint(*expectedPillars_, *pressed);
                 EXPECT_TRUE(point);
-                TChartForm* const windows[] = {Form2, Form3, Form4, Form5};
-                EXPECT_EQ(chart, windows[static_cast<int>(point->window)]);
+                EXPECT_EQ(chart, &Forms::ChartWindow(Cycles::ChartWindowOf(*point)));
                 EXPECT_EQ(chart->findChild<QLabel*>("StaticText3")->text().toStdString(), point->pointLabel.View());
                 EXPECT_EQ(chart->findChild<QLineEdit*>("Edit1")->text(), QString::number(point->x));
                 EXPECT_EQ(chart->findChild<QLineEdit*>("Edit3")->text(), point->PointerFromRight ? "1" : "0");

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "WindowSet.h"
+#include "Forms/Unit1.h"
+#include "Forms/Unit2.h"
+#include "Forms/Unit3.h"
+#include "Forms/Unit4.h"
+#include "Forms/Unit5.h"
+#include "Forms/Unit6.h"
+#include "Forms/WindowSet.h"
 
 struct ShownBox {
     QString title;
