@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         const QImage icon = ToSixteenColours(PaintIcon(32));
         WriteImage(folder, "icon.png", icon, "png");
         WriteImage(folder, "icon.ico", icon.convertToFormat(QImage::Format_ARGB32), "ico");
-        for (int size : {64, 128, 256}) WriteImage(folder, QString("icon-%1.png").arg(size), PaintIcon(size), "png");
+        for (int size : {64, 128, 192, 256, 512}) WriteImage(folder, QString("icon-%1.png").arg(size), PaintIcon(size), "png");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "generate-pictures: %s\n", error.what());
         return 1;
