@@ -1,0 +1,24 @@
+// Keeps the page working with no network: everything it loads is kept at the first visit and
+// served from there. A new build has a new cache name, so a changed page replaces the old one.
+const CACHE = 'zentavo-@VERSION@';
+const FILES = [@FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('zentavo-') && name !== CACHE)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+// Only this site's own files are answered; the page asks for nothing else.
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(event.request)));
+});

@@ -1,0 +1,304 @@
+// The page in a real browser: Debian's Chromium, headless, driven by puppeteer-core. The
+// overview's moment on a phone and a desktop, the chart read back from its pixels, a refusal,
+// the day's plan, the keyboard, names for screen readers, both colour schemes, and the page
+// again with its server gone.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+import { serveSite } from './site.mjs';
+
+const chromium = process.env.ZENTAVO_CHROMIUM ?? '/usr/bin/chromium';
+const screenshots = process.env.ZENTAVO_SCREENSHOTS;
+
+const Phone = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const Desktop = { width: 1280, height: 900, deviceScaleFactor: 1 };
+
+let browser;
+let site;
+const everyRequest = [];
+
+before(async () => {
+  site = await serveSite();
+  if (screenshots) await mkdir(screenshots, { recursive: true });
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    // Chromium's sandbox refuses to start as root; as any other user it stays on.
+    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+});
+
+async function openPage(viewport, { scheme = 'light', origin = site.origin, context = browser } = {}) {
+  const page = await context.newPage();
+  page.on('request', (request) => everyRequest.push(request.url()));
+  await page.setViewport(viewport);
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+async function enterMoment(page, date, time, sex) {
+  await page.evaluate((d, t) => {
+    for (const [id, value] of [['date', d], ['time', t]]) {
+      const field = document.getElementById(id);
+      field.value = value;
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, date, time);
+  if (sex) await page.click(`input[name="sex"][value="${sex}"]`);
+}
+
+const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
+const texts = (page, selector) => page.$$eval(selector, (elements) => elements.map((e) => e.textContent));
+
+// Pixels of the chart's canvas around a point of the picture area, in the canvas's own pixels:
+// the point is the centre of its picture pixel, (x + 0.5, y + 0.5), scaled to the canvas. `offset`
+// is where that centre lies from the centre of the window's middle pixel.
+async function chartPixels(page, x, y, radius) {
+  return page.$eval('#chart-canvas', (canvas, px, py, r) => {
+    const factor = canvas.width / 490;
+    const ex = (px + 0.5) * factor;
+    const ey = (py + 0.5) * factor;
+    const data = canvas.getContext('2d').getImageData(Math.floor(ex) - r, Math.floor(ey) - r, 2 * r + 1, 2 * r + 1).data;
+    return { factor, offset: [ex - Math.floor(ex) - 0.5, ey - Math.floor(ey) - 0.5], data: Array.from(data) };
+  }, x, y, radius);
+}
+
+const isRed = (r, g, b) => r > 220 && g < 40 && b < 40;
+const isWhite = (r, g, b) => r > 235 && g > 235 && b > 235;
+const isYellow = (r, g, b) => r > 220 && g > 220 && b < 60;
+
+// Over several ticks: the centre of the blinking dot (the pixels red at one tick and not at
+// another, whatever the picture shows there) relative to where the point should be, whether the
+// point's pixel was ever white, and which side of the point the yellow pointer lies on.
+async function readChart(page, x, y) {
+  const radius = 40;
+  const size = 2 * radius + 1;
+  const wasRed = new Uint8Array(size * size);
+  const wasNotRed = new Uint8Array(size * size);
+  let offset = [0, 0];
+  let whiteAtCentre = false;
+  const sides = new Set();
+  for (let tick = 0; tick < 10; ++tick) {
+    const read = await chartPixels(page, x, y, radius);
+    const { factor, data } = read;
+    offset = read.offset;
+    const at = (i, j) => data.slice(4 * (j * size + i), 4 * (j * size + i) + 3);
+    for (let k = 0; k < size * size; ++k) {
+      const pixel = at(k % size, Math.floor(k / size));
+      if (isRed(...pixel)) wasRed[k] = 1;
+      else wasNotRed[k] = 1;
+    }
+    if (isWhite(...at(radius, radius))) whiteAtCentre = true;
+    const away = Math.round(25 * factor);
+    const right = isYellow(...at(radius + away, radius));
+    const left = isYellow(...at(radius - away, radius));
+    sides.add(right && !left ? 'right' : left && !right ? 'left' : 'unclear');
+    await new Promise((resolve) => setTimeout(resolve, 110));
+  }
+  const blinking = [];
+  for (let k = 0; k < size * size; ++k) if (wasRed[k] && wasNotRed[k]) blinking.push([k % size - radius, Math.floor(k / size) - radius]);
+  const centre = blinking.length === 0 ? [Infinity, Infinity]
+    : [0, 1].map((axis) => blinking.reduce((sum, p) => sum + p[axis], 0) / blinking.length - offset[axis]);
+  return { blinking: blinking.length, centre, sawWhite: whiteAtCentre, pointer: sides.size === 1 ? [...sides][0] : [...sides].join('/') };
+}
+
+describe('the overview moment, 2003-10-05 14:30', () => {
+  for (const [name, viewport] of [['phone', Phone], ['desktop', Desktop]]) {
+    test(`on a ${name}: lines, labels, the chart chosen, the dot on the point and blinking, the pointer's side`, async () => {
+      const page = await openPage(viewport);
+      await enterMoment(page, '2003-10-05', '14:30', 'man');
+      assert.deepEqual(await texts(page, '#lines li'), [
+        'Hf-year- Kidney,Small Intestine',
+        'Gi-month-Urinary Bladder,Pericardium',
+        'Aj-day- Lung,Triple Heater',
+        'Lf-time-Liver,Small Intestine',
+      ]);
+      assert.equal(await text(page, '#point-label'), 'zentavo - F1 ');
+      assert.equal(await text(page, '#meridian-label'), 'meridian - Small Intestine');
+      assert.equal(await text(page, '#hand-label'), 'right hand');
+      assert.equal(await page.$eval('#chart-canvas', (c) => c.dataset.chart), 'Rd');
+      const man = await readChart(page, 114, 119);
+      assert.ok(man.blinking >= 4 && man.sawWhite, `${man.blinking} pixels blink, white seen: ${man.sawWhite}`);
+      assert.ok(Math.hypot(...man.centre) <= 1, `dot centre off by ${man.centre}`);
+      assert.equal(man.pointer, 'right');
+
+      await page.click('input[name="sex"][value="woman"]');
+      assert.equal(await page.$eval('#chart-canvas', (c) => c.dataset.chart), 'Ld');
+      assert.equal(await text(page, '#hand-label'), 'left hand');
+      const woman = await readChart(page, 374, 118);
+      assert.ok(woman.blinking >= 4 && woman.sawWhite, `${woman.blinking} pixels blink, white seen: ${woman.sawWhite}`);
+      assert.ok(Math.hypot(...woman.centre) <= 1, `dot centre off by ${woman.centre}`);
+      assert.equal(woman.pointer, 'left');
+
+      // The canvas fills the width it is given: narrower than the picture on a phone.
+      const shown = await page.$eval('#chart-canvas', (c) => c.clientWidth);
+      if (name === 'phone') assert.ok(shown < 490 && shown >= 280, `shown ${shown} px wide`);
+      else assert.equal(shown, 490);
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      assert.ok(overflow <= 0, `the page is ${overflow} px wider than the screen`);
+
+      if (screenshots) {
+        await page.click('input[name="sex"][value="man"]');
+        await page.screenshot({ path: path.join(screenshots, `web-${name}.png`), fullPage: name === 'phone' });
+      }
+      await page.close();
+    });
+  }
+});
+
+test('a date outside the tables is refused next to the field, and the answer goes', async () => {
+  const page = await openPage(Desktop);
+  await enterMoment(page, '2003-10-05', '14:30', 'man');
+  await enterMoment(page, '2062-01-01', '14:30');
+  assert.equal(await text(page, '#date-message'), 'Year 2062 is outside 2002..2061.');
+  assert.equal(await page.$eval('#date', (f) => f.getAttribute('aria-invalid')), 'true');
+  assert.deepEqual(await texts(page, '#lines li'), []);
+  assert.equal(await page.$eval('#chart', (c) => c.hidden), true);
+  assert.equal(await page.$$eval('#plan tbody tr', (rows) => rows.length), 0);
+
+  await enterMoment(page, '2061-12-31', '23:59');
+  assert.equal(await text(page, '#date-message'), '');
+  assert.equal(await page.$eval('#date', (f) => f.hasAttribute('aria-invalid')), false);
+  assert.equal((await texts(page, '#lines li')).length, 4);
+
+  await enterMoment(page, '2003-10-05', '');
+  assert.equal(await text(page, '#time-message'), 'Enter a time.');
+  await page.close();
+});
+
+test('the day plan lists the stretches in clock order and marks the one of the time', async () => {
+  const page = await openPage(Desktop);
+  await enterMoment(page, '2003-10-05', '14:30', 'woman');
+  const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  assert.equal(rows.length, 13);
+  assert.deepEqual(rows[0], ['00:00–00:59', 'Ck', 'Gall Bladder', 'K29 right, back', 'K29 left, back']);
+  assert.equal(rows[12][0], '23:00–23:59');
+  const current = await page.$$eval('#plan tr[aria-current="time"]', (trs) => trs.map((tr) => tr.cells[0].textContent));
+  assert.deepEqual(current, ['13:00–14:59']);
+  assert.equal(await text(page, '#plan-caption'),
+    'Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater');
+  await page.close();
+});
+
+test('by keyboard alone: date, time, then Man or Woman with the arrow keys', async () => {
+  const page = await openPage(Desktop);
+  // Tab walks through the date's and the time's parts, then on to the choice.
+  const order = [];
+  for (let presses = 0; presses < 12 && order.at(-1) !== 'man'; ++presses) {
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => document.activeElement.id || document.activeElement.value);
+    if (order.at(-1) !== focused) order.push(focused);
+  }
+  assert.deepEqual(order, ['date', 'time', 'man']);
+  await page.keyboard.press('Space');
+  assert.equal(await page.$eval('#chart', (c) => c.hidden), false);
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.querySelector('input[name="sex"]:checked').value), 'woman');
+  await page.close();
+});
+
+test('screen readers hear every control by name and the chart as what it shows, on a desktop and a phone', async () => {
+  for (const viewport of [Desktop, Phone]) {
+    const page = await openPage(viewport);
+    await enterMoment(page, '2003-10-05', '14:30', 'man');
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => {
+      nodes.push(node);
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(tree);
+    const named = (role, name) => nodes.some((n) => n.role === role && n.name === name);
+    assert.ok(nodes.some((n) => n.name === 'Date' && n.role !== 'LabelText'), 'the date field');
+    assert.ok(nodes.some((n) => n.name === 'Time' && n.role !== 'LabelText'), 'the time field');
+    assert.ok(named('radio', 'Man') && named('radio', 'Woman'), 'the two choices');
+    const chart = 'Right hand, back of the fingers: point F1, Small Intestine';
+    assert.ok(named('img', chart) || named('image', chart), 'the chart');
+    assert.ok(nodes.some((n) => n.role === 'table' && n.name.startsWith('Hf-year-')), `the plan, named by its caption, ${viewport.width} px wide`);
+    assert.equal(nodes.filter((n) => n.role === 'rowheader').length, 13, `the plan's rows, ${viewport.width} px wide`);
+    await page.close();
+  }
+});
+
+// WCAG 2 contrast of every text against the colour it stands on, from the computed styles.
+async function lowestContrast(page) {
+  return page.evaluate(() => {
+    const rgb = (colour) => colour.match(/[\d.]+/g).map(Number);
+    const luminance = ([r, g, b]) => {
+      const lin = (c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const ground = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const c = rgb(getComputedStyle(e).backgroundColor);
+        if (c.length < 4 || c[3] > 0) return c.slice(0, 3);
+      }
+      return [255, 255, 255];
+    };
+    let worst = { ratio: Infinity };
+    for (const element of document.querySelectorAll('h1, h2, label, legend, li, p, th, td, caption, figcaption, span, input')) {
+      if (!element.offsetParent || (element.textContent.trim() === '' && element.tagName !== 'INPUT')) continue;
+      const a = luminance(rgb(getComputedStyle(element).color));
+      const b = luminance(ground(element));
+      const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+      if (ratio < worst.ratio) worst = { ratio, element: `${element.tagName} ${element.id} ${element.textContent.slice(0, 30)}` };
+    }
+    return worst;
+  });
+}
+
+test('readable in the light and the dark scheme', async () => {
+  for (const scheme of ['light', 'dark']) {
+    const page = await openPage(Phone, { scheme });
+    await enterMoment(page, '2003-10-05', '14:30', 'man');
+    await enterMoment(page, '2062-10-05', '14:30');  // the refusal's message too
+    const refused = await lowestContrast(page);
+    await enterMoment(page, '2003-10-05', '14:30');
+    const shown = await lowestContrast(page);
+    for (const worst of [refused, shown]) assert.ok(worst.ratio >= 4.5, `${scheme}: ${worst.ratio.toFixed(2)} at ${worst.element}`);
+    if (screenshots && scheme === 'dark') await page.screenshot({ path: path.join(screenshots, 'web-phone-dark.png'), fullPage: true });
+    await page.close();
+  }
+});
+
+test('once visited, the page works with its server gone', async () => {
+  const own = await serveSite();
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { origin: own.origin, context });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  const visit = own.served.bytes;
+  assert.ok(visit < 1.5e6, `the first visit loads ${visit} bytes`);
+  console.log(`first visit: ${visit} bytes`);
+
+  await own.stop();
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await enterMoment(page, '2003-10-05', '14:30', 'man');
+  assert.equal(await text(page, '#point-label'), 'zentavo - F1 ');
+  const afterReload = await readChart(page, 114, 119);
+  assert.ok(afterReload.blinking >= 4, 'the marks are drawn offline');
+  // The picture itself came from the cache: the corner, away from the marks, is painted.
+  assert.equal(await page.$eval('#chart-canvas', (c) => c.getContext('2d').getImageData(5, 5, 1, 1).data[3]), 255);
+  await context.close();
+});
+
+test('no request ever leaves for another origin', () => {
+  assert.ok(everyRequest.length > 0);
+  // data: addresses are the browser's own (the date and time pickers' icons), never fetched.
+  const foreign = everyRequest.filter((url) => !url.startsWith('http://127.0.0.1:') && !url.startsWith('data:'));
+  assert.deepEqual(foreign, []);
+});
