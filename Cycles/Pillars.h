@@ -71,6 +71,15 @@ inline constexpr std::array<DayStretch, 13> DayStretches = [] {
     return stretches;
 }();
 
+// "HH:MM" of a minute of the day 0..1439, as the day plans write a stretch's ends.
+constexpr ShortText<5> ClockText(std::int32_t minuteOfDay) {
+    const std::int32_t hour = minuteOfDay / 60, minute = minuteOfDay % 60;
+    const char text[5] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
+                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+    return ShortText<5>(std::string_view(text, 5));
+}
+static_assert(ClockText(0) == "00:00" && ClockText(1439) == "23:59" && ClockText(14 * 60 + 5) == "14:05");
+
 // Table entries by index; the index must lie in 0..59.
 CyclePair YearPair(std::int32_t yearIndex);
 CyclePair MonthPair(std::int32_t monthIndex);

@@ -27,12 +27,6 @@ std::string ShortPlace(const Cycles::ActivePoint& point) {
            (point.ChartView == 'd' ? "back" : "palm");
 }
 
-std::string Clock(std::int32_t minuteOfDay) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minuteOfDay / 60 % 100, minuteOfDay % 60);
-    return text;
-}
-
 // The reports take moments that were read and checked; a refusal here is a caller's mistake.
 void Require(std::optional<Cycles::Refusal> refusal) {
     if (refusal) throw std::invalid_argument(Cycles::DescribeRefusal(*refusal));
@@ -78,7 +72,9 @@ std::string DaySchedule(const Date& date) {
         const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
         if (!man || !woman) throw std::logic_error("no point for a computed moment");
         const auto hour = state.pillars.hour.View();
-        AppendLine(out, PadTo(Clock(stretch.first) + "-" + Clock(stretch.last), timeWidth) +
+        AppendLine(out, PadTo(std::string(Cycles::ClockText(stretch.first).View()) + "-" +
+                                      std::string(Cycles::ClockText(stretch.last).View()),
+                                  timeWidth) +
                             PadTo(std::string(hour.substr(0, 2)), hourWidth) +
                             PadTo(std::string(Cycles::MeridianName(hour[1])), meridianWidth) +
                             PadTo(ShortPlace(*man), manWidth) + ShortPlace(*woman));

@@ -6,6 +6,7 @@
 // JavaScript's exact integer range; they are checked here against the same ranges as everywhere
 // else, as 64-bit integers, so no number is ever wrapped into range on its way in.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,16 +39,8 @@ public:
 
     void Line(std::string_view key, std::int32_t number) {
         char digits[12];
-        char* end = digits + sizeof digits;
-        char* at = end;
-        const bool negative = number < 0;
-        auto magnitude = static_cast<std::uint32_t>(negative ? -static_cast<std::int64_t>(number) : number);
-        do {
-            *--at = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (negative) *--at = '-';
-        Line(key, std::string_view(at, static_cast<std::size_t>(end - at)));
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        Line(key, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
     }
 
     // A row of several values, separated by tabs.
@@ -98,17 +91,6 @@ int Refuse(const Cycles::Refusal& refusal) {
 void PillarLines(const Cycles::PillarSet& pillars, std::size_t count) {
     const auto lines = Cycles::ComposePillarLines(pillars);
     for (std::size_t i = 0; i < count; ++i) answer.Line("line", lines[i].View());
-}
-
-std::string_view ClockText(std::int32_t minuteOfDay, char (&text)[6]) {
-    const std::int32_t hour = minuteOfDay / 60, minute = minuteOfDay % 60;
-    text[0] = static_cast<char>('0' + hour / 10);
-    text[1] = static_cast<char>('0' + hour % 10);
-    text[2] = ':';
-    text[3] = static_cast<char>('0' + minute / 10);
-    text[4] = static_cast<char>('0' + minute % 10);
-    text[5] = '\0';
-    return std::string_view(text, 5);
 }
 
 }  // namespace
@@ -171,8 +153,8 @@ __attribute__((export_name("zentavo_day_plan"))) int ZentavoDayPlan(double year,
         const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
         if (!man || !woman) return answer.Finish(Failed);
         const auto hour = state.pillars.hour.View();
-        char first[6], last[6];
-        answer.Row("stretch", {ClockText(stretch.first, first), ClockText(stretch.last, last), hour.substr(0, 2),
+        const auto first = Cycles::ClockText(stretch.first), last = Cycles::ClockText(stretch.last);
+        answer.Row("stretch", {first.View(), last.View(), hour.substr(0, 2),
                                Cycles::MeridianName(hour[1]), Cycles::TrimmedCode(*man),
                                std::string_view(&man->ChartSide, 1), std::string_view(&man->ChartView, 1),
                                Cycles::TrimmedCode(*woman), std::string_view(&woman->ChartSide, 1),
