@@ -164,12 +164,12 @@ function showPlan(plan, moment) {
     return;
   }
   $('plan-caption').textContent = plan.lines.join(' · ');
-  const minute = Number(moment.hour) * 60 + Number(moment.minutes);
+  // Both are "HH:MM" with two digits each, so they compare as text.
+  const time = `${moment.hour}:${moment.minutes}`;
   body.replaceChildren(...plan.stretches.map((stretch) => {
     const row = document.createElement('tr');
     row.setAttribute('role', 'row');
-    const [first, last] = [stretch.first, stretch.last].map((t) => Number(t.slice(0, 2)) * 60 + Number(t.slice(3)));
-    if (minute >= first && minute <= last) {
+    if (time >= stretch.first && time <= stretch.last) {
       row.className = 'current';
       row.setAttribute('aria-current', 'time');
     }
