@@ -2,9 +2,15 @@
 // Everything the front ends need from the calculation.
 
 #include "Cycles/ActivePointSelection.h"
+#include "Cycles/Calendar.h"
+#include "Cycles/CivilTime.h"
+#include "Cycles/OpenStretches.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
+#include "Cycles/PlaceEntry.h"
 #include "Cycles/PointText.h"
+#include "Cycles/Quoting.h"
+#include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
 #include "Cycles/TimeEntry.h"
 #include "Cycles/Types.h"

@@ -9,6 +9,7 @@
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
+#include "Cycles/SolarTime.h"
 #include "cli/MomentArguments.h"
 
 #ifdef _WIN32
@@ -93,8 +94,8 @@ LineKind Judge(LineKind sofar, std::string_view piece) {
 
 class BatchRun {
 public:
-    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock)
-        : out_(out), err_(err), answerEachBlock_(answerEachBlock) {
+    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock, const SolarBatch* solar)
+        : out_(out), err_(err), answerEachBlock_(answerEachBlock), solar_(solar) {
         results_.reserve(FlushAt + 256);
     }
 
@@ -106,9 +107,12 @@ public:
         if (kind != LineKind::Data) return;
         if (line.size() > LongestBatchLine) return Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
         const std::size_t mark = results_.size();
-        if (auto reason = ComputeBatchLine(line, results_); !reason.empty()) {
+        std::string note;
+        if (auto reason = ComputeBatchLine(line, results_, solar_, &note); !reason.empty()) {
             results_.resize(mark);
             Report(reason);
+        } else if (!note.empty()) {
+            Tell("note: " + note);
         }
     }
 
@@ -132,10 +136,14 @@ private:
     static constexpr std::size_t FlushAt = 1 << 16;
 
     void Report(const std::string& reason) {
+        if (Tell(reason)) anyRefused_ = true;
+    }
+
+    bool Tell(const std::string& text) {
         // Results before reasons, in input order, when both go to one terminal.
-        if (!Write(true)) return;
-        std::fprintf(err_, "line %zu: %s\n", lineNumber_, reason.c_str());
-        anyRefused_ = true;
+        if (!Write(true)) return false;
+        std::fprintf(err_, "line %zu: %s\n", lineNumber_, text.c_str());
+        return true;
     }
 
     bool Write(bool flush) {
@@ -155,6 +163,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     const bool answerEachBlock_;
+    const SolarBatch* solar_;
     std::string results_;
     std::size_t lineNumber_ = 0;
     LineKind longKind_ = LineKind::Blank;
@@ -164,19 +173,31 @@ private:
 
 }  // namespace
 
-std::string ComputeBatchLine(std::string_view line, std::string& out) {
+std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note) {
     std::array<std::string_view, 3> fields;
     if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
     Moment moment;
     if (auto wrong = ParseMoment(fields[0], fields[1], fields[2], moment); !wrong.empty()) return wrong;
 
-    const auto [pillars, refusal] =
-        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.time.hour, moment.time.minutes);
+    // The calculation's moment: the clock's, or the solar moment of the clock's.
+    Cycles::CivilMoment calculated{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
+    if (solar) {
+        const std::int64_t clockMinute = Cycles::SecondsFromCivil(calculated) / 60;
+        const ClockReading reading = solar->clock->Read(clockMinute);
+        if (!reading.problem.empty()) return reading.problem;
+        const auto sun = Cycles::SolarMomentOf(calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
+        if (!sun.problem.empty()) return sun.problem;
+        calculated = sun.moment;
+        if (note) *note = reading.note;
+    }
+    const auto [pillars, refusal] = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
+                                                      calculated.hour, calculated.minute);
     if (refusal) return Cycles::DescribeRefusal(*refusal);
     const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
     if (!point) return "no point for this moment";
 
-    // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at most.
+    // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at
+    // most; the solar date and time add 21.
     char text[96];
     char* to = PutDigits(text, moment.date.year, 4);
     *to++ = '-';
@@ -201,14 +222,20 @@ std::string ComputeBatchLine(std::string_view line, std::string& out) {
     to = PutNumber(to, point->x);
     *to++ = '\t';
     to = PutNumber(to, point->y);
-    to = PutText(to, point->PointerFromRight ? "\t1\n" : "\t0\n");
+    to = PutText(to, point->PointerFromRight ? "\t1" : "\t0");
+    if (solar) {
+        *to++ = '\t';
+        to = PutText(to, Cycles::SecondText(calculated).View());
+        to[-9] = '\t';  // the date and the time as two fields
+    }
+    *to++ = '\n';
     out.append(text, static_cast<std::size_t>(to - text));
     return {};
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar) {
     const int input = DescriptorOf(in);
-    BatchRun run(out, err, !IsRegularFile(input));
+    BatchRun run(out, err, !IsRegularFile(input), solar);
 
     // The block holds what is left of the last read's unfinished line, then the next read. An
     // unfinished line longer than any line kept is not carried: it is judged piece by piece.

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "Cycles/OpenStretches.h"
 #include "cli/ExitStatus.h"
+#include "cli/PractitionerClock.h"
 
 namespace ZentavoCli {
 
@@ -13,15 +15,27 @@ namespace ZentavoCli {
 // skipped, so memory stays bounded. Blank lines and comments are skipped whatever their length.
 inline constexpr std::size_t LongestBatchLine = 4096;
 
+// A batch whose moments follow the sun: each line's date and time are the clock's, placed in time
+// by `clock`; the pillars are those of the solar moment, which two more fields give at the end of
+// the line: its date and its time to the second.
+struct SolarBatch {
+    Cycles::TimeSetting setting;
+    PractitionerClock* clock = nullptr;
+};
+
 // Appends the result of one input line (without its line end) to `out`, or returns the reason it
-// cannot be computed. Blank lines and comments are not for this function.
-[[nodiscard]] std::string ComputeBatchLine(std::string_view line, std::string& out);
+// cannot be computed. Blank lines and comments are not for this function. With `solar`, a clock
+// time shown twice takes the first, and `note` says so.
+[[nodiscard]] std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar = nullptr,
+                                           std::string* note = nullptr);
 
 // Reads every line of `in`; writes results to `out` and "line N: reason" to `err`. When `in` is a
 // pipe or a terminal, each line read is answered at once, so a caller that writes a line and
 // waits for its answer gets it; from a file the results leave in large blocks. Returns Success,
 // Refused if any line failed, or InputOutputError, with its cause on `err`, when reading the
 // input or writing a result failed.
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err);
+// With `solar`, the lines are read as ComputeBatchLine reads them then, and notes go to `err` as
+// "line N: note: ..." without failing the run.
+int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar = nullptr);
 
 }  // namespace ZentavoCli

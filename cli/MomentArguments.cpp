@@ -1,5 +1,6 @@
 #include "cli/MomentArguments.h"
 
+#include "Cycles/OpenStretches.h"
 #include "Cycles/Validation.h"
 
 namespace ZentavoCli {
@@ -37,15 +38,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t longest = 32;
-    std::string out = "'";
-    for (std::size_t i = 0; i < text.size() && i < longest; ++i)
-        out.push_back(text[i] >= 0x20 && text[i] < 0x7f ? text[i] : '?');
-    if (text.size() > longest) out += "...";
-    return out + "'";
-}
-
 std::string ParseDate(std::string_view text, Date& date) {
     std::size_t at = 0;
     Date read;
@@ -80,6 +72,17 @@ std::string ParseSex(std::string_view text, Cycles::Sex& sex) {
         return {};
     }
     return "sex " + Quoted(text) + " is not man or woman";
+}
+
+std::string ParseDays(std::string_view text, std::int32_t& days) {
+    std::size_t at = 0;
+    std::int32_t read = 0;
+    if (!ReadNumber(text, at, 1, 3, read) || at != text.size())
+        return "days " + Quoted(text) + " is not a number of days from 1 to " + std::to_string(Cycles::LongestSearchDays);
+    if (read < 1 || read > Cycles::LongestSearchDays)
+        return "days " + std::to_string(read) + " is outside 1.." + std::to_string(Cycles::LongestSearchDays);
+    days = read;
+    return {};
 }
 
 std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment) {

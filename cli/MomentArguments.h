@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Cycles/Quoting.h"
 #include "Cycles/Types.h"
 
 namespace ZentavoCli {
@@ -31,11 +32,12 @@ struct Moment {
 [[nodiscard]] std::string ParseDate(std::string_view text, Date& date);
 [[nodiscard]] std::string ParseTime(std::string_view text, Time& time);
 [[nodiscard]] std::string ParseSex(std::string_view text, Cycles::Sex& sex);
+// A search's length in days: 1..366.
+[[nodiscard]] std::string ParseDays(std::string_view text, std::int32_t& days);
 // The three in turn: the first problem, or an empty text with `moment` filled.
 [[nodiscard]] std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment);
 
-// An argument as it may be quoted back in a message: printable ASCII kept, anything else shown
-// as '?', long texts cut.
-std::string Quoted(std::string_view text);
+// Arguments are quoted back in messages as the calculation's readers quote them.
+using Cycles::Quoted;
 
 }  // namespace ZentavoCli

@@ -1,10 +1,10 @@
 #include "cli/Reports.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
+#include "Cycles/CivilTime.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
@@ -16,6 +16,8 @@ void AppendLine(std::string& out, std::string_view line) {
     out.append(line);
     out.push_back('\n');
 }
+
+constexpr std::size_t TimeWidth = 14, HourWidth = 6, MeridianWidth = 18, ManWidth = 24;
 
 std::string PadTo(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -51,33 +53,37 @@ std::string DescribeMoment(const Moment& moment) {
     return out;
 }
 
+std::string StretchTableHeading() {
+    return PadTo("time", TimeWidth) + PadTo("hour", HourWidth) + PadTo("meridian", MeridianWidth) + PadTo("man", ManWidth) +
+           "woman\n";
+}
+
+std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,
+                       const Cycles::ActivePoint& woman) {
+    return PadTo(std::string(time), TimeWidth) + PadTo(std::string(hourTriple.substr(0, 2)), HourWidth) +
+           PadTo(std::string(Cycles::MeridianName(hourTriple[1])), MeridianWidth) + PadTo(ShortPlace(man), ManWidth) +
+           ShortPlace(woman) + "\n";
+}
+
 std::string DaySchedule(const Date& date) {
     Cycles::CalculationState state;
     Require(Cycles::RunDateStep(state, date.year, date.month, date.day));
     const auto lines = Cycles::ComposePillarLines(state.pillars);
 
     std::string out;
-    char heading[16];
-    std::snprintf(heading, sizeof heading, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
-    AppendLine(out, heading);
+    AppendLine(out, Cycles::DateText({date.year, date.month, date.day}).View());
     for (std::size_t i = 0; i < 3; ++i) AppendLine(out, lines[i].View());
     out.push_back('\n');
 
-    const std::size_t timeWidth = 14, hourWidth = 6, meridianWidth = 18, manWidth = 24;
-    AppendLine(out, PadTo("time", timeWidth) + PadTo("hour", hourWidth) + PadTo("meridian", meridianWidth) +
-                        PadTo("man", manWidth) + "woman");
+    out += StretchTableHeading();
     for (const auto& stretch : Cycles::DayStretches) {
         Require(Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60));
         const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
         const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
         if (!man || !woman) throw std::logic_error("no point for a computed moment");
-        const auto hour = state.pillars.hour.View();
-        AppendLine(out, PadTo(std::string(Cycles::ClockText(stretch.first).View()) + "-" +
-                                      std::string(Cycles::ClockText(stretch.last).View()),
-                                  timeWidth) +
-                            PadTo(std::string(hour.substr(0, 2)), hourWidth) +
-                            PadTo(std::string(Cycles::MeridianName(hour[1])), meridianWidth) +
-                            PadTo(ShortPlace(*man), manWidth) + ShortPlace(*woman));
+        out += StretchRow(std::string(Cycles::ClockText(stretch.first).View()) + "-" +
+                              std::string(Cycles::ClockText(stretch.last).View()),
+                          state.pillars.hour.View(), *man, *woman);
     }
     return out;
 }

@@ -18,4 +18,10 @@ std::string DescribeMoment(const Moment& moment);
 // date is one ParseDate accepted; any other raises std::invalid_argument.
 std::string DaySchedule(const Date& date);
 
+// The columns of a day's plan, which a search's table shares: the heading, and one stretch: its
+// time, the hour pair and meridian, and the point's code, hand and side for a man and a woman.
+std::string StretchTableHeading();
+std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,
+                       const Cycles::ActivePoint& woman);
+
 }  // namespace ZentavoCli

@@ -5,14 +5,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Cycles/Calendar.h"
+#include "Cycles/PlaceEntry.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/MomentArguments.h"
+#include "cli/PractitionerClock.h"
 #include "cli/Reports.h"
+#include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
 
 namespace {
@@ -24,6 +30,9 @@ constexpr const char* Usage =
     "  zentavo-cli DATE TIME SEX           the pillars and the open point of one moment\n"
     "  zentavo-cli --schedule DATE         the pillars and the points of every stretch of a day\n"
     "  zentavo-cli --batch                 one result line per line \"DATE TIME SEX\" of standard input\n"
+    "  zentavo-cli --find=POINT [--from=DATE] [--days=N]\n"
+    "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
+    "                                      is open, N days (1..366, 7 if not given) from DATE (today)\n"
     "  zentavo-cli -h, --help              this text\n"
     "  zentavo-cli -V, --version           the version\n"
     "\n"
@@ -31,8 +40,18 @@ constexpr const char* Usage =
     "minutes on a 24-hour clock: 14:30, 1430, 14.30 or 14-30. SEX is man or woman (m or w, in any\n"
     "case). --schedule=DATE and -- before arguments that begin with a dash work too.\n"
     "\n"
-    "Exit status: 0 done; 1 a moment (or a batch line) cannot be read or lies outside the tables;\n"
-    "2 wrong usage; 3 the input could not be read or the results could not be written.\n";
+    "Solar time and the calendar (with a moment, --schedule, --batch or --find):\n"
+    "  --solar-time=mean|true   follow local mean or true (sundial) solar time instead of the clock\n"
+    "  --longitude=DEG          the place: 13.4, -3.7, 3.7W, 13.4E, 13,4 or 13\u00b024'E (east positive)\n"
+    "  --utc-offset=OFFSET      the clock's offset from UTC: +02:00, +2, -03:30 or Z; without it,\n"
+    "                           the local time zone (TZ), daylight saving included\n"
+    "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
+    "A moment in solar time begins with a line \"solar time YYYY-MM-DD HH:MM:SS (...)\"; the plan and\n"
+    "the search give clock times; --batch adds the solar date and time as two last fields.\n"
+    "\n"
+    "Exit status: 0 done; 1 a moment (or a batch line, a longitude, an offset, a point) cannot be\n"
+    "read or lies outside the tables; 2 wrong usage; 3 the input could not be read or the results\n"
+    "could not be written.\n";
 
 int WrongUsage(const std::string& problem) {
     std::fprintf(stderr, "zentavo-cli: %s\nTry 'zentavo-cli --help'.\n", problem.c_str());
@@ -58,13 +77,20 @@ int Run(int argc, char** argv) {
     // Unknown options are collected, to be named as they were written.
     options.allow_unrecognised_options();
     options.add_options()("h,help", "")("V,version", "")("batch", "")("schedule", "", cxxopts::value<std::string>())(
+        "find", "", cxxopts::value<std::string>())("from", "", cxxopts::value<std::string>())(
+        "days", "", cxxopts::value<std::string>())("solar-time", "", cxxopts::value<std::string>())(
+        "longitude", "", cxxopts::value<std::string>())("utc-offset", "", cxxopts::value<std::string>())("ics", "")(
         "arguments", "", cxxopts::value<std::vector<std::string>>());
     options.parse_positional("arguments");
 
     cxxopts::ParseResult given;
     try {
         given = options.parse(argc, argv);
-    } catch (const cxxopts::exceptions::missing_argument&) {
+    } catch (const cxxopts::exceptions::missing_argument& missing) {
+        const std::string what = missing.what();
+        for (const char* option : {"schedule", "find", "from", "days", "solar-time", "longitude", "utc-offset"})
+            if (what.find(std::string("'") + option + "'") != std::string::npos)
+                return WrongUsage(std::string("--") + option + " needs a value");
         return WrongUsage("--schedule needs a DATE");
     } catch (const cxxopts::exceptions::exception& wrong) {
         return WrongUsage(wrong.what());
@@ -77,23 +103,74 @@ int Run(int argc, char** argv) {
     const auto arguments = given.count("arguments") ? given["arguments"].as<std::vector<std::string>>()
                                                     : std::vector<std::string>{};
     const int modes = static_cast<int>(given.count("help") + given.count("version") + given.count("batch") +
-                                       given.count("schedule")) + (arguments.empty() ? 0 : 1);
+                                       given.count("schedule") + given.count("find")) + (arguments.empty() ? 0 : 1);
     if (modes == 0) return WrongUsage("missing DATE TIME SEX");
-    if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --help, --version");
+    if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
 
     if (given.count("help")) return Print(Usage);
     if (given.count("version")) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
-    if (given.count("batch")) return RunBatch(stdin, stdout, stderr);
-    if (given.count("schedule")) {
+
+    // Options that go with some modes only.
+    const bool finding = given.count("find") > 0, planning = given.count("schedule") > 0;
+    if ((given.count("from") || given.count("days")) && !finding) return WrongUsage("--from and --days go with --find");
+    if (given.count("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
+    const bool solar = given.count("solar-time") > 0;
+    if (given.count("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
+    Cycles::TimeSetting setting;
+    if (solar) {
+        const std::string kind = given["solar-time"].as<std::string>();
+        if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
+        if (!given.count("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
+        setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
+        if (auto wrong = Cycles::ReadLongitude(given["longitude"].as<std::string>(), setting.longitude); !wrong.empty())
+            return Refuse(wrong);
+    }
+    std::optional<std::int32_t> offset;
+    if (given.count("utc-offset")) {
+        std::int32_t minutes = 0;
+        if (auto wrong = Cycles::ReadUtcOffset(given["utc-offset"].as<std::string>(), minutes); !wrong.empty())
+            return Refuse(wrong);
+        offset = minutes;
+    }
+    PractitionerClock clock(offset);
+
+    if (given.count("batch")) {
+        SolarBatch batch{setting, &clock};
+        return RunBatch(stdin, stdout, stderr, solar ? &batch : nullptr);
+    }
+    const auto calendar = [](const Cycles::StretchSearch& found, const Cycles::TimeSetting& followed) {
+        return Print(Cycles::WriteCalendar(Cycles::CalendarEventsOf(found.stretches, followed),
+                                           static_cast<std::int64_t>(std::time(nullptr))));
+    };
+    if (planning) {
         Date date;
         if (auto wrong = ParseDate(given["schedule"].as<std::string>(), date); !wrong.empty()) return Refuse(wrong);
-        return Print(DaySchedule(date));
+        if (!solar && !given.count("ics")) return Print(DaySchedule(date));
+        const auto day = DayOfStretches(date, setting, clock);
+        if (!day.problem.empty()) return Refuse(day.problem);
+        return given.count("ics") ? calendar(day, setting) : Print(SolarDaySchedule(date, day, setting, clock));
+    }
+    if (finding) {
+        Cycles::PointQuery query;
+        if (auto wrong = Cycles::ReadPointQuery(given["find"].as<std::string>(), query); !wrong.empty()) return Refuse(wrong);
+        Date from = given.count("from") ? Date{} : Date{clock.Today().year, clock.Today().month, clock.Today().day};
+        if (given.count("from"))
+            if (auto wrong = ParseDate(given["from"].as<std::string>(), from); !wrong.empty()) return Refuse(wrong);
+        std::int32_t days = 7;
+        if (given.count("days"))
+            if (auto wrong = ParseDays(given["days"].as<std::string>(), days); !wrong.empty()) return Refuse(wrong);
+        const auto found = SearchStretches(query, from, days, setting, clock);
+        if (!found.problem.empty()) return Refuse(found.problem);
+        return given.count("ics") ? calendar(found, setting) : Print(FoundTable(query, from, days, found, setting, clock));
     }
     if (arguments.size() != 3)
         return WrongUsage(arguments.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(arguments[3]));
     Moment moment;
     if (auto wrong = ParseMoment(arguments[0], arguments[1], arguments[2], moment); !wrong.empty()) return Refuse(wrong);
-    return Print(DescribeMoment(moment));
+    if (!solar) return Print(DescribeMoment(moment));
+    const Report report = DescribeSolarMoment(moment, setting, clock);
+    if (!report.problem.empty()) return Refuse(report.problem);
+    return Print(report.text);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// When a point is open: every stretch of time, between two instants, in which the calculation
+// names one of the points asked for. The search walks the one moment calculation from stretch to
+// stretch: the moment it takes is the clock's, or solar time at a longitude, and each stretch is
+// given in UTC and in what the practitioner's clock shows.
+//
+// Instants are UTC minutes since 1970-01-01 00:00; a moment the calculation takes is a civil
+// minute counted the same way. The practitioner's clock is handed in as a ClockZone, which the
+// front ends fill from their own zone facility; nothing here asks the system.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Cycles/CivilTime.h"
+#include "Cycles/SolarTime.h"
+#include "Cycles/Types.h"
+
+namespace Cycles {
+
+// The points a search looks for: one point, or the five of a meridian.
+struct PointQuery {
+    std::array<bool, 60> points{};
+    std::string name;  // "F1", or the meridian's name: "Small Intestine"
+
+    bool Wants(std::int32_t pointIndex) const { return points[static_cast<std::size_t>(pointIndex)]; }
+};
+
+// A point code ("F1", "k34", any case), a meridian letter ("f") or a meridian's name ("Small
+// Intestine", any case). Fills `query` and returns an empty text, or says what is accepted.
+[[nodiscard]] std::string ReadPointQuery(std::string_view text, PointQuery& query);
+
+// The UTC offsets of the practitioner's clock as they change: each offset holds from its UTC
+// minute on; the first holds before it too. A fixed offset is a zone with one entry.
+struct OffsetChange {
+    std::int64_t utcMinute;
+    std::int32_t offsetMinutes;
+
+    friend bool operator==(const OffsetChange&, const OffsetChange&) = default;
+};
+class ClockZone {
+public:
+    explicit ClockZone(std::int32_t fixedOffsetMinutes) : changes_{{0, fixedOffsetMinutes}} {}
+    // The changes in time order; an empty list is UTC.
+    explicit ClockZone(std::vector<OffsetChange> changes);
+
+    std::int32_t OffsetAt(std::int64_t utcMinute) const;
+    // The first minute after `utcMinute` at which the offset changes; INT64_MAX when none does.
+    std::int64_t NextChangeAfter(std::int64_t utcMinute) const;
+    // The first UTC minute from `notBefore` on at which the clock shows `clockMinute` or later;
+    // a clock minute skipped by a change in spring gives the minute the clock jumps past it.
+    std::int64_t FirstReaching(std::int64_t clockMinute, std::int64_t notBefore) const;
+    const std::vector<OffsetChange>& Changes() const { return changes_; }
+
+private:
+    std::vector<OffsetChange> changes_;
+};
+
+// The moment the calculation takes: the clock's, or solar time at a longitude.
+struct TimeSetting {
+    TimeMode mode = TimeMode::Clock;
+    double longitude = 0;  // degrees east; read only for solar time
+};
+
+// The civil minute the calculation takes at a UTC minute: the seconds of solar time dropped.
+std::int64_t CalculationMinute(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone);
+
+// The first UTC minute from `notBefore` on at which the calculation's minute is `target` or later.
+std::int64_t FirstUtcMinuteReaching(std::int64_t target, std::int64_t notBefore, const TimeSetting& setting,
+                                    const ClockZone& zone);
+
+// A stretch of time with one open point throughout.
+struct OpenStretch {
+    std::int64_t utcFirst = 0;  // its first minute
+    std::int64_t utcEnd = 0;    // the first minute it is no longer open
+    CivilMoment clockFirst;     // what the clock shows in its first minute
+    CivilMoment clockLast;      // what the clock shows in its last minute
+    CivilMoment momentFirst;    // the moment the calculation takes in its first minute
+    PillarSet pillars;          // the pillars of that moment
+    ActivePoint man;
+    ActivePoint woman;
+};
+
+struct StretchSearch {
+    std::vector<OpenStretch> stretches;
+    std::string problem;  // set when the search reaches a moment outside the tables
+};
+
+// Every stretch from `utcFrom` up to `utcTo` (not included) in which a point of the query is open.
+// Stretches that touch and show the same point for both sexes are one (a clock's change of
+// offset does not cut a stretch). The search is refused, naming the moment, when it reaches a
+// moment outside the tables.
+StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
+                                const TimeSetting& setting, const ClockZone& zone);
+
+// The longest search, in days.
+inline constexpr std::int32_t LongestSearchDays = 366;
+
+// The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
+// to the first of the next day's. For the clock, the clock's day; for solar time, the solar day.
+struct UtcSpan {
+    std::int64_t first;
+    std::int64_t end;
+};
+UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
+
+// A query for all sixty points: a day's plan is the search over one day.
+PointQuery EveryPointQuery();
+
+}  // namespace Cycles

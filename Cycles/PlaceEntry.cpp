@@ -1,0 +1,179 @@
+#include "Cycles/PlaceEntry.h"
+
+#include <cmath>
+
+#include "Cycles/Quoting.h"
+
+namespace Cycles {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void SkipBlanks(std::string_view text, std::size_t& at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+}
+
+// Takes `word` at `at` if it is there.
+bool Take(std::string_view text, std::size_t& at, std::string_view word) {
+    if (text.substr(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+}
+
+// A decimal number with a point or a comma: its digits form one integer below 2^53, divided once
+// by an exact power of ten, so the double is the correctly rounded value on every platform.
+bool ReadDecimal(std::string_view text, std::size_t& at, double& value, bool& whole) {
+    constexpr int mostDigits = 15;
+    std::int64_t digits = 0;
+    int count = 0, decimals = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        digits = digits * 10 + (text[at++] - '0');
+        if (++count > mostDigits) return false;
+    }
+    if (count == 0) return false;
+    whole = true;
+    if (at + 1 < text.size() && (text[at] == '.' || text[at] == ',') && IsDigit(text[at + 1])) {
+        whole = false;
+        ++at;
+        while (at < text.size() && IsDigit(text[at])) {
+            digits = digits * 10 + (text[at++] - '0');
+            ++decimals;
+            if (++count > mostDigits) return false;
+        }
+    }
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    value = static_cast<double>(digits) / scale;
+    return true;
+}
+
+// Degrees, then minutes and seconds after a degree sign: their sum in degrees.
+bool ReadAngle(std::string_view text, std::size_t& at, double& degrees, bool& fractionOver60) {
+    bool whole = false;
+    if (!ReadDecimal(text, at, degrees, whole)) return false;
+    SkipBlanks(text, at);
+    if (!Take(text, at, "\u00b0")) return true;
+    SkipBlanks(text, at);
+    double minutes = 0, seconds = 0;
+    std::size_t mark = at;
+    bool minutesWhole = false;
+    if (ReadDecimal(text, at, minutes, minutesWhole)) {
+        SkipBlanks(text, at);
+        if (!Take(text, at, "'") && !Take(text, at, "\u2032")) return false;
+        if (!whole) return false;  // minutes after a fraction of a degree say it twice
+        SkipBlanks(text, at);
+        mark = at;
+        bool secondsWhole = false;
+        if (ReadDecimal(text, at, seconds, secondsWhole)) {
+            SkipBlanks(text, at);
+            if (!Take(text, at, "\"") && !Take(text, at, "\u2033") && !Take(text, at, "''")) return false;
+            if (!minutesWhole) return false;
+        } else {
+            at = mark;
+        }
+    } else {
+        at = mark;
+    }
+    fractionOver60 = minutes >= 60 || seconds >= 60;
+    degrees += minutes / 60 + seconds / 3600;
+    return true;
+}
+
+std::string NotALongitude(std::string_view text) {
+    return "longitude " + Quoted(text) + " is not degrees east or west (such as 13.4, -3.7, 3.7W or 13\u00b024'E)";
+}
+
+}  // namespace
+
+std::string ReadLongitude(std::string_view text, double& degrees) {
+    const std::string_view given = Trimmed(text);
+    std::size_t at = 0;
+    bool negative = false, signed_ = false;
+    if (at < given.size() && (given[at] == '+' || given[at] == '-')) {
+        negative = given[at] == '-';
+        signed_ = true;
+        ++at;
+    }
+    double value = 0;
+    bool fractionOver60 = false;
+    if (!ReadAngle(given, at, value, fractionOver60)) return NotALongitude(text);
+    SkipBlanks(given, at);
+    if (at < given.size() && (Upper(given[at]) == 'E' || Upper(given[at]) == 'W')) {
+        if (signed_) return NotALongitude(text);
+        negative = Upper(given[at]) == 'W';
+        ++at;
+    }
+    if (at != given.size()) return NotALongitude(text);
+    if (fractionOver60) return "longitude " + Quoted(text) + " has minutes or seconds of 60 or more";
+    if (value > LongestLongitude) return "longitude " + Quoted(text) + " is outside -180..180 degrees";
+    degrees = negative ? -value : value;
+    return {};
+}
+
+std::string ReadUtcOffset(std::string_view text, std::int32_t& minutes) {
+    const std::string_view given = Trimmed(text);
+    const std::string wrong = "UTC offset " + Quoted(text) + " is not +HH:MM, -HH:MM, +H or Z";
+    std::size_t at = 0;
+    std::string upper;
+    for (char c : given) upper.push_back(Upper(c));
+    if (upper == "Z") {
+        minutes = 0;
+        return {};
+    }
+    if (Take(upper, at, "UTC") || Take(upper, at, "GMT")) {
+        if (at == upper.size()) {
+            minutes = 0;
+            return {};
+        }
+    }
+    if (at >= upper.size() || (upper[at] != '+' && upper[at] != '-')) return wrong;
+    const bool negative = upper[at++] == '-';
+    std::int32_t hours = 0, extra = 0;
+    const std::size_t hourStart = at;
+    while (at < upper.size() && IsDigit(upper[at]) && at - hourStart < 2) hours = hours * 10 + (upper[at++] - '0');
+    const std::size_t hourDigits = at - hourStart;
+    if (hourDigits == 0) return wrong;
+    if (at < upper.size()) {
+        // Minutes follow a colon, or straight after a two-digit hour (+0200).
+        if (upper[at] == ':') ++at;
+        else if (hourDigits != 2) return wrong;
+        if (upper.size() - at != 2 || !IsDigit(upper[at]) || !IsDigit(upper[at + 1])) return wrong;
+        extra = (upper[at] - '0') * 10 + (upper[at + 1] - '0');
+        if (extra > 59) return wrong;
+    }
+    const std::int32_t total = (negative ? -1 : 1) * (hours * 60 + extra);
+    if (total < LowestUtcOffset || total > HighestUtcOffset)
+        return "UTC offset " + Quoted(text) + " is outside -12:00..+14:00";
+    minutes = total;
+    return {};
+}
+
+std::string LongitudeText(double degrees) {
+    const auto tenThousandths = static_cast<std::int64_t>(std::floor(std::fabs(degrees) * 10000 + 0.5));
+    std::string text = std::to_string(tenThousandths / 10000);
+    if (const auto fraction = tenThousandths % 10000; fraction != 0) {
+        std::string digits = std::to_string(10000 + fraction).substr(1);
+        while (digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    if (tenThousandths != 0) text += degrees < 0 ? " W" : " E";
+    return text;
+}
+
+ShortText<9> UtcOffsetText(std::int32_t minutes) {
+    const std::int32_t size = minutes < 0 ? -minutes : minutes;
+    const char text[9] = {'U', 'T', 'C', minutes < 0 ? '-' : '+', static_cast<char>('0' + size / 600),
+                          static_cast<char>('0' + size / 60 % 10), ':', static_cast<char>('0' + size % 60 / 10),
+                          static_cast<char>('0' + size % 10)};
+    return ShortText<9>(std::string_view(text, sizeof text));
+}
+
+}  // namespace Cycles

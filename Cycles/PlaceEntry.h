@@ -1,0 +1,34 @@
+#pragma once
+// Reading the place and the clock as people write them: a longitude ("13.4", "-3.7", "3.7W",
+// "13.4 E", "13,4", "13°24'E") and a UTC offset ("+02:00", "+2", "-03:30", "Z"). Each reader
+// fills its value and returns an empty text, or returns what is wrong, naming the field and what
+// it accepts, and leaves the value alone. Texts are UTF-8.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Cycles/ShortText.h"
+
+namespace Cycles {
+
+inline constexpr double LongestLongitude = 180.0;
+// The offsets clocks keep: from UTC-12:00 to UTC+14:00.
+inline constexpr std::int32_t LowestUtcOffset = -12 * 60;
+inline constexpr std::int32_t HighestUtcOffset = 14 * 60;
+
+// Degrees east positive, west negative, within -180..180. Decimal degrees with a point or a comma,
+// or degrees, minutes and seconds with ° ' " (or ′ ″); a sign or a hemisphere letter E or W (any
+// case), not both.
+[[nodiscard]] std::string ReadLongitude(std::string_view text, double& degrees);
+
+// Minutes east of UTC: "Z" (or "UTC", "GMT"), or a sign and an hour of one or two digits, with
+// minutes after an optional colon: +2, +02, +0200, +02:00, -03:30; "UTC+2" too.
+[[nodiscard]] std::string ReadUtcOffset(std::string_view text, std::int32_t& minutes);
+
+// "13.4 E", "3.7 W", "0": a longitude as the answers show it, to four decimals at most.
+std::string LongitudeText(double degrees);
+// "UTC+01:00", "UTC-03:30".
+ShortText<9> UtcOffsetText(std::int32_t minutes);
+
+}  // namespace Cycles

@@ -1,0 +1,57 @@
+#pragma once
+// The moment as the sun keeps it at a place. Local mean solar time is UTC moved by four minutes
+// for every degree of longitude east; true (apparent, sundial) solar time adds the equation of
+// time. The result is one more input to the same calculation: its date and its hour and minute
+// (the seconds dropped) go into the pillars unchanged. The clock stays the default everywhere.
+//
+// Pure arithmetic: no clock, no zone. The front ends find the UTC offset of a civil moment with
+// their own zone facility and hand it in.
+
+#include <cstdint>
+#include <string>
+
+#include "Cycles/CivilTime.h"
+
+namespace Cycles {
+
+enum class TimeMode { Clock, MeanSolar, TrueSolar };
+
+// "clock", "mean solar", "true solar": how a time mode is named in answers.
+const char* TimeModeName(TimeMode mode);
+
+// Sine and cosine of an angle in degrees, by exact reduction to ±45° and a fixed polynomial: only
+// IEEE additions, multiplications and divisions, so Linux, Windows and WebAssembly agree to the
+// last bit (their C libraries' sin and cos need not).
+double SineOfDegrees(double degrees);
+double CosineOfDegrees(double degrees);
+
+// Apparent minus mean solar time, in seconds, at a UTC instant (seconds since 1970): the series of
+// Meeus, Astronomical Algorithms, eq. 28.3, from the sun's geometric mean longitude, its mean
+// anomaly, the orbit's eccentricity and the mean obliquity. Nutation, aberration and the few
+// seconds between universal and dynamical time are left out: they move it by well under a second.
+double EquationOfTime(std::int64_t utcSeconds);
+
+// Seconds that solar time at `longitude` (degrees, east positive) runs ahead of UTC at an instant:
+// longitude × 240 s, plus the equation of time for true solar time; 0 for the clock's mode. It is
+// computed in double and rounded once, to the nearest whole second, a half second up.
+std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode);
+
+// The moments the tables cover, to the minute.
+inline constexpr CivilMoment FirstCoveredMoment{{2002, 1, 1}, 0, 0, 0};
+inline constexpr CivilMoment LastCoveredMoment{{2061, 12, 31}, 23, 59, 59};
+// Whether the calculation can take a moment (its seconds are dropped before it does).
+constexpr bool IsCovered(std::int64_t civilSeconds) {
+    return civilSeconds >= SecondsFromCivil(FirstCoveredMoment) && civilSeconds <= SecondsFromCivil(LastCoveredMoment);
+}
+// "true solar time 2062-01-01 00:03:12 is outside 2002-01-01 00:00..2061-12-31 23:59"
+std::string DescribeUncovered(const CivilMoment& moment, TimeMode mode);
+
+// A clock's moment (to the minute) at a UTC offset, as the sun keeps it at a longitude.
+struct SolarMoment {
+    CivilMoment moment;       // the solar date and time, to the second
+    std::int64_t utcSeconds;  // the instant it belongs to
+    std::string problem;      // set when the moment lies outside the tables: DescribeUncovered
+};
+SolarMoment SolarMomentOf(const CivilMoment& clock, std::int32_t utcOffsetMinutes, double longitude, TimeMode mode);
+
+}  // namespace Cycles

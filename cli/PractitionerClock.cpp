@@ -1,0 +1,113 @@
+#include "cli/PractitionerClock.h"
+
+#include <ctime>
+#include <vector>
+
+#include "Cycles/PlaceEntry.h"
+
+namespace ZentavoCli {
+namespace {
+
+constexpr std::int64_t MinutesPerDay = 24 * 60;
+// Offsets are looked at this often, and a change between two looks is found to the minute. No
+// zone changes twice within three hours.
+constexpr std::int64_t ProbeStep = 180;
+
+std::tm LocalFields(std::time_t instant) {
+    static const bool zoneRead = [] {
+#ifdef _WIN32
+        _tzset();
+#else
+        tzset();
+#endif
+        return true;
+    }();
+    (void)zoneRead;
+    std::tm fields{};
+#ifdef _WIN32
+    localtime_s(&fields, &instant);
+#else
+    localtime_r(&instant, &fields);
+#endif
+    return fields;
+}
+
+std::string ClockText(std::int64_t civilMinute) {
+    return std::string(Cycles::MinuteText(Cycles::CivilFromSeconds(civilMinute * 60)).View());
+}
+
+}  // namespace
+
+std::int32_t LocalOffsetAt(std::int64_t utcSeconds) {
+    // The local fields counted as if they were UTC, less the instant: the offset, on any system.
+    const std::tm fields = LocalFields(static_cast<std::time_t>(utcSeconds));
+    const std::int64_t local = Cycles::SecondsFromCivil(
+        {{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday}, fields.tm_hour, fields.tm_min, fields.tm_sec});
+    return static_cast<std::int32_t>(Cycles::FloorDivide(local - utcSeconds, 60));
+}
+
+Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const {
+    if (fixed_) return Cycles::ClockZone(*fixed_);
+    std::vector<Cycles::OffsetChange> changes{{utcFrom, LocalOffsetAt(utcFrom * 60)}};
+    for (std::int64_t probe = utcFrom + ProbeStep; probe - ProbeStep < utcTo; probe += ProbeStep) {
+        const std::int32_t offset = LocalOffsetAt(probe * 60);
+        if (offset == changes.back().offsetMinutes) continue;
+        // The change lies after probe - ProbeStep and at or before probe.
+        std::int64_t before = probe - ProbeStep, at = probe;
+        while (at - before > 1) {
+            const std::int64_t middle = before + (at - before) / 2;
+            (LocalOffsetAt(middle * 60) == offset ? at : before) = middle;
+        }
+        changes.push_back({at, offset});
+    }
+    return Cycles::ClockZone(std::move(changes));
+}
+
+ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
+    if (fixed_) return {clockMinute - *fixed_, *fixed_, {}, {}};
+    if (!near_ || clockMinute < nearFrom_ + 2 * MinutesPerDay || clockMinute > nearTo_ - 2 * MinutesPerDay) {
+        nearFrom_ = clockMinute - 32 * MinutesPerDay;
+        nearTo_ = clockMinute + 32 * MinutesPerDay;
+        near_ = ZoneBetween(nearFrom_, nearTo_);
+    }
+    const Cycles::ClockZone& zone = *near_;
+    const std::int64_t notBefore = clockMinute - 2 * MinutesPerDay;
+    ClockReading reading;
+    reading.utcMinute = zone.FirstReaching(clockMinute, notBefore);
+    reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
+    if (reading.utcMinute + reading.offsetMinutes != clockMinute) {
+        // Skipped: the clock jumped over it at reading.utcMinute.
+        const std::int32_t before = zone.OffsetAt(reading.utcMinute - 1);
+        reading.problem = "clock time " + ClockText(clockMinute) + " does not exist in the local time zone: clocks jump from " +
+                          ClockText(reading.utcMinute + before).substr(11) + " to " +
+                          ClockText(reading.utcMinute + reading.offsetMinutes).substr(11) + " (" +
+                          std::string(Cycles::UtcOffsetText(before).View()) + " to " +
+                          std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ")";
+        return reading;
+    }
+    // Shown again later, after the clock is set back?
+    for (std::int64_t change = zone.NextChangeAfter(reading.utcMinute); change <= clockMinute + 2 * MinutesPerDay;
+         change = zone.NextChangeAfter(change)) {
+        const std::int32_t offset = zone.OffsetAt(change);
+        const std::int64_t again = clockMinute - offset;
+        if (again >= change && again < zone.NextChangeAfter(change)) {
+            reading.note = "clock time " + ClockText(clockMinute) + " happens twice in the local time zone (" +
+                           std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ", then " +
+                           std::string(Cycles::UtcOffsetText(offset).View()) + "); the first is used";
+            break;
+        }
+    }
+    return reading;
+}
+
+std::string PractitionerClock::Name() const {
+    return fixed_ ? std::string(Cycles::UtcOffsetText(*fixed_).View()) : std::string("the local time zone");
+}
+
+Cycles::CivilDate PractitionerClock::Today() const {
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int32_t offset = fixed_ ? *fixed_ : LocalOffsetAt(now);
+    return Cycles::CivilFromSeconds(now + std::int64_t{offset} * 60).date;
+}
+
+}  // namespace ZentavoCli

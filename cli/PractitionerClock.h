@@ -1,0 +1,46 @@
+#pragma once
+// The practitioner's clock: a UTC offset given on the command line, or the local time zone as the
+// C library keeps it (TZ on Linux, the system's zone on Windows), daylight saving included. The
+// calculation never asks the system; this is where zentavo-cli does, and hands the answers on.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Cycles/OpenStretches.h"
+
+namespace ZentavoCli {
+
+// A clock minute placed in time.
+struct ClockReading {
+    std::int64_t utcMinute = 0;
+    std::int32_t offsetMinutes = 0;
+    std::string problem;  // the clock never shows that minute: the jump it falls into
+    std::string note;     // the clock shows it twice: the first is taken, and this says so
+};
+
+class PractitionerClock {
+public:
+    // A fixed offset, or the local zone when there is none.
+    explicit PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes) : fixed_(fixedOffsetMinutes) {}
+
+    // The UTC minute of a clock minute (civil minutes since 1970).
+    ClockReading Read(std::int64_t clockMinute);
+    // The clock's offsets from one UTC minute to another.
+    Cycles::ClockZone ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const;
+    // "UTC+02:00", or "the local zone" for a zone whose offset may change.
+    std::string Name() const;
+    // Today's date on this clock.
+    Cycles::CivilDate Today() const;
+
+private:
+    std::optional<std::int32_t> fixed_;
+    // The local zone around the last minute read, kept: a batch reads many minutes close together.
+    std::optional<Cycles::ClockZone> near_;
+    std::int64_t nearFrom_ = 0, nearTo_ = 0;
+};
+
+// The local zone's offset at a UTC instant, in minutes.
+std::int32_t LocalOffsetAt(std::int64_t utcSeconds);
+
+}  // namespace ZentavoCli

@@ -1,0 +1,120 @@
+#include "cli/SolarReports.h"
+
+#include "Cycles/ActivePointSelection.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/PlaceEntry.h"
+#include "Cycles/PointText.h"
+#include "cli/Reports.h"
+
+namespace ZentavoCli {
+namespace {
+
+constexpr std::int64_t MinutesPerDay = 24 * 60;
+
+std::int64_t ClockMinuteOf(const Date& date, std::int32_t hour = 0, std::int32_t minutes = 0) {
+    return Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay + hour * 60 + minutes;
+}
+
+std::string Hhmm(const Cycles::CivilMoment& moment) { return std::string(Cycles::MinuteText(moment).View().substr(11)); }
+
+// "23:47-00:46+1": a stretch's first and last clock minutes, with the days its end lies after
+// its start.
+std::string ClockSpan(const Cycles::OpenStretch& stretch) {
+    std::string text = Hhmm(stretch.clockFirst) + "-" + Hhmm(stretch.clockLast);
+    const std::int64_t days = Cycles::DaysFromCivil(stretch.clockLast.date.year, stretch.clockLast.date.month,
+                                                    stretch.clockLast.date.day) -
+                              Cycles::DaysFromCivil(stretch.clockFirst.date.year, stretch.clockFirst.date.month,
+                                                    stretch.clockFirst.date.day);
+    if (days != 0) text += (days > 0 ? "+" : "") + std::to_string(days);
+    return text;
+}
+
+
+// One row per stretch under a date column: the date its clock time begins on.
+std::string DatedRows(const Cycles::StretchSearch& found) {
+    std::string out = "date        " + StretchTableHeading();
+    for (const auto& stretch : found.stretches)
+        out += std::string(Cycles::DateText(stretch.clockFirst.date).View()) + "  " +
+               StretchRow(ClockSpan(stretch), stretch.pillars.hour.View(), stretch.man, stretch.woman);
+    return out;
+}
+
+}  // namespace
+
+std::string SettingText(const Cycles::TimeSetting& setting) {
+    if (setting.mode == Cycles::TimeMode::Clock) return "clock time";
+    return std::string(Cycles::TimeModeName(setting.mode)) + " time at longitude " + Cycles::LongitudeText(setting.longitude);
+}
+
+Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
+    const std::int64_t clockMinute = ClockMinuteOf(clockMoment.date, clockMoment.time.hour, clockMoment.time.minutes);
+    const ClockReading reading = clock.Read(clockMinute);
+    if (!reading.problem.empty()) return {{}, reading.problem};
+    const Cycles::CivilMoment civil = Cycles::CivilFromSeconds(clockMinute * 60);
+    const Cycles::SolarMoment solar = Cycles::SolarMomentOf(civil, reading.offsetMinutes, setting.longitude, setting.mode);
+    if (!solar.problem.empty()) return {{}, solar.problem};
+
+    const Moment solarMoment{{solar.moment.date.year, solar.moment.date.month, solar.moment.date.day},
+                             {solar.moment.hour, solar.moment.minute},
+                             clockMoment.sex};
+    Report report;
+    report.text = "solar time " + std::string(Cycles::SecondText(solar.moment).View()) + " (" + SettingText(setting) +
+                  "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
+                  std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ")\n";
+    report.text += DescribeMoment(solarMoment);
+    if (!reading.note.empty()) report.text += "note: " + reading.note + "\n";
+
+    // The next stretch, when it begins within five minutes of this one.
+    const std::int64_t utc = reading.utcMinute;
+    const Cycles::ClockZone zone = clock.ZoneBetween(utc - MinutesPerDay, utc + MinutesPerDay);
+    const auto soon = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), utc, utc + 6, setting, zone);
+    if (soon.problem.empty() && soon.stretches.size() > 1) {
+        const auto& next = soon.stretches[1];
+        const auto& point = clockMoment.sex == Cycles::Sex::Man ? next.man : next.woman;
+        report.text += "next: " + std::string(Cycles::TrimmedCode(point)) + " (" + std::string(Cycles::MeridianOfPoint(point)) +
+                       ") opens at " + Hhmm(next.clockFirst) + " on the clock, in " +
+                       std::to_string(next.utcFirst - utc) + (next.utcFirst - utc == 1 ? " minute" : " minutes") + ": " +
+                       std::string(Cycles::HandName(point)) + ", " + std::string(Cycles::ViewName(point)) + "\n";
+    }
+    return report;
+}
+
+Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
+    const std::int64_t start = ClockMinuteOf(date);
+    const Cycles::ClockZone zone = clock.ZoneBetween(start - 2 * MinutesPerDay, start + 3 * MinutesPerDay);
+    const Cycles::UtcSpan span = Cycles::UtcSpanOfDay({date.year, date.month, date.day}, setting, zone);
+    return Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
+}
+
+Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
+                                      const Cycles::TimeSetting& setting, PractitionerClock& clock) {
+    // From the clock's midnight of the first day to that of the day after the last; a midnight the
+    // clock skips starts at the minute it jumps to.
+    const std::int64_t first = ClockMinuteOf(from);
+    const std::int64_t utcFrom = clock.Read(first).utcMinute;
+    const std::int64_t utcTo = clock.Read(first + days * MinutesPerDay).utcMinute;
+    const Cycles::ClockZone zone = clock.ZoneBetween(utcFrom - MinutesPerDay, utcTo + MinutesPerDay);
+    return Cycles::FindOpenStretches(query, utcFrom, utcTo, setting, zone);
+}
+
+std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                             const PractitionerClock& clock) {
+    std::string out = std::string(Cycles::DateText({date.year, date.month, date.day}).View()) + ", the day by " +
+                      SettingText(setting) + "; times on the clock, " + clock.Name() + "\n";
+    if (day.stretches.empty()) return out;
+    const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
+    for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
+    return out + "\n" + DatedRows(day);
+}
+
+std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
+                       const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
+                       const PractitionerClock& clock) {
+    std::string out = query.name + " open, " + std::to_string(days) + (days == 1 ? " day" : " days") + " from " +
+                      std::string(Cycles::DateText({from.year, from.month, from.day}).View()) + ", by " +
+                      SettingText(setting) + "; times on the clock, " + clock.Name() + "\n";
+    if (found.stretches.empty()) return out + "not open in these days\n";
+    return out + "\n" + DatedRows(found);
+}
+
+}  // namespace ZentavoCli

@@ -1,0 +1,44 @@
+#pragma once
+// What zentavo-cli prints when the moment follows the sun, and when it is asked when a point is
+// open: a moment, a day's plan in clock times, the stretches a point is open, and the same
+// stretches as a calendar.
+
+#include <cstdint>
+#include <string>
+
+#include "Cycles/OpenStretches.h"
+#include "cli/MomentArguments.h"
+#include "cli/PractitionerClock.h"
+
+namespace ZentavoCli {
+
+// A report, or the reason there is none (a moment outside the tables, a clock time that never
+// happens); nothing of a refused report is printed.
+struct Report {
+    std::string text;
+    std::string problem;
+};
+
+// "solar time 2014-03-14 08:38:28 (...)" and then the usual lines of that solar moment; notes
+// follow them: a clock time shown twice, and the next point when it is less than 5 minutes away.
+Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock);
+
+// The stretches of one day of the calculation (the clock's day, or the solar day) with every
+// point; and of `days` clock days from `from` with the points asked for.
+Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock);
+Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
+                                      const Cycles::TimeSetting& setting, PractitionerClock& clock);
+
+// The solar day's plan: its year, month and day lines and its stretches in clock times.
+std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                             const PractitionerClock& clock);
+
+// The stretches found for a query, one row each, with the date and the clock's times.
+std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
+                       const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
+                       const PractitionerClock& clock);
+
+// "true solar time at longitude 13.4 E", "clock time".
+std::string SettingText(const Cycles::TimeSetting& setting);
+
+}  // namespace ZentavoCli
