@@ -2,6 +2,7 @@
 
 #include <cxxopts.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -87,11 +88,14 @@ int Run(int argc, char** argv) {
     try {
         given = options.parse(argc, argv);
     } catch (const cxxopts::exceptions::missing_argument& missing) {
-        const std::string what = missing.what();
-        for (const char* option : {"schedule", "find", "from", "days", "solar-time", "longitude", "utc-offset"})
-            if (what.find(std::string("'") + option + "'") != std::string::npos)
-                return WrongUsage(std::string("--") + option + " needs a value");
-        return WrongUsage("--schedule needs a DATE");
+        // "Option 'find' is missing an argument", the quotes being the platform's: the name alone.
+        std::string name = missing.what();
+        name = name.substr(0, name.find(" is missing"));
+        const auto isNamePart = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+        const auto first = std::find_if(name.begin() + std::min<std::size_t>(name.size(), 7), name.end(), isNamePart);
+        name = std::string(first, std::find_if_not(first, name.end(), isNamePart));
+        if (name == "schedule") return WrongUsage("--schedule needs a DATE");
+        return WrongUsage("--" + name + " needs a value");
     } catch (const cxxopts::exceptions::exception& wrong) {
         return WrongUsage(wrong.what());
     }
