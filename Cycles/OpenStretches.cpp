@@ -7,6 +7,7 @@
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
+#include "Cycles/PlaceEntry.h"
 #include "Cycles/Quoting.h"
 #include "Cycles/Tables.h"
 
@@ -120,6 +121,35 @@ std::int64_t ClockZone::FirstReaching(std::int64_t clockMinute, std::int64_t not
         if (candidate < end) return candidate;
         start = end;
     }
+}
+
+ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName) {
+    const auto clockText = [](std::int64_t minute) { return std::string(MinuteText(CivilFromSeconds(minute * 60)).View()); };
+    const auto offsetText = [](std::int32_t offset) { return std::string(UtcOffsetText(offset).View()); };
+    ClockReading reading;
+    reading.utcMinute = zone.FirstReaching(clockMinute, clockMinute - 2 * MinutesPerDay);
+    reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
+    if (reading.utcMinute + reading.offsetMinutes != clockMinute) {
+        // Skipped: the clock jumped over it at reading.utcMinute.
+        const std::int32_t before = zone.OffsetAt(reading.utcMinute - 1);
+        reading.problem = "clock time " + clockText(clockMinute) + " does not exist in " + std::string(zoneName) +
+                          ": clocks jump from " + clockText(reading.utcMinute + before).substr(11) + " to " +
+                          clockText(reading.utcMinute + reading.offsetMinutes).substr(11) + " (" + offsetText(before) +
+                          " to " + offsetText(reading.offsetMinutes) + ")";
+        return reading;
+    }
+    // Shown again later, after the clock is set back?
+    for (std::int64_t change = zone.NextChangeAfter(reading.utcMinute); change <= clockMinute + 2 * MinutesPerDay;
+         change = zone.NextChangeAfter(change)) {
+        const std::int32_t offset = zone.OffsetAt(change);
+        const std::int64_t again = clockMinute - offset;
+        if (again >= change && again < zone.NextChangeAfter(change)) {
+            reading.note = "clock time " + clockText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
+                           offsetText(reading.offsetMinutes) + ", then " + offsetText(offset) + "); the first is used";
+            break;
+        }
+    }
+    return reading;
 }
 
 std::int64_t CalculationMinute(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone) {

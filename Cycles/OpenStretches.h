@@ -58,6 +58,17 @@ private:
     std::vector<OffsetChange> changes_;
 };
 
+// A clock minute (civil minutes since 1970) placed in time by a zone.
+struct ClockReading {
+    std::int64_t utcMinute = 0;
+    std::int32_t offsetMinutes = 0;
+    std::string problem;  // the clock never shows that minute: the jump it falls into
+    std::string note;     // the clock shows it twice: the first is taken, and this says so
+};
+// `zoneName` completes the texts: "the local time zone", "Europe/Madrid". The zone must know its
+// changes from two days before the minute to two days after it.
+ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName);
+
 // The moment the calculation takes: the clock's, or solar time at a longitude.
 struct TimeSetting {
     TimeMode mode = TimeMode::Clock;

@@ -32,10 +32,6 @@ std::tm LocalFields(std::time_t instant) {
     return fields;
 }
 
-std::string ClockText(std::int64_t civilMinute) {
-    return std::string(Cycles::MinuteText(Cycles::CivilFromSeconds(civilMinute * 60)).View());
-}
-
 }  // namespace
 
 std::int32_t LocalOffsetAt(std::int64_t utcSeconds) {
@@ -70,34 +66,7 @@ ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
         nearTo_ = clockMinute + 32 * MinutesPerDay;
         near_ = ZoneBetween(nearFrom_, nearTo_);
     }
-    const Cycles::ClockZone& zone = *near_;
-    const std::int64_t notBefore = clockMinute - 2 * MinutesPerDay;
-    ClockReading reading;
-    reading.utcMinute = zone.FirstReaching(clockMinute, notBefore);
-    reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-    if (reading.utcMinute + reading.offsetMinutes != clockMinute) {
-        // Skipped: the clock jumped over it at reading.utcMinute.
-        const std::int32_t before = zone.OffsetAt(reading.utcMinute - 1);
-        reading.problem = "clock time " + ClockText(clockMinute) + " does not exist in the local time zone: clocks jump from " +
-                          ClockText(reading.utcMinute + before).substr(11) + " to " +
-                          ClockText(reading.utcMinute + reading.offsetMinutes).substr(11) + " (" +
-                          std::string(Cycles::UtcOffsetText(before).View()) + " to " +
-                          std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ")";
-        return reading;
-    }
-    // Shown again later, after the clock is set back?
-    for (std::int64_t change = zone.NextChangeAfter(reading.utcMinute); change <= clockMinute + 2 * MinutesPerDay;
-         change = zone.NextChangeAfter(change)) {
-        const std::int32_t offset = zone.OffsetAt(change);
-        const std::int64_t again = clockMinute - offset;
-        if (again >= change && again < zone.NextChangeAfter(change)) {
-            reading.note = "clock time " + ClockText(clockMinute) + " happens twice in the local time zone (" +
-                           std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ", then " +
-                           std::string(Cycles::UtcOffsetText(offset).View()) + "); the first is used";
-            break;
-        }
-    }
-    return reading;
+    return Cycles::ReadClock(*near_, clockMinute, "the local time zone");
 }
 
 std::string PractitionerClock::Name() const {

@@ -11,13 +11,7 @@
 
 namespace ZentavoCli {
 
-// A clock minute placed in time.
-struct ClockReading {
-    std::int64_t utcMinute = 0;
-    std::int32_t offsetMinutes = 0;
-    std::string problem;  // the clock never shows that minute: the jump it falls into
-    std::string note;     // the clock shows it twice: the first is taken, and this says so
-};
+using Cycles::ClockReading;
 
 class PractitionerClock {
 public:
