@@ -6,12 +6,16 @@
 // JavaScript's exact integer range; they are checked here against the same ranges as everywhere
 // else, as 64-bit integers, so no number is ever wrapped into range on its way in.
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Cycles/Cycles.h"
 
@@ -53,21 +57,28 @@ public:
         Append("\n");
     }
 
+    // A whole text as the answer, such as a calendar file.
+    void Raw(std::string_view text) { Append(text); }
+
     int Finish(int code) const { return overflow_ ? Failed : code; }
-    const char* Data() const { return text_; }
+    const char* Data() const { return text_.data(); }
     std::size_t Size() const { return size_; }
 
 private:
+    // Grows as an answer needs, up to a bound no answer of the page comes near.
+    static constexpr std::size_t Largest = 16u << 20;
+
     void Append(std::string_view text) {
-        if (overflow_ || text.size() > sizeof text_ - size_) {
+        if (overflow_ || text.size() > Largest - size_) {
             overflow_ = true;
             return;
         }
-        std::memcpy(text_ + size_, text.data(), text.size());
+        if (size_ + text.size() > text_.size()) text_.resize(std::max(text_.size() * 2, size_ + text.size()));
+        std::memcpy(text_.data() + size_, text.data(), text.size());
         size_ += text.size();
     }
 
-    char text_[8192];
+    std::string text_ = std::string(8192, '\0');
     std::size_t size_ = 0;
     bool overflow_ = false;
 };
@@ -93,6 +104,85 @@ void PillarLines(const Cycles::PillarSet& pillars, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) answer.Line("line", lines[i].View());
 }
 
+// A moment's pillars and the point chosen for it, as zentavo_moment gives them.
+void MomentLines(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& point) {
+    answer.Line("year", pillars.year.View());
+    answer.Line("month", pillars.month.View());
+    answer.Line("day", pillars.day.View());
+    answer.Line("hour", pillars.hour.View());
+    PillarLines(pillars, 4);
+    answer.Line("side", std::string_view(&point.ChartSide, 1));
+    answer.Line("view", std::string_view(&point.ChartView, 1));
+    answer.Line("code", Cycles::TrimmedCode(point));
+    answer.Line("x", point.x);
+    answer.Line("y", point.y);
+    answer.Line("pointerFromRight", point.PointerFromRight ? "1" : "0");
+    answer.Line("pointLabel", point.pointLabel.View());
+    answer.Line("meridianLabel", point.meridianLabel.View());
+    answer.Line("hand", Cycles::HandName(point));
+    answer.Line("viewName", Cycles::ViewName(point));
+    answer.Line("description", Cycles::DescribeChart(point));
+}
+
+int RefuseWith(std::string_view field, std::string_view message) {
+    answer.Line("refused", field);
+    answer.Line("message", message);
+    return answer.Finish(Refused);
+}
+
+// What the page hands in as text: a longitude, a point's code or name, the zone's name.
+char input[512];
+
+std::string_view InputText(double length) {
+    const std::int64_t size = Whole(length);
+    return std::string_view(input, static_cast<std::size_t>(std::clamp<std::int64_t>(size, 0, sizeof input)));
+}
+
+// The clock of the page's chosen time zone, as the page reads it from the browser: pairs of a UTC
+// minute and the offset from then on, around the moments asked for.
+constexpr std::size_t LongestZone = 4096;
+double zoneInput[2 * LongestZone];
+Cycles::ClockZone zone(0);
+std::string zoneName = "UTC";
+
+// The calculation's time: 0 the clock, 1 local mean solar time, 2 true solar time.
+bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
+    const std::int64_t kind = Whole(mode);
+    if (kind < 0 || kind > 2 || !(std::fabs(longitude) <= Cycles::LongestLongitude)) return false;
+    setting.mode = static_cast<Cycles::TimeMode>(kind);
+    setting.longitude = longitude;
+    return true;
+}
+
+// The stretches of the last plan or search, for the calendar file.
+std::vector<Cycles::OpenStretch> lastFound;
+Cycles::TimeSetting lastSetting;
+
+std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& text) {
+    text = Cycles::MinuteText(moment);
+    return text.View().substr(11);
+}
+
+// One stretch: the clock's date and time at its first and last minute, the hour pair and its
+// meridian, for a man then a woman the point's code, side and view, and its UTC minutes.
+void StretchRows(const std::vector<Cycles::OpenStretch>& stretches) {
+    for (const auto& stretch : stretches) {
+        const auto hour = stretch.pillars.hour.View();
+        Cycles::ShortText<16> first, last;
+        char utcFirst[24], utcEnd[24];
+        const auto firstEnd = std::to_chars(utcFirst, utcFirst + sizeof utcFirst, stretch.utcFirst).ptr;
+        const auto endEnd = std::to_chars(utcEnd, utcEnd + sizeof utcEnd, stretch.utcEnd).ptr;
+        answer.Row("row", {Cycles::DateText(stretch.clockFirst.date).View(), Hhmm(stretch.clockFirst, first),
+                           Cycles::DateText(stretch.clockLast.date).View(), Hhmm(stretch.clockLast, last),
+                           hour.substr(0, 2), Cycles::MeridianName(hour[1]), Cycles::TrimmedCode(stretch.man),
+                           std::string_view(&stretch.man.ChartSide, 1), std::string_view(&stretch.man.ChartView, 1),
+                           Cycles::TrimmedCode(stretch.woman), std::string_view(&stretch.woman.ChartSide, 1),
+                           std::string_view(&stretch.woman.ChartView, 1),
+                           std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
+                           std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd))});
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -112,23 +202,168 @@ __attribute__((export_name("zentavo_moment"))) int ZentavoMoment(double year, do
     if (refusal) return Refuse(*refusal);
     const auto point = Cycles::SelectActivePoint(pillars, man ? Cycles::Sex::Man : Cycles::Sex::Woman);
     if (!point) return answer.Finish(Failed);
+    MomentLines(pillars, *point);
+    return answer.Finish(Answered);
+}
 
-    answer.Line("year", pillars.year.View());
-    answer.Line("month", pillars.month.View());
-    answer.Line("day", pillars.day.View());
-    answer.Line("hour", pillars.hour.View());
-    PillarLines(pillars, 4);
-    answer.Line("side", std::string_view(&point->ChartSide, 1));
-    answer.Line("view", std::string_view(&point->ChartView, 1));
-    answer.Line("code", Cycles::TrimmedCode(*point));
-    answer.Line("x", point->x);
-    answer.Line("y", point->y);
-    answer.Line("pointerFromRight", point->PointerFromRight ? "1" : "0");
-    answer.Line("pointLabel", point->pointLabel.View());
-    answer.Line("meridianLabel", point->meridianLabel.View());
-    answer.Line("hand", Cycles::HandName(*point));
-    answer.Line("viewName", Cycles::ViewName(*point));
-    answer.Line("description", Cycles::DescribeChart(*point));
+// The page's text input: where it writes a text of up to zentavo_input_size bytes, whose length
+// it then passes to the call that reads it.
+__attribute__((export_name("zentavo_input"))) char* ZentavoInput() { return input; }
+__attribute__((export_name("zentavo_input_size"))) std::size_t ZentavoInputSize() { return sizeof input; }
+
+// A longitude as people write it, from the input text: its degrees east, or NaN with the refusal
+// as the answer (refused "longitude", message).
+__attribute__((export_name("zentavo_longitude"))) double ZentavoLongitude(double length) {
+    answer.Clear();
+    double degrees = 0;
+    if (auto wrong = Cycles::ReadLongitude(InputText(length), degrees); !wrong.empty()) {
+        RefuseWith("longitude", wrong);
+        return NAN;
+    }
+    answer.Line("longitude", Cycles::LongitudeText(degrees));
+    return degrees;
+}
+
+// The page's clock: `count` pairs (UTC minute, offset in minutes) in the zone input, in time
+// order, named by the input text of `nameLength` bytes ("Europe/Madrid").
+__attribute__((export_name("zentavo_zone_input"))) double* ZentavoZoneInput() { return zoneInput; }
+__attribute__((export_name("zentavo_zone_capacity"))) std::size_t ZentavoZoneCapacity() { return LongestZone; }
+__attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count, double nameLength) {
+    answer.Clear();
+    const std::int64_t pairs = Whole(count);
+    if (pairs < 1 || pairs > static_cast<std::int64_t>(LongestZone)) return answer.Finish(Failed);
+    std::vector<Cycles::OffsetChange> changes;
+    for (std::int64_t i = 0; i < pairs; ++i) {
+        const std::int64_t minute = Whole(zoneInput[2 * i]), offset = Whole(zoneInput[2 * i + 1]);
+        if (offset < -24 * 60 || offset > 24 * 60 || (!changes.empty() && minute <= changes.back().utcMinute))
+            return answer.Finish(Failed);
+        changes.push_back({minute, static_cast<std::int32_t>(offset)});
+    }
+    zone = Cycles::ClockZone(std::move(changes));
+    zoneName = std::string(InputText(nameLength));
+    return answer.Finish(Answered);
+}
+
+// A moment by the clock of the page's zone, computed by the clock or by solar time at a longitude
+// (mode 0, 1, 2), for a man or a woman: the lines of zentavo_moment, then "clock" (the clock's
+// moment and its offset), "solar" (the solar moment, for solar time), "note" (a clock time shown
+// twice), and "next" when the next stretch begins within five minutes: its point, meridian, the
+// clock's HH:MM then, the minutes until then, hand and side.
+__attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,
+                                                                      double minutes, int man, double mode, double longitude) {
+    answer.Clear();
+    Cycles::TimeSetting setting;
+    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    if (auto wrong = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)))
+        return Refuse(*wrong);
+    const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                     static_cast<std::int32_t>(day)},
+                                    static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes), 0};
+    const std::int64_t clockMinute = Cycles::SecondsFromCivil(clock) / 60;
+    const Cycles::ClockReading reading = Cycles::ReadClock(zone, clockMinute, zoneName);
+    if (!reading.problem.empty()) return RefuseWith("time", reading.problem);
+    Cycles::CivilMoment moment = clock;
+    if (setting.mode != Cycles::TimeMode::Clock) {
+        const auto solar = Cycles::SolarMomentOf(clock, reading.offsetMinutes, setting.longitude, setting.mode);
+        if (!solar.problem.empty()) return RefuseWith("date", solar.problem);
+        moment = solar.moment;
+    }
+    const auto [pillars, refusal] =
+        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.hour, moment.minute);
+    if (refusal) return Refuse(*refusal);
+    const auto sex = man ? Cycles::Sex::Man : Cycles::Sex::Woman;
+    const auto point = Cycles::SelectActivePoint(pillars, sex);
+    if (!point) return answer.Finish(Failed);
+    MomentLines(pillars, *point);
+    char utc[24];
+    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, reading.utcMinute).ptr;
+    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(reading.offsetMinutes).View(),
+                         std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
+    if (setting.mode != Cycles::TimeMode::Clock)
+        answer.Row("solar", {Cycles::SecondText(moment).View(), Cycles::TimeModeName(setting.mode)});
+    if (!reading.note.empty()) answer.Line("note", reading.note);
+
+    const auto soon = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), reading.utcMinute, reading.utcMinute + 6,
+                                                setting, zone);
+    if (soon.problem.empty() && soon.stretches.size() > 1) {
+        const auto& next = soon.stretches[1];
+        const auto& nextPoint = sex == Cycles::Sex::Man ? next.man : next.woman;
+        Cycles::ShortText<16> at;
+        char wait[4];
+        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, next.utcFirst - reading.utcMinute).ptr;
+        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(next.clockFirst, at),
+                            std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
+                            Cycles::ViewName(nextPoint)});
+    }
+    return answer.Finish(Answered);
+}
+
+// The plan of one day of the calculation (the clock's day, or the solar day) in the page's
+// clock: the day's year, month and day lines, then a "row" per stretch (see StretchRows).
+__attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
+                                                             double longitude) {
+    answer.Clear();
+    lastFound.clear();
+    Cycles::TimeSetting setting;
+    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
+    const Cycles::CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                 static_cast<std::int32_t>(day)};
+    const auto span = Cycles::UtcSpanOfDay(date, setting, zone);
+    auto found = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
+    if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
+    PillarLines(found.stretches.front().pillars, 3);
+    StretchRows(found.stretches);
+    lastFound = std::move(found.stretches);
+    lastSetting = setting;
+    return answer.Finish(Answered);
+}
+
+// When a point or meridian (the input text of `queryLength` bytes) is open, `days` clock days
+// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), then a "row"
+// per stretch. Refused: "point", "date" or "days", with the message.
+__attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength, double year, double month, double day,
+                                                             double days, double mode, double longitude) {
+    answer.Clear();
+    lastFound.clear();
+    Cycles::TimeSetting setting;
+    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    Cycles::PointQuery query;
+    if (auto wrong = Cycles::ReadPointQuery(InputText(queryLength), query); !wrong.empty()) return RefuseWith("point", wrong);
+    if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
+    const std::int64_t count = Whole(days);
+    if (count < 1 || count > Cycles::LongestSearchDays)
+        return RefuseWith("days", "days " + std::to_string(count) + " is outside 1.." + std::to_string(Cycles::LongestSearchDays));
+    const std::int64_t midnight = Cycles::DaysFromCivil(Whole(year), Whole(month), Whole(day)) * 1440;
+    const std::int64_t from = zone.FirstReaching(midnight, midnight - 2 * 1440);
+    const std::int64_t to = zone.FirstReaching(midnight + count * 1440, from);
+    auto found = Cycles::FindOpenStretches(query, from, to, setting, zone);
+    if (!found.problem.empty()) return RefuseWith("date", found.problem);
+    answer.Line("name", query.name);
+    StretchRows(found.stretches);
+    lastFound = std::move(found.stretches);
+    lastSetting = setting;
+    return answer.Finish(Answered);
+}
+
+// What can be searched for, from the tables: a "meridian" row per meridian (letter, name) and a
+// "point" row per point (code, its meridian's name), in the tables' order.
+__attribute__((export_name("zentavo_points"))) int ZentavoPoints() {
+    answer.Clear();
+    for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
+        answer.Row("meridian", {Cycles::MeridianLetters.substr(row, 1), Cycles::MeridianNames[row]});
+    for (std::size_t index = 0; index < 60; ++index) {
+        std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
+        if (code.back() == ' ') code.remove_suffix(1);
+        answer.Row("point", {code, Cycles::MeridianNames[index / 5]});
+    }
+    return answer.Finish(Answered);
+}
+
+// The last plan's or search's stretches as an iCalendar file, made at a UTC instant (seconds).
+__attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stampSeconds) {
+    answer.Clear();
+    answer.Raw(Cycles::WriteCalendar(Cycles::CalendarEventsOf(lastFound, lastSetting), Whole(stampSeconds)));
     return answer.Finish(Answered);
 }
 

@@ -1,6 +1,8 @@
-// The page: a moment in, its pillars, the open point blinking on its chart, and the day's plan.
+// The page: a moment in, its pillars, the open point blinking on its chart, the day's plan, and
+// when a point is open; by the clock of a time zone, or by solar time at a longitude.
 
-import { loadCalculation } from './zentavo.js';
+import { loadCalculation, zoneChanges } from './zentavo.js';
+import { principalCityLongitude } from './zones.js';
 
 // The picture area the point positions are given in, as on the desktop charts.
 const ChartWidth = 490;
@@ -15,13 +17,22 @@ const Pictures = {
   Ru: 'pictures/chart-right-palm.jpg',
 };
 
+const MinutesPerDay = 1440;
+// Choices kept on this device (and nowhere else) between visits.
+const Remembered = { mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude' };
+const ModeNames = { clock: 'clock time', mean: 'local mean solar time', true: 'true solar time' };
+
 const $ = (id) => document.getElementById(id);
 const form = $('moment');
 const dateField = $('date');
 const timeField = $('time');
+const zoneField = $('zone');
+const longitudeField = $('longitude');
 const canvas = $('chart-canvas');
+const findForm = $('find');
 
 let calculation = null;
+let planRequest = null;  // the plan on show, to compute again for its calendar file
 let shown = null;  // { point, picture } of the chart on show
 let blinkRed = true;
 let blinkTimer = 0;
@@ -57,23 +68,150 @@ function showMessage(field, text) {
   else field.removeAttribute('aria-invalid');
 }
 
-const TimeFields = new Set(['hour', 'minutes']);
+const TimeFields = new Set(['hour', 'minutes', 'time']);
+
+function remember(key, value) {
+  try {
+    localStorage.setItem(key, value);
+  } catch {
+    // Storage may be off in this browser: the choice holds for this visit.
+  }
+}
+
+function recall(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+const capitalised = (text) => `${text[0].toUpperCase()}${text.slice(1)}`;
+const sentence = (text) => `${capitalised(text)}${text.endsWith('.') ? '' : '.'}`;
+const minutesOf = ({ year, month, day, hour = 0, minutes = 0 }) =>
+  Date.UTC(Number(year), Number(month) - 1, Number(day), Number(hour), Number(minutes)) / 60000;
+
+function browserZone() {
+  try {
+    return Intl.DateTimeFormat().resolvedOptions().timeZone || 'UTC';
+  } catch {
+    return 'UTC';
+  }
+}
+
+function knownZone(name) {
+  try {
+    new Intl.DateTimeFormat('en-US', { timeZone: name });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function fillZones(selected) {
+  let zones = [];
+  try {
+    zones = Intl.supportedValuesOf('timeZone');
+  } catch {
+    zones = [];
+  }
+  if (!zones.includes(selected)) zones = [selected, ...zones];
+  zoneField.replaceChildren(...zones.map((name) => new Option(name.replaceAll('_', ' '), name)));
+  zoneField.value = selected;
+}
+
+// The longitude of the zone's principal city, while the practitioner has given none of their own.
+function showEstimate() {
+  if (recall(Remembered.longitude) !== null) return;
+  const zone = zoneField.value;
+  const seconds = principalCityLongitude[zone];
+  const city = zone.split('/').pop().replaceAll('_', ' ');
+  if (seconds === undefined) {
+    longitudeField.value = '';
+    $('longitude-source').textContent = `No estimate for ${zone}: enter the longitude of your place.`;
+    return;
+  }
+  longitudeField.value = String(Number((seconds / 3600).toFixed(4)));
+  $('longitude-source').textContent = `An estimate: the longitude of ${city}, the principal city of ${zone}. Enter your own for your place.`;
+}
+
+// The page's clock: the chosen zone's offsets from a few days before one minute to a few days
+// after another, as the browser's zone data has them.
+function useZoneAround(first, last) {
+  calculation.setZone(zoneChanges(zoneField.value, first - 3 * MinutesPerDay, last + 3 * MinutesPerDay), zoneField.value);
+}
+
+// What the time settings say now: { mode, longitude } or { message } for the field that is wrong.
+function readSetting() {
+  const mode = form.elements.mode.value || 'clock';
+  showMessage(zoneField, '');
+  showMessage(longitudeField, '');
+  if (!knownZone(zoneField.value)) {
+    showMessage(zoneField, 'This browser does not know that time zone.');
+    return null;
+  }
+  if (mode === 'clock') return { mode, longitude: 0 };
+  const read = calculation.longitude(longitudeField.value);
+  if (read.refused) {
+    showMessage(longitudeField, sentence(read.message));
+    return null;
+  }
+  return { mode, longitude: read.degrees };
+}
+
+function clearAnswer(why) {
+  planRequest = null;
+  showLines(null);
+  $('time-used').textContent = '';
+  $('clock-note').textContent = '';
+  $('next-point').textContent = '';
+  showPoint(null, why);
+  showPlan(null);
+}
 
 function update() {
   if (!calculation) return;
   const { messages, moment } = readMoment();
   showMessage(dateField, messages.date);
   showMessage(timeField, messages.time);
-  const sex = form.elements.sex.value;
-  let answer = moment ? calculation.moment(moment, sex || 'man') : null;
-  if (answer?.refused) {
-    const field = TimeFields.has(answer.refused) ? timeField : dateField;
-    showMessage(field, `${answer.message[0].toUpperCase()}${answer.message.slice(1)}.`);
-    answer = null;
+  const setting = readSetting();
+  if (!setting || !moment) {
+    clearAnswer('The point appears once the date, time and place are given.');
+    updateFind(setting);
+    return;
   }
+  const sex = form.elements.sex.value;
+  const minute = minutesOf(moment);
+  useZoneAround(minute, minute + MinutesPerDay);
+  const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude);
+  if (answer.refused) {
+    showMessage(TimeFields.has(answer.refused) ? timeField : dateField, sentence(answer.message));
+    clearAnswer('The point appears once the date and time are in range.');
+    updateFind(setting);
+    return;
+  }
+  showTimeUsed(answer, setting);
   showLines(answer);
-  showPoint(answer && sex ? answer : null, answer ? '' : 'The point appears once the date and time are in range.');
-  showPlan(answer ? calculation.dayPlan(moment) : null, moment);
+  $('clock-note').textContent = answer.note ? sentence(answer.note) : '';
+  const next = answer.next;
+  $('next-point').textContent = next
+    ? `Next: ${next.code} (${next.meridian}) opens at ${next.at} on the clock, in ${next.minutes} minute${next.minutes === 1 ? '' : 's'}${sex ? `: ${next.hand}, ${next.viewName}` : ''}.`
+    : '';
+  showPoint(sex ? answer : null, '');
+  // The plan of the day the calculation is on: the clock's day, or the solar day.
+  const planDate = (answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10);
+  const [year, month, day] = planDate.split('-');
+  planRequest = () => calculation.plan({ year, month, day }, setting.mode, setting.longitude);
+  showPlan(planRequest(), answer.clock.utcMinute, planDate, setting);
+  updateFind(setting);
+}
+
+function showTimeUsed(answer, setting) {
+  const [clockDate, clockTime] = answer.clock.moment.split(' ');
+  const clock = `${clockDate} ${clockTime} (${answer.clock.offset}, ${zoneField.value})`;
+  $('time-used').textContent = answer.solar
+    ? `${capitalised(ModeNames[setting.mode])} ${answer.solar.moment} at longitude ${calculation.longitude(String(setting.longitude)).text}; the clock shows ${clock}.`
+    : `Clock time ${clock}.`;
 }
 
 function showLines(answer) {
@@ -156,31 +294,24 @@ function placeText(place) {
   return `${place.code} ${place.side === 'L' ? 'left' : 'right'}, ${place.view === 'd' ? 'back' : 'palm'}`;
 }
 
-function showPlan(plan, moment) {
-  const body = $('plan').tBodies[0];
-  if (!plan || plan.refused) {
-    $('plan-caption').textContent = '';
-    body.replaceChildren();
-    return;
-  }
-  $('plan-caption').textContent = plan.lines.join(' · ');
-  // Both are "HH:MM" with two digits each, so they compare as text.
-  const time = `${moment.hour}:${moment.minutes}`;
-  body.replaceChildren(...plan.stretches.map((stretch) => {
+// "23:20–01:19 (ends next day)": a stretch's clock times, and the day they fall on when it is not
+// the plan's own.
+function stretchTime(row, day) {
+  const text = `${row.first}–${row.last}`;
+  if (day && row.firstDate > day) return `${text} (next day)`;
+  if (day && row.firstDate < day) return `${text} (day before)`;
+  return row.lastDate > row.firstDate ? `${text} (ends next day)` : text;
+}
+
+function stretchRows(table, rows, cellsOf, currentMinute) {
+  table.tBodies[0].replaceChildren(...rows.map((stretch) => {
     const row = document.createElement('tr');
     row.setAttribute('role', 'row');
-    if (time >= stretch.first && time <= stretch.last) {
+    if (currentMinute >= stretch.utcFirst && currentMinute < stretch.utcEnd) {
       row.className = 'current';
       row.setAttribute('aria-current', 'time');
     }
-    const cells = [
-      ['th', `${stretch.first}–${stretch.last}`],
-      ['td', stretch.hour],
-      ['td', stretch.meridian],
-      ['td', placeText(stretch.man), 'Man'],
-      ['td', placeText(stretch.woman), 'Woman'],
-    ];
-    for (const [tag, text, label] of cells) {
+    for (const [tag, text, label] of cellsOf(stretch)) {
       const cell = document.createElement(tag);
       if (tag === 'th') {
         cell.scope = 'row';
@@ -199,11 +330,152 @@ function showPlan(plan, moment) {
   }));
 }
 
+function showPlan(plan, currentMinute, day, setting) {
+  const usable = plan && !plan.refused;
+  $('plan-calendar').disabled = !usable;
+  if (!usable) {
+    $('plan-caption').textContent = '';
+    $('plan').tBodies[0].replaceChildren();
+    return;
+  }
+  const by = setting.mode === 'clock' ? '' : ` — the day by ${ModeNames[setting.mode]}; times on the clock`;
+  $('plan-caption').textContent = `${day}: ${plan.lines.join(' · ')}${by}`;
+  stretchRows($('plan'), plan.rows, (stretch) => [
+    ['th', stretchTime(stretch, day)],
+    ['td', stretch.hour],
+    ['td', stretch.meridian],
+    ['td', placeText(stretch.man), 'Man'],
+    ['td', placeText(stretch.woman), 'Woman'],
+  ], currentMinute);
+}
+
+// When is it open: the chosen point or meridian over the chosen days, on the page's clock.
+function updateFind(setting = readSetting()) {
+  const message = $('find-message');
+  const fields = findForm.elements;
+  const from = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(fields.from.value);
+  let found = null;
+  if (!setting) {
+    message.textContent = 'Give the time zone and the longitude above.';
+  } else if (!from) {
+    message.textContent = 'Enter the first day.';
+  } else {
+    const date = { year: from[1], month: from[2], day: from[3] };
+    const days = Math.min(Math.max(Number(fields.days.value) || 0, 0), 367);
+    const first = minutesOf(date);
+    useZoneAround(first, first + Math.max(days, 1) * MinutesPerDay);
+    found = calculation.find(fields.point.value, date, fields.days.value.trim() || '0', setting.mode, setting.longitude);
+    message.textContent = found.refused ? sentence(found.message) : '';
+    if (found.refused) found = null;
+  }
+  for (const field of [fields.from, fields.days]) {
+    if (message.textContent) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+  }
+  $('found-calendar').disabled = !found || found.rows.length === 0;
+  if (!found) {
+    $('found-caption').textContent = '';
+    $('found').tBodies[0].replaceChildren();
+    return;
+  }
+  const count = found.rows.length;
+  $('found-caption').textContent = count === 0
+    ? `${found.name} is not open in these days.`
+    : `${found.name}: ${count} stretch${count === 1 ? '' : 'es'} by ${ModeNames[setting.mode]}; times on the clock (${zoneField.value}).`;
+  stretchRows($('found'), found.rows, (stretch) => [
+    ['th', stretch.firstDate],
+    ['td', stretchTime(stretch)],
+    ['td', stretch.hour],
+    ['td', stretch.meridian],
+    ['td', placeText(stretch.man), 'Man'],
+    ['td', placeText(stretch.woman), 'Woman'],
+  ], -1);
+}
+
+function fillPoints() {
+  const { meridians, points } = calculation.points();
+  const group = (label, options) => {
+    const element = document.createElement('optgroup');
+    element.label = label;
+    element.append(...options);
+    return element;
+  };
+  findForm.elements.point.replaceChildren(
+    group('Meridians', meridians.map(({ letter, name }) => new Option(`${name} (${letter})`, letter))),
+    group('Points', points.map(({ code, meridian }) => new Option(`${code} (${meridian})`, code))));
+  findForm.elements.point.value = 'F1';
+}
+
+// The stretches of the plan or the search as a file for the practitioner's own calendar.
+function offerCalendar(kind) {
+  update();
+  // Each computes the stretches the calendar is made of: the last one run counts.
+  if (kind === 'plan' && planRequest) planRequest();
+  const text = calculation.calendar(Date.now());
+  const name = kind === 'plan' ? `zentavo-plan-${dateField.value}.ics` : `zentavo-${findForm.elements.point.value}-${findForm.elements.from.value}.ics`;
+  const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+function locate() {
+  const source = $('longitude-source');
+  if (!('geolocation' in navigator)) {
+    source.textContent = 'This browser cannot tell its location: enter the longitude.';
+    return;
+  }
+  source.textContent = 'Asking the browser for this device\'s location…';
+  navigator.geolocation.getCurrentPosition((position) => {
+    longitudeField.value = String(Number(position.coords.longitude.toFixed(4)));
+    remember(Remembered.longitude, longitudeField.value);
+    source.textContent = 'From this device\'s location; kept on this device only.';
+    update();
+  }, (error) => {
+    source.textContent = `The location is not available (${error.message || 'refused'}): enter the longitude.`;
+  }, { maximumAge: 600000, timeout: 20000 });
+}
+
+function restoreChoices() {
+  const mode = recall(Remembered.mode);
+  if (mode && ModeNames[mode]) form.elements.mode.value = mode;
+  const zone = recall(Remembered.zone);
+  fillZones(zone && knownZone(zone) ? zone : browserZone());
+  const longitude = recall(Remembered.longitude);
+  if (longitude !== null) {
+    longitudeField.value = longitude;
+    $('longitude-source').textContent = 'Your longitude, kept on this device only.';
+  } else {
+    showEstimate();
+  }
+}
+
 async function start() {
   setNow();
+  findForm.elements.from.value = dateField.value;
   form.addEventListener('input', update);
-  form.addEventListener('change', update);
+  form.addEventListener('change', (event) => {
+    if (event.target.name === 'mode') remember(Remembered.mode, event.target.value);
+    if (event.target === zoneField) {
+      remember(Remembered.zone, zoneField.value);
+      showEstimate();
+    }
+    if (event.target === longitudeField) {
+      remember(Remembered.longitude, longitudeField.value);
+      $('longitude-source').textContent = 'Your longitude, kept on this device only.';
+    }
+    update();
+  });
   form.addEventListener('submit', (event) => event.preventDefault());
+  findForm.addEventListener('input', () => updateFind());
+  findForm.addEventListener('submit', (event) => event.preventDefault());
+  $('locate').addEventListener('click', locate);
+  $('plan-calendar').addEventListener('click', () => offerCalendar('plan'));
+  $('found-calendar').addEventListener('click', () => offerCalendar('found'));
   new ResizeObserver(draw).observe(canvas);
   try {
     calculation = await loadCalculation(fetch('zentavo.wasm'));
@@ -211,6 +483,8 @@ async function start() {
     $('point-hint').textContent = `The calculation could not be loaded: ${error.message}`;
     return;
   }
+  restoreChoices();
+  fillPoints();
   update();
   document.documentElement.dataset.ready = 'true';
   performance.mark('zentavo-ready');

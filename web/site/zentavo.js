@@ -6,6 +6,7 @@
 
 const Answered = 0;
 const Refused = 1;
+const Modes = { clock: 0, mean: 1, true: 2 };
 
 // The module from a fetch Response (in a browser, compiled while it downloads) or from its bytes.
 export async function loadCalculation(source) {
@@ -35,7 +36,7 @@ export function wholeNumber(text) {
 
 class Calculation {
   #exports;
-  #decoder = new TextDecoder('ascii');
+  #decoder = new TextDecoder();
 
   constructor(exports) {
     this.#exports = exports;
@@ -50,22 +51,7 @@ class Calculation {
       numbers.minutes, sex === 'man' ? 1 : 0);
     const answer = this.#read(code);
     if (answer.refused) return answer;
-    const one = (key) => answer.fields.get(key)[0][0];
-    return {
-      pillars: { year: one('year'), month: one('month'), day: one('day'), hour: one('hour') },
-      lines: answer.fields.get('line').map((values) => values[0]),
-      side: one('side'),
-      view: one('view'),
-      code: one('code'),
-      x: Number(one('x')),
-      y: Number(one('y')),
-      pointerFromRight: one('pointerFromRight') === '1',
-      pointLabel: one('pointLabel'),
-      meridianLabel: one('meridianLabel'),
-      hand: one('hand'),
-      viewName: one('viewName'),
-      description: one('description'),
-    };
+    return this.#momentOf(answer.fields);
   }
 
   // A day's plan: the date's three pillar lines and its stretches in clock order, each with the
@@ -84,6 +70,124 @@ class Calculation {
         woman: place(points[3], points[4], points[5]),
       })),
     };
+  }
+
+  // A longitude as people write it: { degrees, text } or { refused: 'longitude', message }.
+  longitude(text) {
+    const length = this.#input(text);
+    const degrees = this.#exports.zentavo_longitude(length);
+    const answer = this.#read(Number.isNaN(degrees) ? Refused : Answered);
+    if (answer.refused) return answer;
+    return { degrees, text: answer.fields.get('longitude')[0][0] };
+  }
+
+  // The clock the moments are read on: the offset changes of a time zone around them, as
+  // zoneChanges gives them, and the zone's name for messages.
+  setZone(changes, name) {
+    const capacity = this.#exports.zentavo_zone_capacity();
+    if (changes.length < 1 || changes.length > capacity) throw new Error(`a zone of ${changes.length} changes`);
+    const pairs = new Float64Array(this.#exports.memory.buffer, this.#exports.zentavo_zone_input(), 2 * changes.length);
+    changes.forEach(([minute, offset], i) => {
+      pairs[2 * i] = minute;
+      pairs[2 * i + 1] = offset;
+    });
+    if (this.#exports.zentavo_set_zone(changes.length, this.#input(name)) !== Answered) throw new Error('the zone was refused');
+  }
+
+  // A moment on the zone's clock, computed by the clock or by solar time (mode 'clock', 'mean' or
+  // 'true') at a longitude: what moment() gives, and clock, solar, note and next.
+  momentAt({ year, month, day, hour, minutes }, sex, mode, longitude) {
+    const numbers = this.#numbers({ year, month, day, hour, minutes });
+    if (numbers.refused) return numbers;
+    const code = this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
+      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude);
+    const answer = this.#read(code);
+    if (answer.refused) return answer;
+    const result = this.#momentOf(answer.fields);
+    const [clock, offset, utcMinute] = answer.fields.get('clock')[0];
+    result.clock = { moment: clock, offset, utcMinute: Number(utcMinute) };
+    const solar = answer.fields.get('solar');
+    if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1] };
+    result.note = answer.fields.get('note')?.[0][0] ?? '';
+    const next = answer.fields.get('next');
+    if (next) {
+      const [code, meridian, at, wait, hand, viewName] = next[0];
+      result.next = { code, meridian, at, minutes: Number(wait), hand, viewName };
+    }
+    return result;
+  }
+
+  // The plan of one day of the calculation (the clock's, or the solar day) on the zone's clock:
+  // { lines, rows }, each row a stretch (see #rows).
+  plan({ year, month, day }, mode, longitude) {
+    const numbers = this.#numbers({ year, month, day });
+    if (numbers.refused) return numbers;
+    const answer = this.#read(this.#exports.zentavo_plan(numbers.year, numbers.month, numbers.day, Modes[mode], longitude));
+    if (answer.refused) return answer;
+    return { lines: answer.fields.get('line').map((values) => values[0]), rows: this.#rows(answer.fields) };
+  }
+
+  // When a point or meridian is open, `days` days of the zone's clock from a date: { name, rows }.
+  find(query, { year, month, day }, days, mode, longitude) {
+    const numbers = this.#numbers({ year, month, day, days });
+    if (numbers.refused) return numbers;
+    const length = this.#input(query);
+    const answer = this.#read(this.#exports.zentavo_find(length, numbers.year, numbers.month, numbers.day,
+      numbers.days, Modes[mode], longitude));
+    if (answer.refused) return answer;
+    return { name: answer.fields.get('name')[0][0], rows: this.#rows(answer.fields) };
+  }
+
+  // What can be searched for: { meridians: [{ letter, name }], points: [{ code, meridian }] }.
+  points() {
+    const { fields } = this.#read(this.#exports.zentavo_points());
+    return {
+      meridians: fields.get('meridian').map(([letter, name]) => ({ letter, name })),
+      points: fields.get('point').map(([code, meridian]) => ({ code, meridian })),
+    };
+  }
+
+  // The last plan's or search's stretches as an iCalendar file, stamped with a moment (ms).
+  calendar(stampMilliseconds) {
+    this.#read(this.#exports.zentavo_calendar(Math.floor(stampMilliseconds / 1000)));
+    const { memory, zentavo_answer: at, zentavo_answer_size: size } = this.#exports;
+    return new TextDecoder().decode(new Uint8Array(memory.buffer, at(), size()));
+  }
+
+  #momentOf(fields) {
+    const one = (key) => fields.get(key)[0][0];
+    return {
+      pillars: { year: one('year'), month: one('month'), day: one('day'), hour: one('hour') },
+      lines: fields.get('line').map((values) => values[0]),
+      side: one('side'),
+      view: one('view'),
+      code: one('code'),
+      x: Number(one('x')),
+      y: Number(one('y')),
+      pointerFromRight: one('pointerFromRight') === '1',
+      pointLabel: one('pointLabel'),
+      meridianLabel: one('meridianLabel'),
+      hand: one('hand'),
+      viewName: one('viewName'),
+      description: one('description'),
+    };
+  }
+
+  #rows(fields) {
+    const place = (code, side, view) => ({ code, side, view });
+    return (fields.get('row') ?? []).map(([firstDate, first, lastDate, last, hour, meridian, ...rest]) => ({
+      firstDate, first, lastDate, last, hour, meridian,
+      man: place(rest[0], rest[1], rest[2]),
+      woman: place(rest[3], rest[4], rest[5]),
+      utcFirst: Number(rest[6]),
+      utcEnd: Number(rest[7]),
+    }));
+  }
+
+  // A text into the module's input, cut at its size: the number of bytes written.
+  #input(text) {
+    const { memory, zentavo_input: at, zentavo_input_size: size } = this.#exports;
+    return new TextEncoder().encodeInto(String(text), new Uint8Array(memory.buffer, at(), size())).written;
   }
 
   // Every field must hold a whole number before it reaches the module, so that none is rounded
@@ -112,4 +216,45 @@ class Calculation {
     if (code === Refused) return { refused: fields.get('refused')[0][0], message: fields.get('message')[0][0] };
     return { fields };
   }
+}
+
+// The UTC offset of a time zone at an instant (ms), in minutes, as the browser's zone data has it.
+export function zoneOffset(timeZone, instant) {
+  const parts = offsetFormat(timeZone).formatToParts(new Date(instant));
+  const field = (type) => Number(parts.find((part) => part.type === type).value);
+  const local = Date.UTC(field('year'), field('month') - 1, field('day'), field('hour') % 24, field('minute'), field('second'));
+  return Math.round((local - Math.floor(instant / 1000) * 1000) / 60000);
+}
+
+const formats = new Map();
+function offsetFormat(timeZone) {
+  if (!formats.has(timeZone)) {
+    formats.set(timeZone, new Intl.DateTimeFormat('en-US', {
+      timeZone, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric',
+      hour: 'numeric', minute: 'numeric', second: 'numeric',
+    }));
+  }
+  return formats.get(timeZone);
+}
+
+// A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.
+// The offset is looked at every three hours and a change found to the minute between two looks;
+// no zone changes twice within three hours.
+export function zoneChanges(timeZone, from, to) {
+  const step = 180;
+  const offsetAt = (minute) => zoneOffset(timeZone, minute * 60000);
+  const changes = [[from, offsetAt(from)]];
+  for (let probe = from + step; probe - step < to; probe += step) {
+    const offset = offsetAt(probe);
+    if (offset === changes[changes.length - 1][1]) continue;
+    let before = probe - step;
+    let at = probe;
+    while (at - before > 1) {
+      const middle = before + Math.floor((at - before) / 2);
+      if (offsetAt(middle) === offset) at = middle;
+      else before = middle;
+    }
+    changes.push([at, offset]);
+  }
+  return changes;
 }

@@ -5,7 +5,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { before, test } from 'node:test';
 
-import { loadSiteCalculation } from './site.mjs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { loadSiteCalculation, site } from './site.mjs';
 
 const cli = process.env.ZENTAVO_CLI;
 let calculation;
@@ -78,4 +81,140 @@ test('days across the range: the same plan as zentavo-cli --schedule', () => {
     });
     assert.deepEqual(plan.stretches, rows, text);
   }
+});
+
+// Solar time: the same moments through the page's calculation and zentavo-cli --batch, at
+// longitudes across the globe and the UTC offsets clocks keep. Each batch line adds the solar
+// moment; a refused moment (its solar moment outside the tables) is refused by both alike.
+const { zoneChanges } = await import(pathToFileURL(path.resolve(site, 'zentavo.js')).href);
+
+const Longitudes = ['179.99W', '123.1W', '3.7W', '0', '13.4E', '121.47E', '179.99E'];
+const Offsets = ['-12:00', '-07:00', '+00:00', '+01:00', '+05:30', '+14:00'];
+const offsetMinutes = (text) => (text[0] === '-' ? -1 : 1) * (Number(text.slice(1, 3)) * 60 + Number(text.slice(4)));
+
+function solarLine(date, time, sex, mode, longitude) {
+  const a = calculation.momentAt({ ...date, hour: time.slice(0, 2), minutes: time.slice(3) }, sex, mode, longitude);
+  if (a.refused) return `refused: ${a.message}`;
+  const { year, month, day, hour } = a.pillars;
+  const [solarDate, solarTime] = a.solar.moment.split(' ');
+  return [`${date.year}-${two(date.month)}-${two(date.day)}`, time, sex, year, month, day, hour, a.side, a.view, a.code,
+    a.x, a.y, a.pointerFromRight ? 1 : 0, solarDate, solarTime].join('\t');
+}
+
+// Runs zentavo-cli --batch and gives its answer for each input line: the result, or the refusal.
+function cliBatch(args, input, env = process.env) {
+  let stdout = '';
+  let stderr = '';
+  try {
+    stdout = execFileSync(cli, ['--batch', ...args], { input: input.join('\n') + '\n', maxBuffer: 1 << 30, env }).toString();
+  } catch (failed) {
+    // Status 1: some lines were refused; their reasons are on standard error.
+    assert.equal(failed.status, 1, String(failed.stderr));
+    stdout = failed.stdout.toString();
+    stderr = failed.stderr.toString();
+  }
+  const results = stdout.split('\n').filter((line) => line !== '');
+  // Notes (a clock time shown twice) are no refusals.
+  const refusals = new Map(stderr.split('\n').filter((line) => line.startsWith('line ') && !/^line \d+: note: /.test(line)).map((line) => {
+    const [, number, reason] = /^line (\d+): (.*)$/.exec(line);
+    return [Number(number) - 1, reason];
+  }));
+  return input.map((_, i) => (refusals.has(i) ? `refused: ${refusals.get(i)}` : results.shift()));
+}
+
+test('moments × longitudes × offsets in solar time: the same lines as zentavo-cli --batch --solar-time', () => {
+  const days = [...everyDay()].filter((_, i) => i % 211 === 0 || i < 2 || i > 21912);
+  const times = ['00:00', '00:30', '11:59', '23:45'];
+  let compared = 0;
+  let refused = 0;
+  const differences = [];
+  for (const mode of ['mean', 'true'])
+    for (const longitudeText of Longitudes)
+      for (const offset of Offsets) {
+        const longitude = calculation.longitude(longitudeText).degrees;
+        calculation.setZone([[0, offsetMinutes(offset)]], `UTC${offset}`);
+        const input = [];
+        const expected = [];
+        for (const date of days)
+          for (const time of times) {
+            const sex = input.length % 2 ? 'woman' : 'man';
+            input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} ${sex}`);
+            expected.push(solarLine(date, time, sex, mode, longitude));
+          }
+        const lines = cliBatch([`--solar-time=${mode}`, `--longitude=${longitudeText}`, `--utc-offset=${offset}`], input);
+        lines.forEach((line, i) => {
+          ++compared;
+          if (line.startsWith('refused')) ++refused;
+          if (line !== expected[i]) differences.push(`${mode} ${longitudeText} ${offset}\ncli:  ${line}\nweb:  ${expected[i]}`);
+        });
+      }
+  console.log(`${compared} solar moments compared (${refused} refused by both), ${differences.length} differences`);
+  assert.ok(refused > 0, 'the edges of the tables are among the samples');
+  assert.deepEqual(differences.slice(0, 5), []);
+});
+
+test('a zone with daylight saving: the page reading the browser\'s zone agrees with zentavo-cli reading TZ', () => {
+  // Around both changes of 2026 in Madrid, every 20 minutes, and the skipped and repeated hours.
+  const input = [];
+  const expected = [];
+  const around = [Date.UTC(2026, 2, 29, 1) / 60000, Date.UTC(2026, 9, 25, 1) / 60000];
+  calculation.setZone(zoneChanges('Europe/Madrid', around[0] - 5 * 1440, around[1] + 5 * 1440), 'the local time zone');
+  for (const centre of around)
+    for (let minute = centre - 1440; minute <= centre + 1440; minute += 20) {
+      const clock = new Date((minute + 60) * 60000);  // read as a clock time, an hour east of UTC
+      const date = { year: clock.getUTCFullYear(), month: clock.getUTCMonth() + 1, day: clock.getUTCDate() };
+      const time = `${two(clock.getUTCHours())}:${two(clock.getUTCMinutes())}`;
+      input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} woman`);
+      expected.push(solarLine(date, time, 'woman', 'true', -3.7));
+    }
+  const lines = cliBatch(['--solar-time=true', '--longitude=-3.7'], input, { ...process.env, TZ: 'Europe/Madrid' });
+  const differences = lines.filter((line, i) => line !== expected[i]);
+  assert.ok(lines.some((line) => line.includes('does not exist in the local time zone')), 'the skipped hour is among them');
+  assert.ok(input.some((line) => line.startsWith('2026-10-25 02:20')), 'the repeated hour is among them');
+  console.log(`${lines.length} Madrid clock times compared, ${differences.length} differences`);
+  assert.deepEqual(differences.slice(0, 5), []);
+});
+
+// A row of the plan or the search: "2026-12-15  23:02-01:01+1 Gk    Gall Bladder      K34  right hand, back   K34  left hand, back".
+const datedRow = /^(\d{4}-\d\d-\d\d)  (\d\d:\d\d)-(\d\d:\d\d)(\+\d+)? +(\S\S) +(.+?) {2,}(\S+) +(left|right) hand, (back|palm) +(\S+) +(left|right) hand, (back|palm)$/;
+function cliRows(output) {
+  return output.split('\n').filter((line) => /^\d{4}-\d\d-\d\d  /.test(line)).map((line) => {
+    const m = datedRow.exec(line);
+    assert.ok(m, line);
+    const place = (code, hand, view) => ({ code, side: hand === 'left' ? 'L' : 'R', view: view === 'back' ? 'd' : 'u' });
+    return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], place(m[7], m[8], m[9]), place(m[10], m[11], m[12])];
+  });
+}
+function pageRows(rows) {
+  const days = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
+  return rows.map((r) => [r.firstDate, r.first, r.last, days(r.firstDate, r.lastDate) ? `+${days(r.firstDate, r.lastDate)}` : '',
+    r.hour, r.meridian, r.man, r.woman]);
+}
+
+test('the solar plan and the search: the same stretches as zentavo-cli --schedule and --find', () => {
+  let plans = 0;
+  let searches = 0;
+  for (const [mode, longitudeText, offset] of [['true', '13.4E', '+01:00'], ['mean', '123.1W', '-07:00'], ['true', '179.99E', '+12:00'],
+    ['clock', '0', '+05:30']]) {
+    const longitude = calculation.longitude(longitudeText).degrees;
+    calculation.setZone([[0, offsetMinutes(offset)]], `UTC${offset}`);
+    const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
+    for (const date of [{ year: 2002, month: 1, day: 2 }, { year: 2026, month: 12, day: 15 }, { year: 2048, month: 2, day: 29 }]) {
+      const text = `${date.year}-${two(date.month)}-${two(date.day)}`;
+      if (mode !== 'clock') {
+        const cliPlan = execFileSync(cli, ['--schedule', text, ...solar, `--utc-offset=${offset}`]).toString();
+        const plan = calculation.plan(date, mode, longitude);
+        assert.deepEqual(plan.lines, cliPlan.split('\n').slice(1, 4), text);
+        assert.deepEqual(pageRows(plan.rows), cliRows(cliPlan), `plan ${text} ${mode} ${longitudeText}`);
+        ++plans;
+      }
+      for (const [query, days] of [['F1', 30], ['Gall Bladder', 3], ['k34', 366]]) {
+        const cliFound = execFileSync(cli, [`--find=${query}`, `--from=${text}`, `--days=${days}`, ...solar, `--utc-offset=${offset}`]).toString();
+        const found = calculation.find(query, date, days, mode, longitude);
+        assert.deepEqual(pageRows(found.rows), cliRows(cliFound), `find ${query} ${text} ${mode} ${longitudeText}`);
+        ++searches;
+      }
+    }
+  }
+  console.log(`${plans} solar plans and ${searches} searches compared row by row`);
 });

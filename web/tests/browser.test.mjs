@@ -186,7 +186,7 @@ test('the day plan lists the stretches in clock order and marks the one of the t
   const current = await page.$$eval('#plan tr[aria-current="time"]', (trs) => trs.map((tr) => tr.cells[0].textContent));
   assert.deepEqual(current, ['13:00–14:59']);
   assert.equal(await text(page, '#plan-caption'),
-    'Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater');
+    '2003-10-05: Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater');
   await page.close();
 });
 
@@ -224,8 +224,15 @@ test('screen readers hear every control by name and the chart as what it shows, 
     assert.ok(named('radio', 'Man') && named('radio', 'Woman'), 'the two choices');
     const chart = 'Right hand, back of the fingers: point F1, Small Intestine';
     assert.ok(named('img', chart) || named('image', chart), 'the chart');
-    assert.ok(nodes.some((n) => n.role === 'table' && n.name.startsWith('Hf-year-')), `the plan, named by its caption, ${viewport.width} px wide`);
-    assert.equal(nodes.filter((n) => n.role === 'rowheader').length, 13, `the plan's rows, ${viewport.width} px wide`);
+    const plan = nodes.find((n) => n.role === 'table' && n.name.startsWith('2003-10-05: Hf-year-'));
+    assert.ok(plan, `the plan, named by its caption, ${viewport.width} px wide`);
+    const inPlan = [];
+    const collect = (node) => {
+      inPlan.push(node);
+      for (const child of node.children ?? []) collect(child);
+    };
+    collect(plan);
+    assert.equal(inPlan.filter((n) => n.role === 'rowheader').length, 13, `the plan's rows, ${viewport.width} px wide`);
     await page.close();
   }
 });
