@@ -3,7 +3,8 @@
 // the day's plan, the keyboard, names for screen readers, both colour schemes, and the page
 // again with its server gone.
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
@@ -36,9 +37,10 @@ after(async () => {
   await site?.stop();
 });
 
-async function openPage(viewport, { scheme = 'light', origin = site.origin, context = browser } = {}) {
+async function openPage(viewport, { scheme = 'light', origin = site.origin, context = browser, timezone } = {}) {
   const page = await context.newPage();
   page.on('request', (request) => everyRequest.push(request.url()));
+  if (timezone) await page.emulateTimezone(timezone);
   await page.setViewport(viewport);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   await page.goto(`${origin}/`);
@@ -300,6 +302,159 @@ test('once visited, the page works with its server gone', async () => {
   assert.ok(afterReload.blinking >= 4, 'the marks are drawn offline');
   // The picture itself came from the cache: the corner, away from the marks, is painted.
   assert.equal(await page.$eval('#chart-canvas', (c) => c.getContext('2d').getImageData(5, 5, 1, 1).data[3]), 255);
+  await context.close();
+});
+
+// The page follows the sun. Each test keeps its choices in a browser context of its own, since the
+// page remembers them on the device.
+async function setField(page, id, value) {
+  await page.$eval(`#${id}`, (field, v) => {
+    field.value = v;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+    field.dispatchEvent(new Event('change', { bubbles: true }));
+  }, value);
+}
+
+test('solar time: the zone, the longitude and the mode give the solar moment, shown beside the answer', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+  // The browser's zone, and the longitude of its principal city as an estimate.
+  assert.equal(await page.$eval('#zone', (zone) => zone.value), 'Europe/Madrid');
+  assert.equal(await page.$eval('#longitude', (field) => field.value), '-3.6833');
+  assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Madrid/);
+  await setField(page, 'longitude', '3.7W');
+  await enterMoment(page, '2026-07-15', '14:30', 'woman');
+  await page.click('input[name="mode"][value="true"]');
+  assert.equal(await text(page, '#time-used'),
+    'True solar time 2026-07-15 12:09:11 at longitude 3.7 W; the clock shows 2026-07-15 14:30 (UTC+02:00, Europe/Madrid).');
+  // The answer is the one calculation's for the solar moment 12:09, as zentavo-cli gives it.
+  assert.deepEqual(await texts(page, '#lines li'), ['Fe-year- Small Intestine,Heart', 'Lf-month-Liver,Small Intestine',
+    'Ba-day- Large Intestine,Lung', 'Ge-time-Urinary Bladder,Heart']);
+  assert.equal(await text(page, '#point-label'), 'zentavo - E4 ');
+  // The solar day's plan, in clock times; the stretch of the moment marked.
+  const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+  assert.equal(rows.length, 13);
+  assert.equal(rows[0], '02:21–03:20');
+  assert.deepEqual(await page.$$eval('#plan tr[aria-current="time"] th', (ths) => ths.map((th) => th.textContent)), ['13:21–15:20']);
+  assert.match(await text(page, '#plan-caption'), /^2026-07-15: .* the day by true solar time; times on the clock$/);
+  if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-phone-solar.png'), fullPage: true });
+  // Mean solar time undoes summer time: an hour and a quarter behind the clock here.
+  await page.click('input[name="mode"][value="mean"]');
+  assert.match(await text(page, '#time-used'), /^Local mean solar time 2026-07-15 12:15:12 at longitude 3\.7 W/);
+  await context.close();
+});
+
+test('a longitude the page cannot read is refused beside its field, and the answer goes', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'UTC' });
+  await enterMoment(page, '2026-07-15', '14:30', 'man');
+  await page.click('input[name="mode"][value="true"]');
+  await setField(page, 'longitude', '13.4N');
+  assert.match(await text(page, '#longitude-message'), /^Longitude '13\.4N' is not degrees east or west/);
+  assert.equal(await page.$eval('#longitude', (field) => field.getAttribute('aria-invalid')), 'true');
+  assert.deepEqual(await texts(page, '#lines li'), []);
+  assert.equal(await page.$eval('#chart', (chart) => chart.hidden), true);
+  // In clock time the longitude plays no part.
+  await page.click('input[name="mode"][value="clock"]');
+  assert.equal(await text(page, '#longitude-message'), '');
+  assert.equal((await texts(page, '#lines li')).length, 4);
+  await context.close();
+});
+
+test('within five minutes of the next stretch the answer names its point and clock time', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Desktop, { context, timezone: 'UTC' });
+  await enterMoment(page, '2003-10-05', '12:57', 'man');
+  assert.equal(await text(page, '#next-point'),
+    'Next: F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes: right hand, back of the fingers.');
+  await enterMoment(page, '2003-10-05', '12:54');
+  assert.equal(await text(page, '#next-point'), '');
+  await context.close();
+});
+
+test('the time mode, the zone and the longitude are remembered on the device, and only there', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+  await page.click('input[name="mode"][value="mean"]');
+  await page.select('#zone', 'Asia/Tokyo');
+  // A zone chosen while the longitude is an estimate brings its own estimate.
+  assert.equal(await page.$eval('#longitude', (field) => field.value), '139.7447');
+  await setField(page, 'longitude', '135.5E');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.$eval('input[name="mode"]:checked', (mode) => mode.value), 'mean');
+  assert.equal(await page.$eval('#zone', (zone) => zone.value), 'Asia/Tokyo');
+  assert.equal(await page.$eval('#longitude', (field) => field.value), '135.5E');
+  assert.equal(await text(page, '#longitude-source'), 'Your longitude, kept on this device only.');
+  await context.close();
+});
+
+test('"Use my location" asks the browser for the position only when pressed', async () => {
+  const context = await browser.createBrowserContext();
+  await context.overridePermissions(site.origin, ['geolocation']);
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.positionAsked = 0;
+    const ask = navigator.geolocation.getCurrentPosition.bind(navigator.geolocation);
+    navigator.geolocation.getCurrentPosition = (...args) => {
+      ++window.positionAsked;
+      return ask(...args);
+    };
+  });
+  await page.setGeolocation({ latitude: 52.52, longitude: 13.405 });
+  await page.emulateTimezone('Europe/Berlin');
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.evaluate(() => window.positionAsked), 0);
+  await page.click('#locate');
+  await page.waitForFunction(() => document.getElementById('longitude').value === '13.405');
+  assert.equal(await page.evaluate(() => window.positionAsked), 1);
+  assert.match(await text(page, '#longitude-source'), /^From this device's location/);
+  await context.close();
+});
+
+test('when is it open: the stretches in clock times, on a phone, and the file for a calendar', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Berlin' });
+  await page.select('#find-point', 'F1');
+  await setField(page, 'find-from', '2026-12-15');
+  await setField(page, 'find-days', '7');
+  const rows = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  assert.deepEqual(rows, [['2026-12-18', '13:00–14:59', 'Lf', 'Small Intestine', 'F1 left, back', 'F1 right, back']]);
+  // A meridian, by true solar time at Berlin: a stretch a day, a few minutes after the clock's.
+  await page.click('input[name="mode"][value="true"]');
+  await page.select('#find-point', 'f');
+  const solar = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent));
+  assert.equal(solar.length, 7);
+  assert.equal(solar[0], '13:02–15:01');
+  assert.equal(await page.$eval('#found', (table) => table.scrollWidth <= table.parentElement.clientWidth + 1), true);
+  if (screenshots) {
+    const section = await page.$('#find-heading');
+    await section.evaluate((heading) => heading.scrollIntoView());
+    await page.screenshot({ path: path.join(screenshots, 'web-phone-find.png') });
+  }
+  // The days refused by name.
+  await setField(page, 'find-days', '400');
+  assert.equal(await text(page, '#find-message'), 'Days 400 is outside 1..366.');
+  await setField(page, 'find-days', '7');
+
+  // "Add to calendar" hands over an iCalendar file of the same stretches.
+  const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-download-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id });
+  await page.click('#found-calendar');
+  let files = [];
+  for (let wait = 0; wait < 50 && !files.some((name) => name.endsWith('.ics')); ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  assert.deepEqual(files, ['zentavo-f-2026-12-15.ics']);
+  const calendar = await readFile(path.join(folder, files[0]), 'utf8');
+  assert.equal(calendar.split('BEGIN:VEVENT').length - 1, 7);
+  assert.match(calendar, /\r\nDTSTART:20261215T120200Z\r\nDTEND:20261215T140200Z\r\n/);
+  assert.match(calendar, /\r\nSUMMARY:F3 open: Small Intestine\r\n/);
+  await rm(folder, { recursive: true });
   await context.close();
 });
 
