@@ -47,6 +47,25 @@ static_assert(DaysFromCivil(1970, 1, 1) == 0 && DaysFromCivil(2002, 1, 1) == 116
 static_assert(CivilFromDays(11688) == CivilDate{2002, 1, 1} && CivilFromDays(-1) == CivilDate{1969, 12, 31});
 static_assert(CivilFromDays(DaysFromCivil(2004, 2, 29)) == CivilDate{2004, 2, 29});
 
+// The next and the previous day, by the month lengths of the Gregorian calendar.
+constexpr std::int32_t DaysInCivilMonth(std::int32_t year, std::int32_t month) {
+    constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : lengths[month - 1];
+}
+constexpr CivilDate DayAfter(CivilDate date) {
+    if (date.day < DaysInCivilMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+constexpr CivilDate DayBefore(CivilDate date) {
+    if (date.day > 1) return {date.year, date.month, date.day - 1};
+    if (date.month > 1) return {date.year, date.month - 1, DaysInCivilMonth(date.year, date.month - 1)};
+    return {date.year - 1, 12, 31};
+}
+static_assert(DayAfter({2004, 2, 28}) == CivilDate{2004, 2, 29} && DayAfter({2100, 2, 28}) == CivilDate{2100, 3, 1});
+static_assert(DayBefore({2002, 1, 1}) == CivilDate{2001, 12, 31} && DayBefore({2000, 3, 1}) == CivilDate{2000, 2, 29});
+
 // Floor division: minutes and seconds before the epoch still fall into the right day.
 constexpr std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
 

@@ -19,8 +19,8 @@ enum class TimeMode { Clock, MeanSolar, TrueSolar };
 // "clock", "mean solar", "true solar": how a time mode is named in answers.
 const char* TimeModeName(TimeMode mode);
 
-// Sine and cosine of an angle in degrees, by exact reduction to ±45° and a fixed polynomial: only
-// IEEE additions, multiplications and divisions, so Linux, Windows and WebAssembly agree to the
+// Sine and cosine of an angle in degrees, by reduction to ±45° and a fixed polynomial: only IEEE
+// additions, multiplications, divisions and floor, so Linux, Windows and WebAssembly agree to the
 // last bit (their C libraries' sin and cos need not).
 double SineOfDegrees(double degrees);
 double CosineOfDegrees(double degrees);

@@ -1,5 +1,6 @@
-// How many moments a second the calculation answers, and how many lines --batch reads, writes
-// and computes a second, beside awk on the same lines. Run: build/bench/CalculationBench
+// How many moments a second the calculation answers, how many lines --batch reads, writes and
+// computes a second, beside awk on the same lines and in solar time beside clock time, and how
+// long --find takes over a year. Run: build/bench/CalculationBench
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
 #include "cli/Batch.h"
+#include "cli/SolarReports.h"
 
 namespace {
 
@@ -107,6 +110,77 @@ void ProgramsInTurn(benchmark::State& state, const std::string& zentavo, const s
     state.counters["zentavo-cli/awk"] = Median(awkTimes) / Median(zentavoTimes);
 }
 
+// The same lines in clock time, in true solar time with a fixed offset, and in true solar time
+// with the local zone (TZ=Europe/Madrid, daylight saving included), taking turns so that the
+// machine's drift falls on all three; each reported by its median. In solar time a few lines are
+// refused (their solar moment falls before 2002, or the clock skips them in spring): their
+// reasons go to the sink with the results.
+double BatchSeconds(const std::string& path, const ZentavoCli::SolarBatch* solar, std::FILE* sink) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    const auto start = std::chrono::steady_clock::now();
+    const int status = ZentavoCli::RunBatch(in, sink, sink, solar);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fclose(in);
+    return status == 0 || (solar && status == 1) ? seconds : -1;
+}
+
+void SolarBesideClock(benchmark::State& state, const std::string& path) {
+    setenv("TZ", "Europe/Madrid", 1);
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    ZentavoCli::PractitionerClock fixed(60), local(std::nullopt);
+    const ZentavoCli::SolarBatch fixedSolar{{Cycles::TimeMode::TrueSolar, -3.7}, &fixed};
+    const ZentavoCli::SolarBatch localSolar{{Cycles::TimeMode::TrueSolar, -3.7}, &local};
+    constexpr int Turns = 7;
+    std::vector<double> clock, solarFixed, solarLocal;
+    for (auto _ : state)
+        for (int turn = 0; turn < Turns; ++turn) {
+            clock.push_back(BatchSeconds(path, nullptr, sink));
+            solarFixed.push_back(BatchSeconds(path, &fixedSolar, sink));
+            solarLocal.push_back(BatchSeconds(path, &localSolar, sink));
+            if (clock.back() < 0 || solarFixed.back() < 0 || solarLocal.back() < 0) return state.SkipWithError("--batch failed");
+        }
+    std::fclose(sink);
+    const double lines = static_cast<double>(GeneratedLines);
+    state.counters["clock lines/s"] = lines / Median(clock);
+    state.counters["true solar, UTC+01:00 lines/s"] = lines / Median(solarFixed);
+    state.counters["true solar, TZ lines/s"] = lines / Median(solarLocal);
+    state.counters["solar/clock (fixed)"] = Median(clock) / Median(solarFixed);
+    state.counters["solar/clock (TZ)"] = Median(clock) / Median(solarLocal);
+}
+
+// A whole program's run against another's, taking turns: the medians, in milliseconds.
+void ProgramTimes(benchmark::State& state, const std::string& measured, const std::string& beside) {
+    constexpr int Turns = 15;
+    std::vector<double> measuredTimes, besideTimes;
+    for (auto _ : state)
+        for (int turn = 0; turn < Turns; ++turn) {
+            measuredTimes.push_back(Seconds(measured));
+            besideTimes.push_back(Seconds(beside));
+            if (measuredTimes.back() < 0 || besideTimes.back() < 0) return state.SkipWithError("a program failed");
+        }
+    state.counters["median ms"] = 1000 * Median(measuredTimes);
+    state.counters["beside it, median ms"] = 1000 * Median(besideTimes);
+}
+
+// --find over the longest range, 366 days, in true solar time with the local zone: the search,
+// the zone read from the C library over the year, and the table; a point and a meridian.
+void FindOverAYear(benchmark::State& state, const char* point) {
+    setenv("TZ", "Europe/Berlin", 1);
+    Cycles::PointQuery query;
+    if (!Cycles::ReadPointQuery(point, query).empty()) return state.SkipWithError("unknown point");
+    const Cycles::TimeSetting setting{Cycles::TimeMode::TrueSolar, 13.4};
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        ZentavoCli::PractitionerClock clock(std::nullopt);
+        const auto found = ZentavoCli::SearchStretches(query, {2026, 12, 15}, Cycles::LongestSearchDays, setting, clock);
+        const auto table = ZentavoCli::FoundTable(query, {2026, 12, 15}, Cycles::LongestSearchDays, found, setting, clock);
+        if (!found.problem.empty()) return state.SkipWithError(found.problem.c_str());
+        rows = found.stretches.size();
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["stretches"] = static_cast<double>(rows);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +191,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RegisterBenchmark("BatchLines/in-process", BatchLines, lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BatchLines/true solar beside clock", SolarBesideClock, lines)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Find/366 days, true solar, TZ, F1", FindOverAYear, "F1")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Find/366 days, true solar, TZ, meridian f", FindOverAYear, "f")->Unit(benchmark::kMillisecond);
+    const std::string year = " --find=f --from=2026-12-15 --days=366 --solar-time=true --longitude=13.4 > /dev/null";
+    benchmark::RegisterBenchmark("Programs/zentavo-cli --find, 366 days, beside --version", ProgramTimes,
+                                 "TZ=Europe/Berlin " + std::string(ZENTAVO_CLI) + year,
+                                 std::string(ZENTAVO_CLI) + " --version > /dev/null")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     const std::string files = " < " + lines + " > /dev/null";
     benchmark::RegisterBenchmark("Programs/zentavo-cli --batch beside awk", ProgramsInTurn,
                                  std::string(ZENTAVO_CLI) + " --batch" + files,

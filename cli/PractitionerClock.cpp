@@ -61,12 +61,16 @@ Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int6
 
 ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
     if (fixed_) return {clockMinute - *fixed_, *fixed_, {}, {}};
-    if (!near_ || clockMinute < nearFrom_ + 2 * MinutesPerDay || clockMinute > nearTo_ - 2 * MinutesPerDay) {
-        nearFrom_ = clockMinute - 32 * MinutesPerDay;
-        nearTo_ = clockMinute + 32 * MinutesPerDay;
-        near_ = ZoneBetween(nearFrom_, nearTo_);
+    // A block's zone reaches two days beyond it on both sides, as ReadClock needs.
+    constexpr std::int64_t BlockMinutes = 64 * MinutesPerDay, MostBlocks = 4096;
+    const std::int64_t block = Cycles::FloorDivide(clockMinute, BlockMinutes);
+    auto kept = blocks_.find(block);
+    if (kept == blocks_.end()) {
+        if (blocks_.size() >= MostBlocks) blocks_.clear();
+        const std::int64_t from = block * BlockMinutes - 3 * MinutesPerDay, to = (block + 1) * BlockMinutes + 3 * MinutesPerDay;
+        kept = blocks_.emplace(block, ZoneBetween(from, to)).first;
     }
-    return Cycles::ReadClock(*near_, clockMinute, "the local time zone");
+    return Cycles::ReadClock(kept->second, clockMinute, "the local time zone");
 }
 
 std::string PractitionerClock::Name() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "Cycles/OpenStretches.h"
 
@@ -29,9 +30,9 @@ public:
 
 private:
     std::optional<std::int32_t> fixed_;
-    // The local zone around the last minute read, kept: a batch reads many minutes close together.
-    std::optional<Cycles::ClockZone> near_;
-    std::int64_t nearFrom_ = 0, nearTo_ = 0;
+    // The local zone's changes by the 64-day block of the minutes read, kept: a batch reads many
+    // minutes, in any order, from a few decades at most.
+    std::unordered_map<std::int64_t, Cycles::ClockZone> blocks_;
 };
 
 // The local zone's offset at a UTC instant, in minutes.

@@ -67,24 +67,28 @@ TEST(SolarTrigonometry, MatchesTheLibraryToTheLastBitsAtAnyAngle) {
     EXPECT_EQ(CosineOfDegrees(-180), -1.0);
 }
 
-// Recorded from the first Linux build (x86-64, GCC 12); see the test below.
-constexpr std::int64_t SolarBitsChecksum = 693291575;
+// Recorded from the Linux build (x86-64, GCC 12); see the test below.
+constexpr std::uint64_t SolarBitsDigest = 1829615002807730551u;
 
 TEST(SolarTrigonometry, GivesTheSameBitsOnEveryPlatform) {
-    // The same instants and longitudes on Linux, under Wine and (through zentavo-cli's agreement
-    // test) in WebAssembly: a sum of the corrections' exact values over sixty years. The figure was
-    // recorded from the first build; a platform whose arithmetic differs changes it.
-    std::int64_t sum = 0;
+    // The same instants and longitudes on Linux and under Wine (and, through zentavo-cli's
+    // agreement test, in WebAssembly): a digest (FNV-1a) of every bit of the equation of time and
+    // of the rounded corrections over sixty years. A platform whose arithmetic differs in any last
+    // bit changes it.
+    std::uint64_t digest = 14695981039346656037u;
+    const auto mix = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8) digest = (digest ^ (value & 0xFF)) * 1099511628211u;
+    };
     double longitude = -179.95;
     for (std::int64_t instant = Utc(2002, 1, 1, 0); instant < Utc(2062, 1, 1, 0); instant += 86400 + 3599) {
-        sum += SolarCorrection(instant, longitude, TimeMode::TrueSolar);
         const double exact = EquationOfTime(instant);
         std::uint64_t bits;
         std::memcpy(&bits, &exact, sizeof bits);
-        sum += static_cast<std::int64_t>(bits & 0xFFFF);
+        mix(bits);
+        mix(static_cast<std::uint64_t>(SolarCorrection(instant, longitude, TimeMode::TrueSolar)));
         longitude = longitude >= 179.9 ? -179.95 : longitude + 0.77;
     }
-    EXPECT_EQ(sum, SolarBitsChecksum);
+    EXPECT_EQ(digest, SolarBitsDigest);
 }
 
 TEST(SolarCorrection, IsFourMinutesADegreeRoundedOnceHalvesUp) {
