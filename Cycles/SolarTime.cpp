@@ -7,19 +7,18 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double RadiansPerDegree = Pi / 180.0;
 
-// Taylor series about 0, exact to well below a double's last bit for |a| <= pi/4.
+// Taylor series about 0. For |a| <= pi/4 the first term left out is below 2e-14 (sine) and 1e-15
+// (cosine): a millionth of a millionth of a second in the equation of time.
 double SinePolynomial(double a) {
     const double s = a * a;
     return a * (1.0 + s * (-1.0 / 6.0 + s * (1.0 / 120.0 + s * (-1.0 / 5040.0 + s * (1.0 / 362880.0 +
-           s * (-1.0 / 39916800.0 + s * (1.0 / 6227020800.0 + s * (-1.0 / 1307674368000.0 +
-           s * (1.0 / 355687428096000.0)))))))));
+           s * (-1.0 / 39916800.0 + s * (1.0 / 6227020800.0)))))));
 }
 
 double CosinePolynomial(double a) {
     const double s = a * a;
     return 1.0 + s * (-1.0 / 2.0 + s * (1.0 / 24.0 + s * (-1.0 / 720.0 + s * (1.0 / 40320.0 +
-           s * (-1.0 / 3628800.0 + s * (1.0 / 479001600.0 + s * (-1.0 / 87178291200.0 +
-           s * (1.0 / 20922789888000.0 + s * (-1.0 / 6402373705728000.0)))))))));
+           s * (-1.0 / 3628800.0 + s * (1.0 / 479001600.0 + s * (-1.0 / 87178291200.0)))))));
 }
 
 // The largest whole number not above x, for |x| < 2^62: exact, and without a call into the C

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -112,14 +113,15 @@ void ProgramsInTurn(benchmark::State& state, const std::string& zentavo, const s
 
 // The same lines in clock time, in true solar time with a fixed offset, and in true solar time
 // with the local zone (TZ=Europe/Madrid, daylight saving included), taking turns so that the
-// machine's drift falls on all three; each reported by its median. In solar time a few lines are
-// refused (their solar moment falls before 2002, or the clock skips them in spring): their
-// reasons go to the sink with the results.
+// machine's drift falls on all three; each reported by its median of this process's processor
+// time, which other work on the machine does not lengthen. In solar time a few lines are refused
+// (their solar moment falls before 2002, or the clock skips them in spring): their reasons go to
+// the sink with the results.
 double BatchSeconds(const std::string& path, const ZentavoCli::SolarBatch* solar, std::FILE* sink) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     const int status = ZentavoCli::RunBatch(in, sink, sink, solar);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::fclose(in);
     return status == 0 || (solar && status == 1) ? seconds : -1;
 }

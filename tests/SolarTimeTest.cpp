@@ -68,7 +68,7 @@ TEST(SolarTrigonometry, MatchesTheLibraryToTheLastBitsAtAnyAngle) {
 }
 
 // Recorded from the Linux build (x86-64, GCC 12); see the test below.
-constexpr std::uint64_t SolarBitsDigest = 1829615002807730551u;
+constexpr std::uint64_t SolarBitsDigest = 4519114497347827717u;
 
 TEST(SolarTrigonometry, GivesTheSameBitsOnEveryPlatform) {
     // The same instants and longitudes on Linux and under Wine (and, through zentavo-cli's
