@@ -92,8 +92,10 @@ int Run(int argc, char** argv) {
         std::string name = missing.what();
         name = name.substr(0, name.find(" is missing"));
         const auto isNamePart = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
-        const auto first = std::find_if(name.begin() + std::min<std::size_t>(name.size(), 7), name.end(), isNamePart);
-        name = std::string(first, std::find_if_not(first, name.end(), isNamePart));
+        std::size_t start = std::min<std::size_t>(name.size(), 7), end;
+        while (start < name.size() && !isNamePart(name[start])) ++start;
+        for (end = start; end < name.size() && isNamePart(name[end]);) ++end;
+        name = name.substr(start, end - start);
         if (name == "schedule") return WrongUsage("--schedule needs a DATE");
         return WrongUsage("--" + name + " needs a value");
     } catch (const cxxopts::exceptions::exception& wrong) {
