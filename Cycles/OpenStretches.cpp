@@ -208,6 +208,42 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
     return search;
 }
 
+std::string CheckSearchDays(std::int64_t days) {
+    if (days >= 1 && days <= LongestSearchDays) return {};
+    return "days " + std::to_string(days) + " is outside 1.." + std::to_string(LongestSearchDays);
+}
+
+MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
+                                std::string_view zoneName) {
+    MomentOnClock result;
+    result.reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
+    if (!result.reading.problem.empty()) {
+        result.problem = result.reading.problem;
+        return result;
+    }
+    result.moment = clock;
+    if (setting.mode != TimeMode::Clock) {
+        const auto solar = SolarMomentOf(clock, result.reading.offsetMinutes, setting.longitude, setting.mode);
+        if (!solar.problem.empty()) {
+            result.problem = solar.problem;
+            return result;
+        }
+        result.moment = solar.moment;
+    }
+    const CivilMoment& m = result.moment;
+    const auto [pillars, refusal] = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
+    if (refusal) {
+        result.problem = DescribeRefusal(*refusal);
+        return result;
+    }
+    result.pillars = pillars;
+    // The stretch after this one, if it begins within the notice.
+    const std::int64_t utc = result.reading.utcMinute;
+    auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);
+    if (soon.problem.empty() && soon.stretches.size() > 1) result.next = std::move(soon.stretches[1]);
+    return result;
+}
+
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone) {
     const std::int64_t start = DaysFromCivil(day.year, day.month, day.day) * MinutesPerDay;
     // No clock or place is two days away from UTC.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,8 +107,25 @@ struct StretchSearch {
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone);
 
-// The longest search, in days.
+// The longest search, in days, and the check of a search's length: empty, or "days 0 is outside 1..366".
 inline constexpr std::int32_t LongestSearchDays = 366;
+[[nodiscard]] std::string CheckSearchDays(std::int64_t days);
+
+// One moment of the practitioner's clock as the calculation takes it: the clock minute placed in
+// time by the zone, the moment of the time setting (the clock's, or solar time to the second),
+// its pillars, and the next stretch when it begins within five minutes. `problem` is set when the
+// clock never shows that minute (and then the reading's problem too) or the moment lies outside
+// the tables; the rest is then not to be read.
+struct MomentOnClock {
+    ClockReading reading;
+    CivilMoment moment;
+    PillarSet pillars;
+    std::optional<OpenStretch> next;
+    std::string problem;
+};
+inline constexpr std::int64_t NextStretchNotice = 5;  // minutes
+MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
+                                std::string_view zoneName);
 
 // The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
 // to the first of the next day's. For the clock, the clock's day; for solar time, the solar day.

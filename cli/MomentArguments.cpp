@@ -79,8 +79,7 @@ std::string ParseDays(std::string_view text, std::int32_t& days) {
     std::int32_t read = 0;
     if (!ReadNumber(text, at, 1, 3, read) || at != text.size())
         return "days " + Quoted(text) + " is not a number of days from 1 to " + std::to_string(Cycles::LongestSearchDays);
-    if (read < 1 || read > Cycles::LongestSearchDays)
-        return "days " + std::to_string(read) + " is outside 1.." + std::to_string(Cycles::LongestSearchDays);
+    if (auto wrong = Cycles::CheckSearchDays(read); !wrong.empty()) return wrong;
     days = read;
     return {};
 }

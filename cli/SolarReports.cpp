@@ -47,34 +47,27 @@ std::string SettingText(const Cycles::TimeSetting& setting) {
 }
 
 Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    const std::int64_t clockMinute = ClockMinuteOf(clockMoment.date, clockMoment.time.hour, clockMoment.time.minutes);
-    const ClockReading reading = clock.Read(clockMinute);
-    if (!reading.problem.empty()) return {{}, reading.problem};
-    const Cycles::CivilMoment civil = Cycles::CivilFromSeconds(clockMinute * 60);
-    const Cycles::SolarMoment solar = Cycles::SolarMomentOf(civil, reading.offsetMinutes, setting.longitude, setting.mode);
-    if (!solar.problem.empty()) return {{}, solar.problem};
+    const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
+                                    clockMoment.time.hour, clockMoment.time.minutes, 0};
+    const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
+    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
+    const auto answer = Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name());
+    if (!answer.problem.empty()) return {{}, answer.problem};
 
-    const Moment solarMoment{{solar.moment.date.year, solar.moment.date.month, solar.moment.date.day},
-                             {solar.moment.hour, solar.moment.minute},
-                             clockMoment.sex};
+    const Cycles::CivilMoment& solar = answer.moment;
     Report report;
-    report.text = "solar time " + std::string(Cycles::SecondText(solar.moment).View()) + " (" + SettingText(setting) +
+    report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + SettingText(setting) +
                   "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
-                  std::string(Cycles::UtcOffsetText(reading.offsetMinutes).View()) + ")\n";
-    report.text += DescribeMoment(solarMoment);
-    if (!reading.note.empty()) report.text += "note: " + reading.note + "\n";
-
-    // The next stretch, when it begins within five minutes of this one.
-    const std::int64_t utc = reading.utcMinute;
-    const Cycles::ClockZone zone = clock.ZoneBetween(utc - MinutesPerDay, utc + MinutesPerDay);
-    const auto soon = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), utc, utc + 6, setting, zone);
-    if (soon.problem.empty() && soon.stretches.size() > 1) {
-        const auto& next = soon.stretches[1];
-        const auto& point = clockMoment.sex == Cycles::Sex::Man ? next.man : next.woman;
+                  std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) + ")\n";
+    report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
+    if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
+    if (answer.next) {
+        const auto& point = clockMoment.sex == Cycles::Sex::Man ? answer.next->man : answer.next->woman;
+        const std::int64_t wait = answer.next->utcFirst - answer.reading.utcMinute;
         report.text += "next: " + std::string(Cycles::TrimmedCode(point)) + " (" + std::string(Cycles::MeridianOfPoint(point)) +
-                       ") opens at " + Hhmm(next.clockFirst) + " on the clock, in " +
-                       std::to_string(next.utcFirst - utc) + (next.utcFirst - utc == 1 ? " minute" : " minutes") + ": " +
-                       std::string(Cycles::HandName(point)) + ", " + std::string(Cycles::ViewName(point)) + "\n";
+                       ") opens at " + Hhmm(answer.next->clockFirst) + " on the clock, in " + std::to_string(wait) +
+                       (wait == 1 ? " minute" : " minutes") + ": " + std::string(Cycles::HandName(point)) + ", " +
+                       std::string(Cycles::ViewName(point)) + "\n";
     }
     return report;
 }

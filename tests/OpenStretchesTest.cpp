@@ -189,3 +189,32 @@ TEST(PointQuery, ReadsCodesLettersAndNamesInAnyCase) {
 
 }  // namespace
 }  // namespace Cycles
+
+namespace Cycles {
+namespace {
+
+TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
+    // 12:57 by the clock at UTC+00:00 with solar time equal to it: F1 opens at 13:00 for a man.
+    const ClockZone zone(0);
+    const auto near = ReadMomentOnClock({{2003, 10, 5}, 12, 57, 0}, {TimeMode::MeanSolar, 0}, zone, "UTC");
+    ASSERT_EQ(near.problem, "");
+    EXPECT_EQ(near.moment, (CivilMoment{{2003, 10, 5}, 12, 57, 0}));
+    ASSERT_TRUE(near.next);
+    EXPECT_EQ(TrimmedCode(near.next->man), "F1");
+    EXPECT_EQ(near.next->utcFirst - near.reading.utcMinute, 3);
+    EXPECT_FALSE(ReadMomentOnClock({{2003, 10, 5}, 12, 54, 0}, {}, zone, "UTC").next);
+
+    // A skipped minute is the clock's problem; a moment outside the tables is the calculation's.
+    const auto skipped = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
+    EXPECT_EQ(skipped.problem, "clock time 2026-03-29 02:30 does not exist in Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)");
+    EXPECT_EQ(skipped.reading.problem, skipped.problem);
+    const auto early = ReadMomentOnClock({{2002, 1, 1}, 0, 10, 0}, {TimeMode::MeanSolar, -10}, zone, "UTC");
+    EXPECT_EQ(early.problem, "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
+    EXPECT_EQ(early.reading.problem, "");
+    const auto twice = ReadMomentOnClock({{2026, 10, 25}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
+    EXPECT_EQ(twice.reading.note, "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the first is used");
+    EXPECT_EQ(twice.reading.utcMinute, UtcMinute(2026, 10, 25, 0, 30));
+}
+
+}  // namespace
+}  // namespace Cycles

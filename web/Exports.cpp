@@ -259,39 +259,26 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
     const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                      static_cast<std::int32_t>(day)},
                                     static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes), 0};
-    const std::int64_t clockMinute = Cycles::SecondsFromCivil(clock) / 60;
-    const Cycles::ClockReading reading = Cycles::ReadClock(zone, clockMinute, zoneName);
-    if (!reading.problem.empty()) return RefuseWith("time", reading.problem);
-    Cycles::CivilMoment moment = clock;
-    if (setting.mode != Cycles::TimeMode::Clock) {
-        const auto solar = Cycles::SolarMomentOf(clock, reading.offsetMinutes, setting.longitude, setting.mode);
-        if (!solar.problem.empty()) return RefuseWith("date", solar.problem);
-        moment = solar.moment;
-    }
-    const auto [pillars, refusal] =
-        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.hour, moment.minute);
-    if (refusal) return Refuse(*refusal);
+    const auto found = Cycles::ReadMomentOnClock(clock, setting, zone, zoneName);
+    if (!found.problem.empty()) return RefuseWith(found.reading.problem.empty() ? "date" : "time", found.problem);
     const auto sex = man ? Cycles::Sex::Man : Cycles::Sex::Woman;
-    const auto point = Cycles::SelectActivePoint(pillars, sex);
+    const auto point = Cycles::SelectActivePoint(found.pillars, sex);
     if (!point) return answer.Finish(Failed);
-    MomentLines(pillars, *point);
+    MomentLines(found.pillars, *point);
     char utc[24];
-    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, reading.utcMinute).ptr;
-    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(reading.offsetMinutes).View(),
+    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, found.reading.utcMinute).ptr;
+    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(found.reading.offsetMinutes).View(),
                          std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
     if (setting.mode != Cycles::TimeMode::Clock)
-        answer.Row("solar", {Cycles::SecondText(moment).View(), Cycles::TimeModeName(setting.mode)});
-    if (!reading.note.empty()) answer.Line("note", reading.note);
-
-    const auto soon = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), reading.utcMinute, reading.utcMinute + 6,
-                                                setting, zone);
-    if (soon.problem.empty() && soon.stretches.size() > 1) {
-        const auto& next = soon.stretches[1];
-        const auto& nextPoint = sex == Cycles::Sex::Man ? next.man : next.woman;
+        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
+                             Cycles::LongitudeText(setting.longitude)});
+    if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
+    if (found.next) {
+        const auto& nextPoint = sex == Cycles::Sex::Man ? found.next->man : found.next->woman;
         Cycles::ShortText<16> at;
         char wait[4];
-        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, next.utcFirst - reading.utcMinute).ptr;
-        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(next.clockFirst, at),
+        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, found.next->utcFirst - found.reading.utcMinute).ptr;
+        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(found.next->clockFirst, at),
                             std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
                             Cycles::ViewName(nextPoint)});
     }
@@ -332,8 +319,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     if (auto wrong = Cycles::ReadPointQuery(InputText(queryLength), query); !wrong.empty()) return RefuseWith("point", wrong);
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
     const std::int64_t count = Whole(days);
-    if (count < 1 || count > Cycles::LongestSearchDays)
-        return RefuseWith("days", "days " + std::to_string(count) + " is outside 1.." + std::to_string(Cycles::LongestSearchDays));
+    if (auto wrong = Cycles::CheckSearchDays(count); !wrong.empty()) return RefuseWith("days", wrong);
     const std::int64_t midnight = Cycles::DaysFromCivil(Whole(year), Whole(month), Whole(day)) * 1440;
     const std::int64_t from = zone.FirstReaching(midnight, midnight - 2 * 1440);
     const std::int64_t to = zone.FirstReaching(midnight + count * 1440, from);

@@ -45,7 +45,7 @@ out=$(TZ=Europe/Madrid "$cli" --solar-time=true --longitude=-3.7 2026-10-25 02:3
 
 # 3. --batch: the clock's fields, the solar moment's pillars and point, then the solar moment.
 solar=$(printf '2014-03-14 10:00 man\n2026-03-29 02:30 w\n' |
-  TZ=America/Los_Angeles "$cli" --batch --solar-time=true --longitude=123.1W 2>/tmp/solar-batch-err.$$)
+  TZ=America/Los_Angeles "$cli" --batch --solar-time=true --longitude=123.1W)
 status=$?
 [[ $status == 0 ]] || fail "--batch in solar time: exit status $status"
 IFS=$'\t' read -r -a fields <<<"$solar"
@@ -53,7 +53,6 @@ IFS=$'\t' read -r -a fields <<<"$solar"
 clock=$("$cli" --batch <<<"${fields[13]} ${fields[14]:0:5} man")
 IFS=$'\t' read -r -a expected <<<"$clock"
 [[ ${fields[*]:3:10} == "${expected[*]:3:10}" ]] || fail "--batch pillars '${fields[*]:3:10}' are not those of ${fields[13]} ${fields[14]}"
-rm -f /tmp/solar-batch-err.$$
 
 # 4. The next point, less than five minutes before the next stretch; not six minutes before.
 near=$("$cli" --solar-time=mean --longitude=0 --utc-offset=Z 2003-10-05 12:57 man)

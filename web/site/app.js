@@ -210,7 +210,7 @@ function showTimeUsed(answer, setting) {
   const [clockDate, clockTime] = answer.clock.moment.split(' ');
   const clock = `${clockDate} ${clockTime} (${answer.clock.offset}, ${zoneField.value})`;
   $('time-used').textContent = answer.solar
-    ? `${capitalised(ModeNames[setting.mode])} ${answer.solar.moment} at longitude ${calculation.longitude(String(setting.longitude)).text}; the clock shows ${clock}.`
+    ? `${capitalised(ModeNames[setting.mode])} ${answer.solar.moment} at longitude ${answer.solar.longitude}; the clock shows ${clock}.`
     : `Clock time ${clock}.`;
 }
 

@@ -107,7 +107,7 @@ class Calculation {
     const [clock, offset, utcMinute] = answer.fields.get('clock')[0];
     result.clock = { moment: clock, offset, utcMinute: Number(utcMinute) };
     const solar = answer.fields.get('solar');
-    if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1] };
+    if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1], longitude: solar[0][2] };
     result.note = answer.fields.get('note')?.[0][0] ?? '';
     const next = answer.fields.get('next');
     if (next) {
