@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::int64_t MinutesPerDay = 24 * 60;
 // Offsets are looked at this often, and a change between two looks is found to the minute. No
-// zone changes twice within three hours.
-constexpr std::int64_t ProbeStep = 180;
+// zone changes twice within twelve hours (the changes of 2002..2061 lie months apart).
+constexpr std::int64_t ProbeStep = 720;
 
 std::tm LocalFields(std::time_t instant) {
     static const bool zoneRead = [] {

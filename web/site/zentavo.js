@@ -238,10 +238,10 @@ function offsetFormat(timeZone) {
 }
 
 // A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.
-// The offset is looked at every three hours and a change found to the minute between two looks;
-// no zone changes twice within three hours.
+// The offset is looked at every twelve hours and a change found to the minute between two looks;
+// no zone changes twice within twelve hours (the changes of 2002..2061 lie months apart).
 export function zoneChanges(timeZone, from, to) {
-  const step = 180;
+  const step = 720;
   const offsetAt = (minute) => zoneOffset(timeZone, minute * 60000);
   const changes = [[from, offsetAt(from)]];
   for (let probe = from + step; probe - step < to; probe += step) {
