@@ -40,9 +40,11 @@ std::string FoldCalendarLine(std::string_view line) {
     std::string folded;
     std::size_t room = LongestLine;
     while (line.size() > room) {
-        // Never cut before a UTF-8 continuation byte.
+        // Never cut before a UTF-8 continuation byte: back up to the character's start, at most
+        // three bytes; bytes that are no UTF-8 are cut where the room ends.
         std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > room - 3 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        if ((static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) cut = room;
         folded.append(line.substr(0, cut)).append("\r\n ");
         line.remove_prefix(cut);
         room = LongestLine - 1;  // a continuation line starts with its space

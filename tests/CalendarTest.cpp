@@ -44,6 +44,11 @@ TEST(CalendarText, FoldsAtSeventyFiveOctetsAndUnfoldsToTheSameLine) {
         EXPECT_EQ(Unfolded(folded), line);
     }
     EXPECT_EQ(FoldCalendarLine(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
+    // Bytes that are no UTF-8 (a long run of continuation bytes) are still folded, and end.
+    const std::string broken = "X:" + std::string(200, '\x80');
+    const std::string folded = FoldCalendarLine(broken);
+    for (const auto& part : Lines(folded)) EXPECT_LE(part.size(), 75u);
+    EXPECT_EQ(Unfolded(folded), broken);
 }
 
 TEST(CalendarText, EscapesWhatTextValuesMayNotHold) {
