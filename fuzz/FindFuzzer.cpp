@@ -1,0 +1,61 @@
+// zentavo-cli --find's arguments on any bytes: the point (or meridian), the first day and the
+// number of days, then the time setting and the clock's offset. Each reader accepts or refuses
+// by name and leaves its value alone when it refuses; an accepted search is refused by name (it
+// leaves the tables) or gives stretches in time order inside the days asked for, each showing a
+// point asked for, and none touching the next with the same points.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/MomentArguments.h"
+#include "cli/SolarReports.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    // The first two bytes choose the time setting and the offset; the rest is three texts
+    // separated by newlines.
+    const auto mode = static_cast<Cycles::TimeMode>(data[0] % 3);
+    const std::int32_t offset = static_cast<std::int32_t>(data[1] % 105) * 15 - 12 * 60;
+    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t a = input.find('\n'), b = a == std::string_view::npos ? a : input.find('\n', a + 1);
+    const std::string_view point = input.substr(0, a);
+    const std::string_view from = a == std::string_view::npos ? std::string_view{} : input.substr(a + 1, b - a - 1);
+    const std::string_view days = b == std::string_view::npos ? std::string_view{"7"} : input.substr(b + 1);
+
+    Cycles::PointQuery query;
+    query.name = "untouched";
+    const std::string pointProblem = Cycles::ReadPointQuery(point, query);
+    if (!pointProblem.empty() && (query.name != "untouched" || pointProblem.rfind("point '", 0) != 0)) std::abort();
+    ZentavoCli::Date date{1, 1, 1};
+    const std::string dateProblem = ZentavoCli::ParseDate(from, date);
+    if (!dateProblem.empty() && (date.year != 1 || date.month != 1 || date.day != 1)) std::abort();
+    std::int32_t count = -1;
+    const std::string daysProblem = ZentavoCli::ParseDays(days, count);
+    if (daysProblem.empty() != (count >= 1 && count <= Cycles::LongestSearchDays)) std::abort();
+    if (!pointProblem.empty() || !dateProblem.empty() || !daysProblem.empty()) return 0;
+
+    const Cycles::TimeSetting setting{mode, static_cast<double>(data[1]) * 1.4 - 178.5};
+    ZentavoCli::PractitionerClock clock(offset);
+    const auto found = ZentavoCli::SearchStretches(query, date, count, setting, clock);
+    if (!found.problem.empty()) {
+        if (!found.stretches.empty() || found.problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") == std::string::npos)
+            std::abort();
+        return 0;
+    }
+    const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
+    const std::int64_t to = first + std::int64_t{count} * 1440;
+    std::int64_t previousEnd = first;
+    const Cycles::OpenStretch* previous = nullptr;
+    for (const auto& stretch : found.stretches) {
+        if (stretch.utcFirst < previousEnd || stretch.utcEnd <= stretch.utcFirst || stretch.utcEnd > to) std::abort();
+        if (!query.Wants(stretch.man.pointIndex) || stretch.man.pointIndex != stretch.woman.pointIndex) std::abort();
+        if (previous && previous->utcEnd == stretch.utcFirst && previous->man == stretch.man && previous->woman == stretch.woman)
+            std::abort();
+        previousEnd = stretch.utcEnd;
+        previous = &stretch;
+    }
+    return 0;
+}
