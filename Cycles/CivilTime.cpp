@@ -12,16 +12,8 @@ char* PutDigits(char* to, std::int64_t value, int width) {
     return to + width;
 }
 
-char* PutDate(char* to, const CivilDate& date) {
-    to = PutDigits(to, date.year, 4);
-    *to++ = '-';
-    to = PutDigits(to, date.month, 2);
-    *to++ = '-';
-    return PutDigits(to, date.day, 2);
-}
-
 char* PutMinute(char* to, const CivilMoment& moment) {
-    to = PutDate(to, moment.date);
+    to = WriteDate(to, moment.date);
     *to++ = ' ';
     to = PutDigits(to, moment.hour, 2);
     *to++ = ':';
@@ -30,9 +22,17 @@ char* PutMinute(char* to, const CivilMoment& moment) {
 
 }  // namespace
 
+char* WriteDate(char* to, const CivilDate& date) {
+    to = PutDigits(to, date.year, 4);
+    *to++ = '-';
+    to = PutDigits(to, date.month, 2);
+    *to++ = '-';
+    return PutDigits(to, date.day, 2);
+}
+
 ShortText<10> DateText(const CivilDate& date) {
     char text[10];
-    PutDate(text, date);
+    WriteDate(text, date);
     return ShortText<10>(std::string_view(text, sizeof text));
 }
 

@@ -93,6 +93,8 @@ constexpr CivilMoment CivilFromSeconds(std::int64_t seconds) {
 static_assert(CivilFromSeconds(-1) == CivilMoment{{1969, 12, 31}, 23, 59, 59});
 static_assert(SecondsFromCivil(CivilFromSeconds(1'234'567'890)) == 1'234'567'890);
 
+// Writes "2003-10-05" (ten characters) at `to` and returns where it ends: for a line built in place.
+char* WriteDate(char* to, const CivilDate& date);
 // "2003-10-05", "2003-10-05 14:30" and "2003-10-05 14:30:07": four-digit years, as the tables'.
 ShortText<10> DateText(const CivilDate& date);
 ShortText<16> MinuteText(const CivilMoment& moment);

@@ -73,13 +73,6 @@ char* PutDigits(char* to, std::int32_t value, int width) {
     for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
     return to + width;
 }
-char* PutDate(char* to, const Cycles::CivilDate& date) {
-    to = PutDigits(to, date.year, 4);
-    *to++ = '-';
-    to = PutDigits(to, date.month, 2);
-    *to++ = '-';
-    return PutDigits(to, date.day, 2);
-}
 char* PutNumber(char* to, std::int32_t value) { return std::to_chars(to, to + 11, value).ptr; }
 char* PutText(char* to, std::string_view text) {
     std::memcpy(to, text.data(), text.size());
@@ -206,7 +199,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at
     // most; the solar date and time add 21.
     char text[96];
-    char* to = PutDate(text, {moment.date.year, moment.date.month, moment.date.day});
+    char* to = Cycles::WriteDate(text, {moment.date.year, moment.date.month, moment.date.day});
     *to++ = '\t';
     to = PutDigits(to, moment.time.hour, 2);
     *to++ = ':';
@@ -228,7 +221,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     to = PutText(to, point->PointerFromRight ? "\t1" : "\t0");
     if (solar) {
         *to++ = '\t';
-        to = PutDate(to, calculated.date);
+        to = Cycles::WriteDate(to, calculated.date);
         *to++ = '\t';
         to = PutDigits(to, calculated.hour, 2);
         *to++ = ':';
