@@ -66,6 +66,8 @@ constexpr CivilDate DayBefore(CivilDate date) {
 static_assert(DayAfter({2004, 2, 28}) == CivilDate{2004, 2, 29} && DayAfter({2100, 2, 28}) == CivilDate{2100, 3, 1});
 static_assert(DayBefore({2002, 1, 1}) == CivilDate{2001, 12, 31} && DayBefore({2000, 3, 1}) == CivilDate{2000, 2, 29});
 
+inline constexpr std::int64_t MinutesPerDay = 24 * 60;
+
 // Floor division: minutes and seconds before the epoch still fall into the right day.
 constexpr std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
 

@@ -14,8 +14,6 @@
 namespace Cycles {
 namespace {
 
-constexpr std::int64_t MinutesPerDay = 24 * 60;
-
 std::string Folded(std::string_view text) {
     // Lower case, blanks, hyphens and underscores as one space: "small-intestine" is the meridian.
     std::string folded;
@@ -242,6 +240,12 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
     auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);
     if (soon.problem.empty() && soon.stretches.size() > 1) result.next = std::move(soon.stretches[1]);
     return result;
+}
+
+UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone) {
+    const std::int64_t midnight = DaysFromCivil(from.year, from.month, from.day) * MinutesPerDay;
+    const std::int64_t first = zone.FirstReaching(midnight, midnight - 2 * MinutesPerDay);
+    return {first, zone.FirstReaching(midnight + days * MinutesPerDay, first)};
 }
 
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone) {

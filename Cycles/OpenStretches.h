@@ -134,6 +134,9 @@ struct UtcSpan {
     std::int64_t end;
 };
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
+// The UTC minutes of `days` days of the clock from `from`: from its midnight to the midnight after
+// the last day; a midnight the clock skips counts from the minute it jumps to. What a search covers.
+UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone);
 
 // A query for all sixty points: a day's plan is the search over one day.
 PointQuery EveryPointQuery();

@@ -8,7 +8,7 @@
 namespace ZentavoCli {
 namespace {
 
-constexpr std::int64_t MinutesPerDay = 24 * 60;
+using Cycles::MinutesPerDay;
 // Offsets are looked at this often, and a change between two looks is found to the minute. No
 // zone changes twice within twelve hours (the changes of 2002..2061 lie months apart).
 constexpr std::int64_t ProbeStep = 720;

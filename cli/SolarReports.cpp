@@ -9,7 +9,7 @@
 namespace ZentavoCli {
 namespace {
 
-constexpr std::int64_t MinutesPerDay = 24 * 60;
+using Cycles::MinutesPerDay;
 
 std::int64_t ClockMinuteOf(const Date& date, std::int32_t hour = 0, std::int32_t minutes = 0) {
     return Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay + hour * 60 + minutes;
@@ -81,13 +81,10 @@ Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting
 
 Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
                                       const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    // From the clock's midnight of the first day to that of the day after the last; a midnight the
-    // clock skips starts at the minute it jumps to.
     const std::int64_t first = ClockMinuteOf(from);
-    const std::int64_t utcFrom = clock.Read(first).utcMinute;
-    const std::int64_t utcTo = clock.Read(first + days * MinutesPerDay).utcMinute;
-    const Cycles::ClockZone zone = clock.ZoneBetween(utcFrom - MinutesPerDay, utcTo + MinutesPerDay);
-    return Cycles::FindOpenStretches(query, utcFrom, utcTo, setting, zone);
+    const Cycles::ClockZone zone = clock.ZoneBetween(first - 2 * MinutesPerDay, first + (days + 2) * MinutesPerDay);
+    const auto span = Cycles::UtcSpanOfClockDays({from.year, from.month, from.day}, days, zone);
+    return Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
 }
 
 std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,

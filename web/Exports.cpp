@@ -320,10 +320,10 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
     const std::int64_t count = Whole(days);
     if (auto wrong = Cycles::CheckSearchDays(count); !wrong.empty()) return RefuseWith("days", wrong);
-    const std::int64_t midnight = Cycles::DaysFromCivil(Whole(year), Whole(month), Whole(day)) * 1440;
-    const std::int64_t from = zone.FirstReaching(midnight, midnight - 2 * 1440);
-    const std::int64_t to = zone.FirstReaching(midnight + count * 1440, from);
-    auto found = Cycles::FindOpenStretches(query, from, to, setting, zone);
+    const Cycles::CivilDate from{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                 static_cast<std::int32_t>(day)};
+    const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
+    auto found = Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
     answer.Line("name", query.name);
     StretchRows(found.stretches);
