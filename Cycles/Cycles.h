@@ -10,6 +10,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/PointText.h"
 #include "Cycles/Quoting.h"
+#include "Cycles/ReadingGuide.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
 #include "Cycles/TimeEntry.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Cycles/Quoting.h"
+
 namespace Platform {
 namespace {
 
@@ -10,15 +12,6 @@ int HexDigit(char16_t c) {
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;
-}
-
-bool SteersText(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // controls, line breaks among them
-           || c == 0x061C                         // Arabic letter mark
-           || (c >= 0x200B && c <= 0x200F)        // zero-width characters, direction marks
-           || (c >= 0x2028 && c <= 0x202E)        // line and paragraph separators, embeddings, overrides
-           || (c >= 0x2066 && c <= 0x2069)        // isolates
-           || c == 0xFEFF;                        // zero-width no-break space
 }
 
 }  // namespace
@@ -30,7 +23,7 @@ std::u16string QuotableText(std::u16string_view text) {
     if (keep < text.size() && keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
     std::u16string out(text.substr(0, keep));
     for (char16_t& c : out)
-        if (SteersText(c)) c = u'?';
+        if (Cycles::SteersText(c)) c = u'?';
     if (keep < text.size()) out += u"...";
     return out;
 }

@@ -18,6 +18,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
+#include "cli/ReadingGuideText.h"
 #include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
@@ -35,7 +36,7 @@ constexpr const char* Usage =
     "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
     "                                      is open, N days (1..366, 7 if not given) from DATE (today)\n"
     "  zentavo-cli -h, --help              this text\n"
-    "  zentavo-cli -V, --version           the version\n"
+    "  zentavo-cli -v, -V, --version       the version\n"
     "\n"
     "DATE is YYYY-MM-DD from 2002-01-01 to 2061-12-31. TIME is a two-digit hour and two-digit\n"
     "minutes on a 24-hour clock: 14:30, 1430, 14.30 or 14-30. SEX is man or woman (m or w, in any\n"
@@ -77,7 +78,7 @@ int Run(int argc, char** argv) {
     cxxopts::Options options("zentavo-cli");
     // Unknown options are collected, to be named as they were written.
     options.allow_unrecognised_options();
-    options.add_options()("h,help", "")("V,version", "")("batch", "")("schedule", "", cxxopts::value<std::string>())(
+    options.add_options()("h,help", "")("v,version", "")("V", "")("batch", "")("schedule", "", cxxopts::value<std::string>())(
         "find", "", cxxopts::value<std::string>())("from", "", cxxopts::value<std::string>())(
         "days", "", cxxopts::value<std::string>())("solar-time", "", cxxopts::value<std::string>())(
         "longitude", "", cxxopts::value<std::string>())("utc-offset", "", cxxopts::value<std::string>())("ics", "")(
@@ -108,13 +109,13 @@ int Run(int argc, char** argv) {
 
     const auto arguments = given.count("arguments") ? given["arguments"].as<std::vector<std::string>>()
                                                     : std::vector<std::string>{};
-    const int modes = static_cast<int>(given.count("help") + given.count("version") + given.count("batch") +
+    const int modes = static_cast<int>(given.count("help") + given.count("version") + given.count("V") + given.count("batch") +
                                        given.count("schedule") + given.count("find")) + (arguments.empty() ? 0 : 1);
     if (modes == 0) return WrongUsage("missing DATE TIME SEX");
     if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
 
-    if (given.count("help")) return Print(Usage);
-    if (given.count("version")) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
+    if (given.count("help")) return Print(std::string(Usage) + "\n" + GuideAsText(100));
+    if (given.count("version") || given.count("V")) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 
     // Options that go with some modes only.
     const bool finding = given.count("find") > 0, planning = given.count("schedule") > 0;

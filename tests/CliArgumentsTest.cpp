@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "cli/Batch.h"
 #include "cli/MomentArguments.h"
@@ -78,9 +79,29 @@ TEST(ParseSex, WordsAndInitialsInAnyCase) {
     }
 }
 
-TEST(Quoted, ShowsOnlyPrintableAsciiAndCutsLongTexts) {
-    EXPECT_EQ(Quoted("a\x1b[2Jb"), "'a?[2Jb'");
+// A text is quoted back as typed, in any script; only what would steer the message, and bytes
+// that are no UTF-8, become '?'.
+TEST(Quoted, KeepsWhatWasTypedAndShowsOnlySteeringCharactersAndBadBytesAsQuestionMarks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\u043c\u0443\u0436\u0447\u0438\u043d\u0430", "'\u043c\u0443\u0436\u0447\u0438\u043d\u0430'"},  // Cyrillic
+        {"Gro\u00df 13\u00b024\u2032E \u7537 \U0001F600", "'Gro\u00df 13\u00b024\u2032E \u7537 \U0001F600'"},
+        {"a\x1b[2Jb\tc\r\n", "'a\?[2Jb\?c\?\?'"},                          // C0 controls
+        {"\x7f\xc2\x85\xc2\x9b", "'\?\?\?'"},                                    // DEL and C1 controls
+        {"1\u202e2\u200f3\u2066\u2069\u061c\u2028\ufeff\u200b", "'1\?2\?3\?\?\?\?\?\?'"},  // direction and zero-width marks
+        {"\xff\xc0\xaf x\xe2\x82", "'\?\?\? x\?\?'"},                         // bytes that are no UTF-8
+        {"\xed\xa0\x80\xf4\x90\x80\x80", "'\?\?\?\?\?\?\?'"},                // a surrogate, beyond U+10FFFF
+    };
+    for (const auto& [typed, quoted] : cases) EXPECT_EQ(Quoted(typed), quoted) << typed;
+}
+
+TEST(Quoted, CutsLongTextsAfterThirtyTwoCharactersNeverInsideOne) {
     EXPECT_EQ(Quoted(std::string(100, '9')), "'" + std::string(32, '9') + "...'");
+    EXPECT_EQ(Quoted(std::string(32, '9')), "'" + std::string(32, '9') + "'");
+    std::string cyrillic;
+    for (int i = 0; i < 40; ++i) cyrillic += "\u0436";
+    std::string kept;
+    for (int i = 0; i < 32; ++i) kept += "\u0436";
+    EXPECT_EQ(Quoted(cyrillic), "'" + kept + "...'");
 }
 
 // A file of the test's own, opened for writing and reading back in binary mode, so that the

@@ -2,6 +2,7 @@
 
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
+#include "Cycles/ReadingGuide.h"
 
 namespace Cycles {
 namespace {
@@ -65,6 +66,27 @@ TEST(MeridianNames, EveryLetterInEitherCase) {
     }
     EXPECT_EQ(MeridianName('m'), "");
     EXPECT_EQ(MeridianName('\0'), "");
+}
+
+// The guide is written from the tables: its letters must be the published letter code, and its
+// examples what the calculation gives for 2003-10-05 14:30.
+TEST(ReadingGuide, LettersAreTheLetterCodeAndTheExamplesTheCalculations) {
+    const auto guide = GuideToTheCodes();
+    const char* const published[] = {"Lung",    "Large Intestine", "Stomach",     "Spleen",
+                                     "Heart",   "Small Intestine", "Urinary Bladder", "Kidney",
+                                     "Pericardium", "Triple Heater", "Gall Bladder", "Liver"};
+    for (std::size_t i = 0; i < guide.meanings.size(); ++i) {
+        EXPECT_EQ(guide.meanings[i].letter, static_cast<char>('a' + i));
+        EXPECT_EQ(guide.meanings[i].meridian, published[i]) << guide.meanings[i].letter;
+    }
+    EXPECT_NE(guide.letters.find("Only ten letters are ever stems: I and J never are."), std::string::npos) << guide.letters;
+    ASSERT_EQ(guide.paragraphs.size(), 3u);
+    EXPECT_NE(guide.paragraphs[0].find("\"Hf-year- Kidney,Small Intestine\": the year's stem H, Kidney, and its branch f, Small Intestine."),
+              std::string::npos) << guide.paragraphs[0];
+    EXPECT_NE(guide.paragraphs[1].find("(Lf1 at 14:30)"), std::string::npos) << guide.paragraphs[1];
+    EXPECT_NE(guide.paragraphs[1].find("F1 is point 1 of Small Intestine."), std::string::npos) << guide.paragraphs[1];
+    EXPECT_NE(guide.paragraphs[2].find("Lung, Spleen, Heart, Kidney, Liver and Pericardium on the palm side, those of the other six"),
+              std::string::npos) << guide.paragraphs[2];
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// How to read what Zentavo shows: the letter of each meridian, stems and branches, the four lines,
+// the hour's digit and the point codes. Written once here, from the tables themselves, for every
+// front end to lay out in its own way (the help, the manual page, the README, the page).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Cycles {
+
+struct LetterMeaning {
+    char letter;
+    std::string_view meridian;
+};
+
+struct ReadingGuide {
+    std::string letters;                    // what the letters are, shown before the letter table
+    std::array<LetterMeaning, 12> meanings;  // a to l
+    std::vector<std::string> paragraphs;     // the lines, the digit and the codes, the hands
+};
+
+// The guide, its examples being the moment 2003-10-05 14:30 as the calculation gives it.
+ReadingGuide GuideToTheCodes();
+
+}  // namespace Cycles
