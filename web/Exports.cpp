@@ -1,6 +1,6 @@
 // What the browser page asks of the calculation, as plain C functions of a WebAssembly module:
 // no I/O and no exceptions. Each call writes its answer as text into one buffer the page then
-// reads: one line per fact, a key, a tab and the value, in ASCII.
+// reads: one line per fact, a key, a tab and the value, in UTF-8.
 //
 // Numbers arrive as JavaScript numbers (doubles). The page passes only whole numbers within
 // JavaScript's exact integer range; they are checked here against the same ranges as everywhere
@@ -343,6 +343,35 @@ __attribute__((export_name("zentavo_points"))) int ZentavoPoints() {
         if (code.back() == ' ') code.remove_suffix(1);
         answer.Row("point", {code, Cycles::MeridianNames[index / 5]});
     }
+    return answer.Finish(Answered);
+}
+
+// Every point a chart shows: a "dot" row (x, y) for each of the thirty points of the rows its side
+// of the fingers holds (the palm: the yin rows; the back: the yang rows), on the left hand's
+// positions (side 0) or the right hand's (side 1). The page keeps its marks clear of them.
+__attribute__((export_name("zentavo_chart_dots"))) int ZentavoChartDots(int side, int back) {
+    answer.Clear();
+    const auto& xs = side == 0 ? Cycles::LeftX : Cycles::RightX;
+    const auto& ys = side == 0 ? Cycles::LeftY : Cycles::RightY;
+    const std::size_t rows = Cycles::MeridianLetters.size() / 2, first = back ? rows : 0;
+    for (std::size_t index = 5 * first; index < 5 * (first + rows); ++index) {
+        char x[12], y[12];
+        const auto xEnd = std::to_chars(x, x + sizeof x, xs[index]).ptr;
+        const auto yEnd = std::to_chars(y, y + sizeof y, ys[index]).ptr;
+        answer.Row("dot", {std::string_view(x, static_cast<std::size_t>(xEnd - x)),
+                           std::string_view(y, static_cast<std::size_t>(yEnd - y))});
+    }
+    return answer.Finish(Answered);
+}
+
+// How to read the codes, for the page's guide: "letters" (what the letters are), a "letter" row per
+// meridian letter, a to l (letter, meridian), then a "paragraph" row per further paragraph.
+__attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() {
+    answer.Clear();
+    const auto guide = Cycles::GuideToTheCodes();
+    answer.Line("letters", guide.letters);
+    for (const auto& meaning : guide.meanings) answer.Row("letter", {std::string_view(&meaning.letter, 1), meaning.meridian});
+    for (const auto& paragraph : guide.paragraphs) answer.Line("paragraph", paragraph);
     return answer.Finish(Answered);
 }
 

@@ -9,6 +9,14 @@ const ChartWidth = 490;
 const ChartHeight = 418;
 const PointerLength = 50;
 const BlinkInterval = 250;
+// The ring around the open point, in CSS pixels whatever the chart's size, so that it reads at
+// arm's length on a phone: its radius while the dot is red and while it is white, the width of its
+// blue line and of the white outline on each side; and the clearance it leaves around every other
+// dot of the chart, in the picture's pixels (a dot has a radius of 3 and a rim).
+const RingRadius = { red: 15, white: 11 };
+const RingWidth = 3;
+const RingOutline = 1.5;
+const DotClearance = 5.5;
 
 const Pictures = {
   Ld: 'pictures/chart-left-back.jpg',
@@ -19,7 +27,7 @@ const Pictures = {
 
 const MinutesPerDay = 1440;
 // Choices kept on this device (and nowhere else) between visits.
-const Remembered = { mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude' };
+const Remembered = { sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude' };
 const ModeNames = { clock: 'clock time', mean: 'local mean solar time', true: 'true solar time' };
 
 const $ = (id) => document.getElementById(id);
@@ -33,7 +41,7 @@ const findForm = $('find');
 
 let calculation = null;
 let planRequest = null;  // the plan on show, to compute again for its calendar file
-let shown = null;  // { point, picture } of the chart on show
+let shown = null;  // { point, picture, dots } of the chart on show
 let blinkRed = true;
 let blinkTimer = 0;
 const pictures = new Map();
@@ -75,6 +83,14 @@ function remember(key, value) {
     localStorage.setItem(key, value);
   } catch {
     // Storage may be off in this browser: the choice holds for this visit.
+  }
+}
+
+function forget(key) {
+  try {
+    localStorage.removeItem(key);
+  } catch {
+    // Nothing was kept.
   }
 }
 
@@ -150,13 +166,13 @@ function readSetting() {
     showMessage(zoneField, 'This browser does not know that time zone.');
     return null;
   }
-  if (mode === 'clock') return { mode, longitude: 0 };
+  if (mode === 'clock') return { mode, longitude: 0, place: '' };
   const read = calculation.longitude(longitudeField.value);
   if (read.refused) {
     showMessage(longitudeField, sentence(read.message));
     return null;
   }
-  return { mode, longitude: read.degrees };
+  return { mode, longitude: read.degrees, place: read.text };
 }
 
 function clearAnswer(why) {
@@ -214,10 +230,17 @@ function showTimeUsed(answer, setting) {
     : `Clock time ${clock}.`;
 }
 
+// Each line as it stands, allowed to break only after the comma between its two meridians, so a
+// narrow screen never splits a meridian's name.
 function showLines(answer) {
   $('lines').replaceChildren(...(answer ? answer.lines : []).map((line) => {
     const item = document.createElement('li');
-    item.textContent = line;
+    line.split(/(?<=,)/).forEach((part, i) => {
+      if (i > 0) item.append(document.createElement('wbr'));
+      const piece = document.createElement('span');
+      piece.textContent = part;
+      item.append(piece);
+    });
     return item;
   }));
 }
@@ -233,11 +256,12 @@ function showPoint(point, why) {
   $('hand-label').textContent = point.hand;
   $('point-label').textContent = point.pointLabel;
   $('meridian-label').textContent = point.meridianLabel;
-  $('chart-caption').textContent = `${point.description}, at ${point.x}, ${point.y}; the pointer comes from the ${point.pointerFromRight ? 'right' : 'left'}.`;
+  $('chart-caption').textContent = `${point.description}: ringed in blue, the yellow pointer coming from the ${point.pointerFromRight ? 'right' : 'left'}.`;
   canvas.setAttribute('aria-label', point.description);
   canvas.dataset.chart = point.side + point.view;
   const picture = loadPicture(Pictures[point.side + point.view]);
-  shown = { point, picture };
+  const dots = calculation.chartDots(point.side, point.view).filter(({ x, y }) => x !== point.x || y !== point.y);
+  shown = { point, picture, dots };
   blinkRed = true;
   draw();
   blinkTimer = setInterval(() => {
@@ -257,7 +281,8 @@ function loadPicture(path) {
 }
 
 // The chart at the size it is shown, sharp on any screen: the picture stretched over the picture
-// area, the yellow pointer from the side the point needs, and the dot, red and white in turn.
+// area, the yellow pointer from the side the point needs, a ring around the point that pulses with
+// it and leaves the other dots showing, and the dot, red and white in turn.
 function draw() {
   if (!shown) return;
   const ratio = window.devicePixelRatio || 1;
@@ -268,7 +293,7 @@ function draw() {
     canvas.height = height;
   }
   const context = canvas.getContext('2d');
-  const { point, picture } = shown;
+  const { point, picture, dots } = shown;
   if (picture.complete && picture.naturalWidth > 0) context.drawImage(picture, 0, 0, width, height);
   else context.clearRect(0, 0, width, height);
 
@@ -284,10 +309,36 @@ function draw() {
   context.moveTo(point.pointerFromRight ? x + pointer : x - pointer, y);
   context.lineTo(x, y);
   context.stroke();
+  drawRing(context, x, y, scale, ratio, dots);
   context.fillStyle = blinkRed ? '#ff0000' : '#ffffff';
   context.beginPath();
   context.arc(x, y, Math.max(2.5 * scale, 2 * ratio), 0, 2 * Math.PI);
   context.fill();
+}
+
+// A blue ring outlined in white, so that it reads on skin, on the red dots and on the dark lines
+// of the picture; clipped around every other dot, which shows through it.
+function drawRing(context, x, y, scale, ratio, dots) {
+  const radius = (blinkRed ? RingRadius.red : RingRadius.white) * ratio;
+  const clear = new Path2D();
+  clear.rect(0, 0, context.canvas.width, context.canvas.height);
+  for (const dot of dots) {
+    const dx = (dot.x + 0.5) * scale;
+    const dy = (dot.y + 0.5) * scale;
+    clear.moveTo(dx + DotClearance * scale, dy);
+    clear.arc(dx, dy, DotClearance * scale, 0, 2 * Math.PI);
+  }
+  context.save();
+  context.clip(clear, 'evenodd');
+  context.beginPath();
+  context.arc(x, y, radius, 0, 2 * Math.PI);
+  context.strokeStyle = '#ffffff';
+  context.lineWidth = (RingWidth + 2 * RingOutline) * ratio;
+  context.stroke();
+  context.strokeStyle = '#0040ff';
+  context.lineWidth = RingWidth * ratio;
+  context.stroke();
+  context.restore();
 }
 
 function placeText(place) {
@@ -330,16 +381,28 @@ function stretchRows(table, rows, cellsOf, currentMinute) {
   }));
 }
 
+// The time the answers follow, for a printed heading: "true solar time at longitude 13.4 E; times
+// on the clock of Europe/Berlin".
+function settingText(setting) {
+  const zone = zoneField.value;
+  return setting.mode === 'clock'
+    ? `By the clock of ${zone}`
+    : `By ${ModeNames[setting.mode]} at longitude ${setting.place}; times on the clock of ${zone}`;
+}
+
 function showPlan(plan, currentMinute, day, setting) {
   const usable = plan && !plan.refused;
   $('plan-calendar').disabled = !usable;
+  $('plan-print').disabled = !usable;
   if (!usable) {
+    $('plan-print-heading').replaceChildren();
     $('plan-caption').textContent = '';
     $('plan').tBodies[0].replaceChildren();
     return;
   }
   const by = setting.mode === 'clock' ? '' : ` — the day by ${ModeNames[setting.mode]}; times on the clock`;
   $('plan-caption').textContent = `${day}: ${plan.lines.join(' · ')}${by}`;
+  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, settingText(setting), plan.lines);
   stretchRows($('plan'), plan.rows, (stretch) => [
     ['th', stretchTime(stretch, day)],
     ['td', stretch.hour],
@@ -347,6 +410,23 @@ function showPlan(plan, currentMinute, day, setting) {
     ['td', placeText(stretch.man), 'Man'],
     ['td', placeText(stretch.woman), 'Woman'],
   ], currentMinute);
+}
+
+// The heading a printed plan or list carries instead of the page around it: what it is, the
+// date, the time followed and the place, and the pillars.
+function printHeading(element, title, setting, lines) {
+  const heading = document.createElement('h2');
+  heading.textContent = title;
+  const followed = document.createElement('p');
+  followed.textContent = `${setting}.`;
+  const pillars = document.createElement('ol');
+  pillars.className = 'lines';
+  for (const line of lines) {
+    const item = document.createElement('li');
+    item.textContent = line;
+    pillars.append(item);
+  }
+  element.replaceChildren(heading, followed, ...(lines.length ? [pillars] : []));
 }
 
 // When is it open: the chosen point or meridian over the chosen days, on the page's clock.
@@ -373,7 +453,9 @@ function updateFind(setting = readSetting()) {
     else field.removeAttribute('aria-invalid');
   }
   $('found-calendar').disabled = !found || found.rows.length === 0;
+  $('found-print').disabled = !found;
   if (!found) {
+    $('found-print-heading').replaceChildren();
     $('found-caption').textContent = '';
     $('found').tBodies[0].replaceChildren();
     return;
@@ -382,6 +464,9 @@ function updateFind(setting = readSetting()) {
   $('found-caption').textContent = count === 0
     ? `${found.name} is not open in these days.`
     : `${found.name}: ${count} stretch${count === 1 ? '' : 'es'} by ${ModeNames[setting.mode]}; times on the clock (${zoneField.value}).`;
+  const days = Number(fields.days.value);
+  printHeading($('found-print-heading'), `Zentavo: when ${found.name} is open, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
+    settingText(setting), []);
   stretchRows($('found'), found.rows, (stretch) => [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
@@ -441,6 +526,8 @@ function locate() {
 }
 
 function restoreChoices() {
+  const sex = recall(Remembered.sex);
+  if (sex === 'man' || sex === 'woman') form.elements.sex.value = sex;
   const mode = recall(Remembered.mode);
   if (mode && ModeNames[mode]) form.elements.mode.value = mode;
   const zone = recall(Remembered.zone);
@@ -454,12 +541,53 @@ function restoreChoices() {
   }
 }
 
+// "Forget my choices": nothing kept on the device any more, and the page as on a first visit.
+function forgetChoices() {
+  for (const key of Object.values(Remembered)) forget(key);
+  for (const choice of form.elements.sex) choice.checked = false;
+  form.elements.mode.value = 'clock';
+  fillZones(browserZone());
+  showEstimate();
+  update();
+  $('forget-message').textContent = 'Forgotten: the patient, the time kept, the zone and the longitude are no longer kept on this device.';
+}
+
+// The guide to the codes, written by the calculation from its own tables.
+function fillReadingGuide() {
+  const guide = calculation.readingGuide();
+  const paragraph = (text) => {
+    const element = document.createElement('p');
+    element.textContent = text;
+    return element;
+  };
+  const list = document.createElement('dl');
+  list.className = 'letters';
+  for (const { letter, meridian } of guide.meanings) {
+    const term = document.createElement('dt');
+    term.textContent = letter;
+    const meaning = document.createElement('dd');
+    meaning.textContent = meridian;
+    const pair = document.createElement('div');
+    pair.append(term, meaning);
+    list.append(pair);
+  }
+  $('reading-guide-text').replaceChildren(paragraph(guide.letters), list, ...guide.paragraphs.map(paragraph));
+}
+
+// Printing the plan or the list alone: the other section stays off the paper.
+function printSection(name) {
+  document.body.dataset.print = name;
+  window.print();
+}
+
 async function start() {
   setNow();
   findForm.elements.from.value = dateField.value;
   form.addEventListener('input', update);
   form.addEventListener('change', (event) => {
     if (event.target.name === 'mode') remember(Remembered.mode, event.target.value);
+    if (event.target.name === 'sex') remember(Remembered.sex, event.target.value);
+    $('forget-message').textContent = '';
     if (event.target === zoneField) {
       remember(Remembered.zone, zoneField.value);
       showEstimate();
@@ -476,6 +604,10 @@ async function start() {
   $('locate').addEventListener('click', locate);
   $('plan-calendar').addEventListener('click', () => offerCalendar('plan'));
   $('found-calendar').addEventListener('click', () => offerCalendar('found'));
+  $('forget').addEventListener('click', forgetChoices);
+  $('plan-print').addEventListener('click', () => printSection('plan'));
+  $('found-print').addEventListener('click', () => printSection('found'));
+  window.addEventListener('afterprint', () => delete document.body.dataset.print);
   new ResizeObserver(draw).observe(canvas);
   try {
     calculation = await loadCalculation(fetch('zentavo.wasm'));
@@ -485,6 +617,7 @@ async function start() {
   }
   restoreChoices();
   fillPoints();
+  fillReadingGuide();
   update();
   document.documentElement.dataset.ready = 'true';
   performance.mark('zentavo-ready');

@@ -2,7 +2,7 @@
 // compiled to WebAssembly, and the few lines that call it and read its answers.
 //
 // The module needs nothing from its host: no imports, no I/O. Each call leaves its answer as
-// ASCII text in the module's memory, one fact per line: a key, a tab, the value.
+// UTF-8 text in the module's memory, one fact per line: a key, a tab, the value.
 
 const Answered = 0;
 const Refused = 1;
@@ -144,6 +144,22 @@ class Calculation {
     return {
       meridians: fields.get('meridian').map(([letter, name]) => ({ letter, name })),
       points: fields.get('point').map(([code, meridian]) => ({ code, meridian })),
+    };
+  }
+
+  // The points a chart shows (side 'L' or 'R', view 'u' palm or 'd' back): [{ x, y }], thirty.
+  chartDots(side, view) {
+    const { fields } = this.#read(this.#exports.zentavo_chart_dots(side === 'R' ? 1 : 0, view === 'd' ? 1 : 0));
+    return fields.get('dot').map(([x, y]) => ({ x: Number(x), y: Number(y) }));
+  }
+
+  // How to read the codes: { letters, meanings: [{ letter, meridian }] (a to l), paragraphs }.
+  readingGuide() {
+    const { fields } = this.#read(this.#exports.zentavo_reading_guide());
+    return {
+      letters: fields.get('letters')[0][0],
+      meanings: fields.get('letter').map(([letter, meridian]) => ({ letter, meridian })),
+      paragraphs: fields.get('paragraph').map(([text]) => text),
     };
   }
 

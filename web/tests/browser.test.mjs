@@ -3,13 +3,14 @@
 // the day's plan, the keyboard, names for screen readers, both colour schemes, and the page
 // again with its server gone.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
-import { serveSite } from './site.mjs';
+import { loadSiteCalculation, serveSite } from './site.mjs';
 
 const chromium = process.env.ZENTAVO_CHROMIUM ?? '/usr/bin/chromium';
 const screenshots = process.env.ZENTAVO_SCREENSHOTS;
@@ -83,7 +84,7 @@ const isYellow = (r, g, b) => r > 220 && g > 220 && b < 60;
 // another, whatever the picture shows there) relative to where the point should be, whether the
 // point's pixel was ever white, and which side of the point the yellow pointer lies on.
 async function readChart(page, x, y) {
-  const radius = 40;
+  const radius = 60;
   const size = 2 * radius + 1;
   const wasRed = new Uint8Array(size * size);
   const wasNotRed = new Uint8Array(size * size);
@@ -101,7 +102,8 @@ async function readChart(page, x, y) {
       else wasNotRed[k] = 1;
     }
     if (isWhite(...at(radius, radius))) whiteAtCentre = true;
-    const away = Math.round(25 * factor);
+    // Beyond the ring, within the pointer's 50 picture pixels.
+    const away = Math.round(40 * factor);
     const right = isYellow(...at(radius + away, radius));
     const left = isYellow(...at(radius - away, radius));
     sides.add(right && !left ? 'right' : left && !right ? 'left' : 'unclear');
@@ -129,6 +131,16 @@ describe('the overview moment, 2003-10-05 14:30', () => {
       assert.equal(await text(page, '#meridian-label'), 'meridian - Small Intestine');
       assert.equal(await text(page, '#hand-label'), 'right hand');
       assert.equal(await page.$eval('#chart-canvas', (c) => c.dataset.chart), 'Rd');
+      // The caption names the point as a person would, with no pixel positions.
+      assert.equal(await text(page, '#chart-caption'),
+        'Right hand, back of the fingers: point F1, Small Intestine: ringed in blue, the yellow pointer coming from the right.');
+      // Each line on one row, or broken after its comma only: no name is ever split, and none runs
+      // past the panel.
+      const badly = await page.$$eval('#lines li span', (pieces) => {
+        const edge = document.getElementById('lines').getBoundingClientRect().right + 0.5;
+        return pieces.filter((p) => p.getClientRects().length !== 1 || p.getBoundingClientRect().right > edge).map((p) => p.textContent);
+      });
+      assert.deepEqual(badly, []);
       const man = await readChart(page, 114, 119);
       assert.ok(man.blinking >= 4 && man.sawWhite, `${man.blinking} pixels blink, white seen: ${man.sawWhite}`);
       assert.ok(Math.hypot(...man.centre) <= 1, `dot centre off by ${man.centre}`);
@@ -193,7 +205,9 @@ test('the day plan lists the stretches in clock order and marks the one of the t
 });
 
 test('by keyboard alone: date, time, then Man or Woman with the arrow keys', async () => {
-  const page = await openPage(Desktop);
+  // A first visit: no patient remembered.
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Desktop, { context });
   // Tab walks through the date's and the time's parts, then on to the choice.
   const order = [];
   for (let presses = 0; presses < 12 && order.at(-1) !== 'man'; ++presses) {
@@ -206,7 +220,7 @@ test('by keyboard alone: date, time, then Man or Woman with the arrow keys', asy
   assert.equal(await page.$eval('#chart', (c) => c.hidden), false);
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.evaluate(() => document.querySelector('input[name="sex"]:checked').value), 'woman');
-  await page.close();
+  await context.close();
 });
 
 test('screen readers hear every control by name and the chart as what it shows, on a desktop and a phone', async () => {
@@ -456,6 +470,160 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
   assert.match(calendar, /\r\nSUMMARY:F3 open: Small Intestine\r\n/);
   await rm(folder, { recursive: true });
   await context.close();
+});
+
+// The open point's ring, read back from the canvas as the dot is: blue pixels around the point at
+// two radii in turn (it pulses with the dot), all round it but for the gaps it leaves at other
+// dots, each of which stays red at every tick.
+async function readRing(page, x, y, dots) {
+  const ticks = [];
+  for (let tick = 0; tick < 8; ++tick) {
+    ticks.push(await page.$eval('#chart-canvas', (canvas, px, py, others) => {
+      const factor = canvas.width / 490;
+      const ratio = canvas.width / canvas.clientWidth;
+      const cx = (px + 0.5) * factor;
+      const cy = (py + 0.5) * factor;
+      const reach = Math.ceil(22 * ratio);
+      const context = canvas.getContext('2d');
+      const image = context.getImageData(Math.floor(cx) - reach, Math.floor(cy) - reach, 2 * reach + 1, 2 * reach + 1);
+      const blue = [];
+      for (let j = 0; j < image.height; ++j) {
+        for (let i = 0; i < image.width; ++i) {
+          const [r, g, b] = image.data.slice(4 * (j * image.width + i), 4 * (j * image.width + i) + 3);
+          if (b > 200 && r < 60 && g < 110) blue.push([Math.floor(cx) - reach + i + 0.5 - cx, Math.floor(cy) - reach + j + 0.5 - cy]);
+        }
+      }
+      const red = others.map((dot) => {
+        const [r, g, b] = context.getImageData(Math.floor((dot.x + 0.5) * factor), Math.floor((dot.y + 0.5) * factor), 1, 1).data;
+        return r > 200 && g < 60 && b < 60;
+      });
+      return { ratio, factor, blue, red };
+    }, x, y, dots));
+    await new Promise((resolve) => setTimeout(resolve, 110));
+  }
+  return ticks;
+}
+
+test('the open point is ringed: a ring pulsing with the dot, all round it, leaving the other dots showing, in both schemes', async () => {
+  const calculation = await loadSiteCalculation();
+  for (const scheme of ['light', 'dark']) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Phone, { scheme, context });
+    await enterMoment(page, '2003-10-05', '14:30', 'man');
+    // The other dots of the right hand's back near enough the ring to be touched by it.
+    const dots = calculation.chartDots('R', 'd').filter((dot) => (dot.x !== 114 || dot.y !== 119) && Math.hypot(dot.x - 114, dot.y - 119) < 40);
+    assert.ok(dots.length >= 2, `${dots.length} dots near F1`);
+    const ticks = await readRing(page, 114, 119, dots);
+    const radii = new Set();
+    for (const { ratio, blue, red } of ticks) {
+      assert.ok(blue.length > 100, `${scheme}: ${blue.length} blue pixels`);
+      const distances = blue.map(([dx, dy]) => Math.hypot(dx, dy) / ratio);
+      const mean = distances.reduce((sum, d) => sum + d, 0) / distances.length;
+      // A ring, not a disc: every blue pixel near the mean radius, in CSS pixels.
+      assert.ok(distances.every((d) => Math.abs(d - mean) <= 2.5), `${scheme}: blue from ${Math.min(...distances)} to ${Math.max(...distances)} px`);
+      radii.add(Math.round(mean));
+      // All round the point: blue in at least 30 of 36 sectors of ten degrees.
+      const sectors = new Set(blue.map(([dx, dy]) => Math.floor((Math.atan2(dy, dx) + Math.PI) / (Math.PI / 18)) % 36));
+      assert.ok(sectors.size >= 30, `${scheme}: blue in ${sectors.size} sectors`);
+      assert.deepEqual(red, dots.map(() => true), `${scheme}: every nearby dot red at every tick`);
+    }
+    assert.deepEqual([...radii].sort((a, b) => a - b), [11, 15], `${scheme}: the ring's radii ${[...radii]}`);
+    if (screenshots) {
+      const chart = await page.$('#point-section');
+      await chart.screenshot({ path: path.join(screenshots, `web-phone-ring-${scheme}.png`) });
+    }
+    await context.close();
+  }
+});
+
+test('the patient, the time kept and the place are remembered after a reload, until forgotten', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+  await page.click('input[name="sex"][value="woman"]');
+  await page.click('input[name="mode"][value="true"]');
+  await setField(page, 'longitude', '3.7W');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.$eval('input[name="sex"]:checked', (sex) => sex.value), 'woman');
+  assert.equal(await page.$eval('input[name="mode"]:checked', (mode) => mode.value), 'true');
+  assert.equal(await page.$eval('#longitude', (field) => field.value), '3.7W');
+  // The chart is there at once, for the remembered patient.
+  assert.equal(await page.$eval('#chart', (chart) => chart.hidden), false);
+
+  await page.click('#forget');
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('zentavo.')));
+  assert.deepEqual(kept, []);
+  assert.equal(await page.$('input[name="sex"]:checked'), null);
+  assert.equal(await page.$eval('input[name="mode"]:checked', (mode) => mode.value), 'clock');
+  assert.equal(await page.$eval('#longitude', (field) => field.value), '-3.6833');
+  assert.match(await text(page, '#forget-message'), /^Forgotten/);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.$('input[name="sex"]:checked'), null);
+  assert.equal(await page.$eval('#chart', (chart) => chart.hidden), true);
+  await context.close();
+});
+
+// A printed page read back: its pages, its text, and a picture of the first page if asked.
+async function printToPdf(page, format, picture) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-print-'));
+  const pdf = path.join(folder, 'printed.pdf');
+  await page.pdf({ path: pdf, format });
+  const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+  const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  if (picture) execFileSync('pdftoppm', ['-png', '-r', '70', '-singlefile', pdf, picture]);
+  await rm(folder, { recursive: true });
+  return { pages, printed };
+}
+
+test('the plan and the list print on one page each, black on white, under the date, the time followed and the pillars', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Desktop, { context, timezone: 'Europe/Berlin', scheme: 'dark' });
+  await enterMoment(page, '2003-10-05', '14:30', 'man');
+  await page.evaluate(() => {
+    window.print = () => {};
+  });
+  for (const format of ['A4', 'Letter']) {
+    // Printing ends with the browser's "afterprint", which puts the page back as it was.
+    await page.click('#plan-print');
+    const { pages, printed } = await printToPdf(page, format, screenshots && format === 'A4' && path.join(screenshots, 'web-printed-plan'));
+    assert.equal(pages, 1, `${format}: ${pages} pages`);
+    assert.match(printed, /Zentavo: the plan of 2003-10-05/);
+    assert.match(printed, /By the clock of Europe\/Berlin\./);
+    for (const line of ['Hf-year- Kidney,Small Intestine', 'Gi-month-Urinary Bladder,Pericardium', 'Aj-day- Lung,Triple Heater']) assert.ok(printed.includes(line), line);
+    const stretches = ['00:00–00:59', '01:00–02:59', '03:00–04:59', '05:00–06:59', '07:00–08:59', '09:00–10:59', '11:00–12:59',
+      '13:00–14:59', '15:00–16:59', '17:00–18:59', '19:00–20:59', '21:00–22:59', '23:00–23:59'];
+    assert.deepEqual(stretches.filter((stretch) => !printed.includes(stretch)), [], `${format}: every stretch printed`);
+    for (const control of ['Add to calendar', 'Print the plan', 'Time zone', 'When is it open', 'Open point']) assert.ok(!printed.includes(control), `${format}: "${control}" printed`);
+  }
+  // Black on white, though the screen is in the dark scheme.
+  await page.emulateMediaType('print');
+  const printColours = await page.$eval('#plan td', (cell) => [getComputedStyle(cell).color, getComputedStyle(document.body).backgroundColor]);
+  assert.deepEqual(printColours, ['rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
+  await page.emulateMediaType(null);
+
+  // The list, alone.
+  await page.select('#find-point', 'F1');
+  await setField(page, 'find-from', '2026-12-15');
+  await setField(page, 'find-days', '7');
+  await page.click('#found-print');
+  const { pages, printed } = await printToPdf(page, 'A4');
+  assert.equal(pages, 1);
+  assert.match(printed, /Zentavo: when F1 is open, 7 days from 2026-12-15/);
+  assert.match(printed, /2026-12-18 +13:00–14:59/);
+  assert.ok(!printed.includes('the plan of'), 'the plan stays off the list\'s page');
+  await context.close();
+});
+
+test('how to read this: the twelve letters and what the lines and codes mean, as the calculation writes them', async () => {
+  const page = await openPage(Phone);
+  const letters = await page.$$eval('#reading-guide dl div', (pairs) => pairs.map((pair) => `${pair.querySelector('dt').textContent} ${pair.querySelector('dd').textContent}`));
+  assert.deepEqual(letters, ['a Lung', 'b Large Intestine', 'c Stomach', 'd Spleen', 'e Heart', 'f Small Intestine',
+    'g Urinary Bladder', 'h Kidney', 'i Pericardium', 'j Triple Heater', 'k Gall Bladder', 'l Liver']);
+  const guide = await page.$eval('#reading-guide', (details) => details.textContent);
+  assert.match(guide, /upper-case letter is the stem and the lower-case letter the branch/);
+  assert.match(guide, /F1 is point 1 of Small Intestine/);
+  await page.close();
 });
 
 test('no request ever leaves for another origin', () => {
