@@ -19,6 +19,7 @@
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
 #include "cli/ReadingGuideText.h"
+#include "cli/TypedArguments.h"
 #include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
@@ -183,8 +184,13 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Utf8Console console;
     try {
-        return Run(argc, argv);
+        std::vector<std::string> typed = TypedArguments(argc, argv);
+        std::vector<char*> arguments;
+        for (auto& argument : typed) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        return Run(argc, arguments.data());
     } catch (const std::exception& error) {
         // A report refusing what was read and checked: a fault of ours, never silence.
         std::fprintf(stderr, "zentavo-cli: %s\n", error.what());
