@@ -45,6 +45,7 @@ let shown = null;  // { point, picture, dots } of the chart on show
 let blinkRed = true;
 let blinkTimer = 0;
 const pictures = new Map();
+const chartDots = new Map();  // the dots of each of the four charts, asked of the module once
 
 function twoDigits(n) {
   return String(n).padStart(2, '0');
@@ -230,10 +231,10 @@ function showTimeUsed(answer, setting) {
     : `Clock time ${clock}.`;
 }
 
-// Each line as it stands, allowed to break only after the comma between its two meridians, so a
-// narrow screen never splits a meridian's name.
-function showLines(answer) {
-  $('lines').replaceChildren(...(answer ? answer.lines : []).map((line) => {
+// Pillar lines as list items, each as it stands, allowed to break only after the comma between
+// its two meridians, so a narrow screen never splits a meridian's name.
+function lineItems(lines) {
+  return lines.map((line) => {
     const item = document.createElement('li');
     line.split(/(?<=,)/).forEach((part, i) => {
       if (i > 0) item.append(document.createElement('wbr'));
@@ -242,7 +243,11 @@ function showLines(answer) {
       item.append(piece);
     });
     return item;
-  }));
+  });
+}
+
+function showLines(answer) {
+  $('lines').replaceChildren(...lineItems(answer ? answer.lines : []));
 }
 
 function showPoint(point, why) {
@@ -258,9 +263,11 @@ function showPoint(point, why) {
   $('meridian-label').textContent = point.meridianLabel;
   $('chart-caption').textContent = `${point.description}: ringed in blue, the yellow pointer coming from the ${point.pointerFromRight ? 'right' : 'left'}.`;
   canvas.setAttribute('aria-label', point.description);
-  canvas.dataset.chart = point.side + point.view;
-  const picture = loadPicture(Pictures[point.side + point.view]);
-  const dots = calculation.chartDots(point.side, point.view).filter(({ x, y }) => x !== point.x || y !== point.y);
+  const which = point.side + point.view;
+  canvas.dataset.chart = which;
+  const picture = loadPicture(Pictures[which]);
+  if (!chartDots.has(which)) chartDots.set(which, calculation.chartDots(point.side, point.view));
+  const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);
   shown = { point, picture, dots };
   blinkRed = true;
   draw();
@@ -421,11 +428,7 @@ function printHeading(element, title, setting, lines) {
   followed.textContent = `${setting}.`;
   const pillars = document.createElement('ol');
   pillars.className = 'lines';
-  for (const line of lines) {
-    const item = document.createElement('li');
-    item.textContent = line;
-    pillars.append(item);
-  }
+  pillars.append(...lineItems(lines));
   element.replaceChildren(heading, followed, ...(lines.length ? [pillars] : []));
 }
 
