@@ -66,7 +66,7 @@ ReadingGuide GuideToTheCodes() {
         ", which the lines leave out (" + std::string(hour) + " at 14:30). The branch of the hour names the meridian, "
         "the digit one of its " + InWords(PointDigits.size()) +
         " points: that point is the open one. A point's code is its meridian's letter in upper case and the "
-        "point's number on that meridian: " + std::string(TrimmedCode(point)) + " is point " +
+        "point's number: " + std::string(TrimmedCode(point)) + " is point " +
         std::string(TrimmedCode(point).substr(1)) + " of " + std::string(MeridianOfPoint(point)) + ".");
     std::vector<std::string> yin;
     // The yin meridians lead MeridianLetters.
