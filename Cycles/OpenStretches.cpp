@@ -38,21 +38,103 @@ PointQuery MeridianQuery(std::size_t row) {
 
 // The solar or clock moment at a UTC minute, in seconds: solar time keeps its seconds here.
 std::int64_t CalculationSeconds(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone) {
-    if (setting.mode == TimeMode::Clock) return (utcMinute + zone.OffsetAt(utcMinute)) * 60;
-    return utcMinute * 60 + SolarCorrection(utcMinute * 60, setting.longitude, setting.mode);
+    const std::int32_t offset = zone.OffsetAt(utcMinute);
+    if (setting.mode == TimeMode::Clock) return (utcMinute + offset) * 60;
+    return utcMinute * 60 + SolarCorrection(utcMinute * 60, setting.longitude, setting.mode, offset);
 }
 
 CivilMoment ClockAt(std::int64_t utcMinute, const ClockZone& zone) {
     return CivilFromSeconds((utcMinute + zone.OffsetAt(utcMinute)) * 60);
 }
 
-// The first minute of the stretch after the one that holds a calculation minute.
+// The first calculation minute of the stretch that holds a calculation minute, and of the one after.
+std::int64_t StretchStart(std::int64_t calculationMinute) {
+    const std::int64_t day = FloorDivide(calculationMinute, MinutesPerDay);
+    const auto minuteOfDay = static_cast<std::int32_t>(calculationMinute - day * MinutesPerDay);
+    for (const auto& stretch : DayStretches)
+        if (minuteOfDay <= stretch.last) return day * MinutesPerDay + stretch.first;
+    return day * MinutesPerDay;
+}
 std::int64_t NextStretchStart(std::int64_t calculationMinute) {
     const std::int64_t day = FloorDivide(calculationMinute, MinutesPerDay);
     const auto minuteOfDay = static_cast<std::int32_t>(calculationMinute - day * MinutesPerDay);
     for (const auto& stretch : DayStretches)
         if (minuteOfDay <= stretch.last) return day * MinutesPerDay + stretch.last + 1;
     return (day + 1) * MinutesPerDay;
+}
+
+// From a UTC minute on, the minutes in which the calculation takes one moment's stretch with
+// one offset of the clock: their end, the moment and its points.
+struct Piece {
+    std::int64_t end = 0;
+    CivilMoment moment;
+    PillarSet pillars;
+    ActivePoint man;
+    ActivePoint woman;
+    std::string problem;  // the moment lies outside the tables
+};
+Piece PieceAt(std::int64_t minute, const TimeSetting& setting, const ClockZone& zone) {
+    Piece piece;
+    const std::int64_t seconds = CalculationSeconds(minute, setting, zone);
+    if (!IsCovered(seconds)) {
+        piece.problem = DescribeUncovered(CivilFromSeconds(seconds), setting.mode);
+        return piece;
+    }
+    const std::int64_t calculationMinute = FloorDivide(seconds, 60);
+    piece.moment = CivilFromSeconds(calculationMinute * 60);
+    // The same point holds until the calculation reaches the next stretch, or until the clock
+    // changes its offset: for the clock that moves its reading, and for solar time it may move the
+    // date, where a change carries the clock across the date line.
+    const std::int64_t stretchStart = NextStretchStart(calculationMinute);
+    const std::int64_t next = setting.mode == TimeMode::Clock ? stretchStart - zone.OffsetAt(minute)
+                                                              : FirstUtcMinuteReaching(stretchStart, minute + 1, setting, zone);
+    piece.end = std::min(next, zone.NextChangeAfter(minute));
+
+    const CivilMoment& m = piece.moment;
+    const auto [pillars, refusal] = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
+    const auto man = SelectActivePoint(pillars, Sex::Man);
+    const auto woman = SelectActivePoint(pillars, Sex::Woman);
+    if (refusal || !man || !woman) {
+        piece.problem = DescribeUncovered(m, setting.mode);
+        return piece;
+    }
+    piece.pillars = pillars;
+    piece.man = *man;
+    piece.woman = *woman;
+    return piece;
+}
+
+bool SamePoints(const Piece& piece, const OpenStretch& stretch) {
+    return piece.problem.empty() && piece.man == stretch.man && piece.woman == stretch.woman;
+}
+
+// A stretch found open at `utcFrom` began earlier: from the first minute of the calculation's
+// stretch (two days back at most, where no clock or place is), the run of minutes with its points
+// that reaches `utcFrom`.
+void ReachBack(OpenStretch& stretch, std::int64_t utcFrom, const TimeSetting& setting, const ClockZone& zone) {
+    const std::int64_t first = StretchStart(CalculationMinute(utcFrom, setting, zone));
+    std::int64_t start = std::min(utcFrom, FirstUtcMinuteReaching(first, utcFrom - 2 * MinutesPerDay, setting, zone));
+    for (std::int64_t minute = start; minute < utcFrom;) {
+        const Piece piece = PieceAt(minute, setting, zone);
+        const std::int64_t end = piece.problem.empty() ? std::min(piece.end, utcFrom) : minute + 1;
+        if (!SamePoints(piece, stretch)) start = end;
+        minute = end;
+    }
+    if (start == stretch.utcFirst) return;
+    const Piece piece = PieceAt(start, setting, zone);
+    stretch.utcFirst = start;
+    stretch.momentFirst = piece.moment;
+    stretch.pillars = piece.pillars;
+}
+
+// A stretch still open at `utcTo` goes on to the minute its points change (a day at most).
+void ReachOn(OpenStretch& stretch, const TimeSetting& setting, const ClockZone& zone) {
+    const std::int64_t limit = stretch.utcEnd + MinutesPerDay;
+    while (stretch.utcEnd < limit) {
+        const Piece piece = PieceAt(stretch.utcEnd, setting, zone);
+        if (!SamePoints(piece, stretch)) return;
+        stretch.utcEnd = piece.end;
+    }
 }
 
 }  // namespace
@@ -121,32 +203,56 @@ std::int64_t ClockZone::FirstReaching(std::int64_t clockMinute, std::int64_t not
     }
 }
 
+std::vector<std::int64_t> ClockZone::UtcMinutesShowing(std::int64_t clockMinute) const {
+    // In each stretch of one offset the clock shows the minute at clockMinute - offset, if that
+    // lies within the stretch. No offset is a day or more away from UTC.
+    std::vector<std::int64_t> showing;
+    for (std::int64_t start = clockMinute - 2 * MinutesPerDay;;) {
+        const std::int64_t end = NextChangeAfter(start);
+        const std::int64_t at = clockMinute - OffsetAt(start);
+        if (at >= start && at < end) showing.push_back(at);
+        if (end > clockMinute + 2 * MinutesPerDay) return showing;
+        start = end;
+    }
+}
+
+std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute) {
+    const std::int32_t before = zone.OffsetAt(utcMinute - 1), after = zone.OffsetAt(utcMinute);
+    const CivilMoment from = CivilFromSeconds((utcMinute + before) * 60), to = CivilFromSeconds((utcMinute + after) * 60);
+    // The times alone, unless the jump crosses a date.
+    const std::size_t skip = from.date == to.date ? 11 : 0;
+    return "clocks jump from " + std::string(MinuteText(from).View().substr(skip)) + " to " +
+           std::string(MinuteText(to).View().substr(skip)) + " (" + std::string(UtcOffsetText(before).View()) + " to " +
+           std::string(UtcOffsetText(after).View()) + ")";
+}
+
+std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo) {
+    std::string text(UtcOffsetText(zone.OffsetAt(utcFrom)).View());
+    for (std::int64_t change = zone.NextChangeAfter(utcFrom); change < utcTo; change = zone.NextChangeAfter(change))
+        text += ", " + std::string(UtcOffsetText(zone.OffsetAt(change)).View()) + " from " +
+                std::string(MinuteText(ClockAt(change, zone)).View());
+    return text;
+}
+
 ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName) {
     const auto clockText = [](std::int64_t minute) { return std::string(MinuteText(CivilFromSeconds(minute * 60)).View()); };
     const auto offsetText = [](std::int32_t offset) { return std::string(UtcOffsetText(offset).View()); };
     ClockReading reading;
-    reading.utcMinute = zone.FirstReaching(clockMinute, clockMinute - 2 * MinutesPerDay);
-    reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-    if (reading.utcMinute + reading.offsetMinutes != clockMinute) {
-        // Skipped: the clock jumped over it at reading.utcMinute.
-        const std::int32_t before = zone.OffsetAt(reading.utcMinute - 1);
-        reading.problem = "clock time " + clockText(clockMinute) + " does not exist in " + std::string(zoneName) +
-                          ": clocks jump from " + clockText(reading.utcMinute + before).substr(11) + " to " +
-                          clockText(reading.utcMinute + reading.offsetMinutes).substr(11) + " (" + offsetText(before) +
-                          " to " + offsetText(reading.offsetMinutes) + ")";
+    const auto showing = zone.UtcMinutesShowing(clockMinute);
+    if (showing.empty()) {
+        // Skipped: the clock jumps over it at the first minute it reaches beyond it.
+        reading.utcMinute = zone.FirstReaching(clockMinute, clockMinute - 2 * MinutesPerDay);
+        reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
+        reading.problem = "clock time " + clockText(clockMinute) + " does not exist in " + std::string(zoneName) + ": " +
+                          DescribeJump(zone, reading.utcMinute);
         return reading;
     }
-    // Shown again later, after the clock is set back?
-    for (std::int64_t change = zone.NextChangeAfter(reading.utcMinute); change <= clockMinute + 2 * MinutesPerDay;
-         change = zone.NextChangeAfter(change)) {
-        const std::int32_t offset = zone.OffsetAt(change);
-        const std::int64_t again = clockMinute - offset;
-        if (again >= change && again < zone.NextChangeAfter(change)) {
-            reading.note = "clock time " + clockText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
-                           offsetText(reading.offsetMinutes) + ", then " + offsetText(offset) + "); the first is used";
-            break;
-        }
-    }
+    reading.utcMinute = showing.front();
+    reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
+    if (showing.size() > 1)
+        reading.note = "clock time " + clockText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
+                       offsetText(reading.offsetMinutes) + ", then " + offsetText(zone.OffsetAt(showing[1])) +
+                       "); the first is used";
     return reading;
 }
 
@@ -157,53 +263,70 @@ std::int64_t CalculationMinute(std::int64_t utcMinute, const TimeSetting& settin
 std::int64_t FirstUtcMinuteReaching(std::int64_t target, std::int64_t notBefore, const TimeSetting& setting,
                                     const ClockZone& zone) {
     if (setting.mode == TimeMode::Clock) return zone.FirstReaching(target, notBefore);
-    // Solar time never runs backwards: a minute of UTC moves it by 59 to 61 seconds. Start from
-    // the correction at the target and step the last minute or two.
+    // Within one offset of the clock solar time never runs backwards: a minute of UTC moves it by
+    // 59 to 61 seconds. In each such stretch, from the earliest on, start from the correction at the
+    // target and step the last minute or two.
     const auto reaches = [&](std::int64_t minute) { return CalculationMinute(minute, setting, zone) >= target; };
-    std::int64_t minute =
-        std::max(notBefore, target - FloorDivide(SolarCorrection(target * 60, setting.longitude, setting.mode), 60));
-    while (!reaches(minute)) ++minute;
-    while (minute > notBefore && reaches(minute - 1)) --minute;
-    return minute;
+    for (std::int64_t start = notBefore;;) {
+        const std::int64_t end = zone.NextChangeAfter(start);
+        const std::int64_t correction = SolarCorrection(target * 60, setting.longitude, setting.mode, zone.OffsetAt(start));
+        std::int64_t minute = std::clamp(target - FloorDivide(correction, 60), start, end - 1);
+        while (minute < end && !reaches(minute)) ++minute;
+        if (minute < end) {
+            while (minute > start && reaches(minute - 1)) --minute;
+            return minute;
+        }
+        start = end;
+    }
 }
 
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone) {
     StretchSearch search;
+    search.utcFrom = utcFrom;
+    search.utcTo = utcTo;
+    auto& found = search.stretches;
     for (std::int64_t minute = utcFrom; minute < utcTo;) {
-        const std::int64_t seconds = CalculationSeconds(minute, setting, zone);
-        if (!IsCovered(seconds)) return {{}, DescribeUncovered(CivilFromSeconds(seconds), setting.mode)};
-        const std::int64_t calculationMinute = FloorDivide(seconds, 60);
-        const CivilMoment moment = CivilFromSeconds(calculationMinute * 60);
-
-        // The same point holds until the calculation reaches the next stretch, or, for the
-        // clock, until the clock changes its offset.
-        const std::int64_t stretchStart = NextStretchStart(calculationMinute);
-        const std::int64_t next =
-            setting.mode == TimeMode::Clock
-                ? std::min(stretchStart - zone.OffsetAt(minute), zone.NextChangeAfter(minute))
-                : FirstUtcMinuteReaching(stretchStart, minute + 1, setting, zone);
-        const std::int64_t end = std::min(next, utcTo);
-
-        const auto [pillars, refusal] =
-            PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.hour, moment.minute);
-        const auto man = SelectActivePoint(pillars, Sex::Man);
-        const auto woman = SelectActivePoint(pillars, Sex::Woman);
-        if (refusal || !man || !woman) return {{}, DescribeUncovered(moment, setting.mode)};
-
-        if (query.Wants(man->pointIndex)) {
-            auto& found = search.stretches;
-            if (!found.empty() && found.back().utcEnd == minute && found.back().man == *man &&
-                found.back().woman == *woman) {
+        const Piece piece = PieceAt(minute, setting, zone);
+        if (!piece.problem.empty()) {
+            found.clear();
+            search.problem = piece.problem;
+            return search;
+        }
+        const std::int64_t end = std::min(piece.end, utcTo);
+        if (query.Wants(piece.man.pointIndex)) {
+            if (!found.empty() && found.back().utcEnd == minute && SamePoints(piece, found.back())) {
                 found.back().utcEnd = end;
-                found.back().clockLast = ClockAt(end - 1, zone);
             } else {
-                found.push_back({minute, end, ClockAt(minute, zone), ClockAt(end - 1, zone), moment, pillars, *man, *woman});
+                OpenStretch stretch;
+                stretch.utcFirst = minute;
+                stretch.utcEnd = end;
+                stretch.momentFirst = piece.moment;
+                stretch.pillars = piece.pillars;
+                stretch.man = piece.man;
+                stretch.woman = piece.woman;
+                found.push_back(stretch);
             }
         }
         minute = end;
     }
+    if (!found.empty() && found.front().utcFirst == utcFrom) ReachBack(found.front(), utcFrom, setting, zone);
+    if (!found.empty() && found.back().utcEnd == utcTo) ReachOn(found.back(), setting, zone);
+    for (auto& stretch : found) {
+        stretch.clockFirst = ClockAt(stretch.utcFirst, zone);
+        stretch.clockLast = ClockAt(stretch.utcEnd - 1, zone);
+        stretch.offsetFirst = zone.OffsetAt(stretch.utcFirst);
+        stretch.offsetLast = zone.OffsetAt(stretch.utcEnd - 1);
+        stretch.firstShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockFirst) / 60).size() > 1;
+        stretch.lastShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockLast) / 60).size() > 1;
+    }
     return search;
+}
+
+std::string TableClockTime(const CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice) {
+    std::string text(MinuteText(clock).View().substr(11));
+    if (shownTwice) text += " (" + std::string(UtcOffsetText(offsetMinutes).View()) + ")";
+    return text;
 }
 
 std::string CheckSearchDays(std::int64_t days) {
@@ -215,9 +338,16 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
                                 std::string_view zoneName) {
     MomentOnClock result;
     result.reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
-    if (!result.reading.problem.empty()) {
+    const bool skipped = !result.reading.problem.empty();
+    if (skipped && setting.mode != TimeMode::Clock) {
         result.problem = result.reading.problem;
         return result;
+    }
+    if (skipped) {
+        // The clock's reading needs no instant: the time as entered, and a note of the jump.
+        result.reading.note = result.reading.problem + "; the point is that of " +
+                              std::string(MinuteText(clock).View().substr(11)) + " as entered";
+        result.reading.problem.clear();
     }
     result.moment = clock;
     if (setting.mode != TimeMode::Clock) {
@@ -235,6 +365,7 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
         return result;
     }
     result.pillars = pillars;
+    if (skipped) return result;
     // The stretch after this one, if it begins within the notice.
     const std::int64_t utc = result.reading.utcMinute;
     auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);
@@ -254,6 +385,15 @@ UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const Clo
     const std::int64_t notBefore = start - 2 * MinutesPerDay;
     const std::int64_t first = FirstUtcMinuteReaching(start, notBefore, setting, zone);
     return {first, FirstUtcMinuteReaching(start + MinutesPerDay, first, setting, zone)};
+}
+
+std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,
+                            std::string_view zoneName) {
+    const UtcSpan span = UtcSpanOfDay(day, setting, zone);
+    if (span.first < span.end) return {};
+    const std::string by = setting.mode == TimeMode::Clock ? "" : std::string(" by ") + TimeModeName(setting.mode) + " time";
+    return std::string(DateText(day).View()) + " never happened" + by + " in " + std::string(zoneName) + ": " +
+           DescribeJump(zone, span.first);
 }
 
 }  // namespace Cycles

@@ -53,6 +53,10 @@ public:
     // The first UTC minute from `notBefore` on at which the clock shows `clockMinute` or later;
     // a clock minute skipped by a change in spring gives the minute the clock jumps past it.
     std::int64_t FirstReaching(std::int64_t clockMinute, std::int64_t notBefore) const;
+    // Every UTC minute at which the clock shows `clockMinute`, in time order: none for a minute a
+    // change skips, two for one it shows again after being set back. The zone must know its
+    // changes from two days before the minute to two days after it.
+    std::vector<std::int64_t> UtcMinutesShowing(std::int64_t clockMinute) const;
     const std::vector<OffsetChange>& Changes() const { return changes_; }
 
 private:
@@ -66,9 +70,18 @@ struct ClockReading {
     std::string problem;  // the clock never shows that minute: the jump it falls into
     std::string note;     // the clock shows it twice: the first is taken, and this says so
 };
-// `zoneName` completes the texts: "the local time zone", "Europe/Madrid". The zone must know its
-// changes from two days before the minute to two days after it.
+// `zoneName` completes the texts: "Europe/Madrid". The zone must know its changes from two days
+// before the minute to two days after it.
 ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName);
+
+// A change of the clock at a UTC minute, as a practitioner reads it: "clocks jump from 02:00 to
+// 03:00 (UTC+01:00 to UTC+02:00)", with the dates where the jump crosses one ("from 2011-12-30
+// 00:00 to 2011-12-31 00:00").
+std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute);
+
+// The offsets a clock keeps between two UTC minutes: "UTC+02:00", or "UTC+02:00, UTC+01:00 from
+// 2026-10-25 02:00" (the time the clock shows after each change).
+std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo);
 
 // The moment the calculation takes: the clock's, or solar time at a longitude.
 struct TimeSetting {
@@ -93,17 +106,28 @@ struct OpenStretch {
     PillarSet pillars;          // the pillars of that moment
     ActivePoint man;
     ActivePoint woman;
+    // The clock's offsets in the first and last minute, and whether the clock shows that time
+    // twice (the hour repeated in autumn), when a table must say which of the two is meant.
+    std::int32_t offsetFirst = 0;
+    std::int32_t offsetLast = 0;
+    bool firstShownTwice = false;
+    bool lastShownTwice = false;
 };
 
 struct StretchSearch {
     std::vector<OpenStretch> stretches;
     std::string problem;  // set when the search reaches a moment outside the tables
+    // The UTC minutes asked for: a stretch may begin before them or end after them.
+    std::int64_t utcFrom = 0;
+    std::int64_t utcTo = 0;
 };
 
-// Every stretch from `utcFrom` up to `utcTo` (not included) in which a point of the query is open.
+// Every stretch from `utcFrom` up to `utcTo` (not included) in which a point of the query is open,
+// each whole: one open at `utcFrom` is given from the minute it opened, one still open at `utcTo`
+// until the minute it closes, so the same stretch has the same minutes whatever range found it.
 // Stretches that touch and show the same point for both sexes are one (a clock's change of
 // offset does not cut a stretch). The search is refused, naming the moment, when it reaches a
-// moment outside the tables.
+// moment outside the tables within the range.
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone);
 
@@ -115,7 +139,8 @@ inline constexpr std::int32_t LongestSearchDays = 366;
 // time by the zone, the moment of the time setting (the clock's, or solar time to the second),
 // its pillars, and the next stretch when it begins within five minutes. `problem` is set when the
 // clock never shows that minute (and then the reading's problem too) or the moment lies outside
-// the tables; the rest is then not to be read.
+// the tables; the rest is then not to be read. By the clock alone a minute the clock skips is still
+// answered as it was entered, as the designed windows answer it, and the reading's note says so.
 struct MomentOnClock {
     ClockReading reading;
     CivilMoment moment;
@@ -129,16 +154,24 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
 
 // The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
 // to the first of the next day's. For the clock, the clock's day; for solar time, the solar day.
+// Empty (first == end) for a day the clock skips, as Samoa's clocks skipped 2011-12-30.
 struct UtcSpan {
     std::int64_t first;
     std::int64_t end;
 };
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
+// Empty, or why there is no such day: "2011-12-30 never happened in Pacific/Apia: clocks jump
+// from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)".
+std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,
+                            std::string_view zoneName);
 // The UTC minutes of `days` days of the clock from `from`: from its midnight to the midnight after
 // the last day; a midnight the clock skips counts from the minute it jumps to. What a search covers.
 UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone);
 
 // A query for all sixty points: a day's plan is the search over one day.
 PointQuery EveryPointQuery();
+
+// A clock time in a table: "02:19", or "02:19 (UTC+02:00)" where the clock shows it twice.
+std::string TableClockTime(const CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice);
 
 }  // namespace Cycles

@@ -95,11 +95,16 @@ double EquationOfTime(std::int64_t utcSeconds) {
     return radians / RadiansPerDegree * 240.0;
 }
 
-std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode) {
+std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode, std::int32_t clockOffsetMinutes) {
     if (mode == TimeMode::Clock) return 0;
+    constexpr std::int64_t Day = 86400, HalfDay = Day / 2;
     double seconds = longitude * 240.0;
+    // The whole days that bring the longitude's distance from the clock's meridian into
+    // (-12 h, +12 h]: the floor of (12 h - distance) / 24 h.
+    const double distance = seconds - 60.0 * clockOffsetMinutes;
+    const std::int64_t days = Floor((static_cast<double>(HalfDay) - distance) / static_cast<double>(Day));
     if (mode == TimeMode::TrueSolar) seconds += EquationOfTime(utcSeconds);
-    return Floor(seconds + 0.5);
+    return Floor(seconds + 0.5) + days * Day;
 }
 
 std::string DescribeUncovered(const CivilMoment& moment, TimeMode mode) {
@@ -110,8 +115,8 @@ std::string DescribeUncovered(const CivilMoment& moment, TimeMode mode) {
 SolarMoment SolarMomentOf(const CivilMoment& clock, std::int32_t utcOffsetMinutes, double longitude, TimeMode mode) {
     const std::int64_t clockSeconds = SecondsFromCivil(clock);
     const std::int64_t utc = clockSeconds - std::int64_t{utcOffsetMinutes} * 60;
-    const std::int64_t solar = utc + SolarCorrection(utc, longitude, mode);
-    // Solar time lies within two days of the clock: move the clock's date a day at a time rather
+    const std::int64_t solar = utc + SolarCorrection(utc, longitude, mode, utcOffsetMinutes);
+    // Solar time lies within a day of the clock: move the clock's date a day at a time rather
     // than count the date afresh (the batch computes millions of these).
     std::int64_t second = clock.hour * 3600 + clock.minute * 60 + clock.second + (solar - clockSeconds);
     CivilDate date = clock.date;

@@ -28,13 +28,21 @@ double CosineOfDegrees(double degrees);
 // Apparent minus mean solar time, in seconds, at a UTC instant (seconds since 1970): the series of
 // Meeus, Astronomical Algorithms, eq. 28.3, from the sun's geometric mean longitude, its mean
 // anomaly, the orbit's eccentricity and the mean obliquity. Nutation, aberration and the few
-// seconds between universal and dynamical time are left out: they move it by well under a second.
+// seconds between universal and dynamical time are left out: over 2002..2061 the series stays
+// within 4 seconds of the apparent sun (the tests' own account of it, and an ephemeris).
 double EquationOfTime(std::int64_t utcSeconds);
 
-// Seconds that solar time at `longitude` (degrees, east positive) runs ahead of UTC at an instant:
-// longitude × 240 s, plus the equation of time for true solar time; 0 for the clock's mode. It is
-// computed in double and rounded once, to the nearest whole second, a half second up.
-std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode);
+// Seconds that solar time at `longitude` (degrees, east positive) runs ahead of UTC at an instant
+// when the practitioner's clock is `clockOffsetMinutes` ahead of UTC: longitude × 240 s, plus the
+// equation of time for true solar time; 0 for the clock's mode. It is computed in double and
+// rounded once, to the nearest whole second, a half second up.
+//
+// The place's calendar names the date: solar time lies within twelve hours (and the equation of
+// time) of the clock, never a day away. So the longitude's distance from the clock's own meridian
+// is taken within (-12 h, +12 h], moved by whole days where the two lie on either side of the date
+// line (Kiritimati's clock at UTC+14:00 with the sun of 157.4 W: half an hour behind the clock,
+// not a day and a half). 180 E and 180 W are one meridian and give one time.
+std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode, std::int32_t clockOffsetMinutes);
 
 // The moments the tables cover, to the minute.
 inline constexpr CivilMoment FirstCoveredMoment{{2002, 1, 1}, 0, 0, 0};

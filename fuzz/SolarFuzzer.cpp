@@ -1,6 +1,7 @@
 // Solar time on any finite inputs in range: an instant around the tables' sixty years, any
-// longitude and any offset clocks keep. The solar moment lies within half a day and the equation
-// of time of UTC, true solar time within 17 minutes of mean solar time, nothing is NaN, and the
+// longitude and any offset clocks keep. Mean solar time lies within half a day of the clock (the
+// place's date, on either side of the date line) and a whole number of days from UTC moved by four
+// minutes a degree, true solar time within 17 minutes of mean solar time, nothing is NaN, and the
 // moment the calculation takes is covered exactly when no refusal is given.
 
 #include <cmath>
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mean.utcSeconds != sun.utcSeconds || sun.utcSeconds != clockMinute * 60 - std::int64_t{offset} * 60) std::abort();
 
     const std::int64_t meanSeconds = Cycles::SecondsFromCivil(mean.moment), trueSeconds = Cycles::SecondsFromCivil(sun.moment);
-    if (std::llabs(meanSeconds - sun.utcSeconds) > 12 * 3600 + 1) std::abort();
+    if (std::llabs(meanSeconds - clockMinute * 60) > 12 * 3600 + 1) std::abort();
+    if (std::fabs(std::remainder(static_cast<double>(meanSeconds - sun.utcSeconds) - longitude * 240, 86400.0)) > 1) std::abort();
     if (std::llabs(trueSeconds - meanSeconds) > 17 * 60) std::abort();
     // The solar date moved a day at a time must be the date counted afresh.
     if (!(Cycles::CivilFromSeconds(trueSeconds) == sun.moment)) std::abort();

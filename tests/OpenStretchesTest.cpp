@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
@@ -35,6 +37,12 @@ Answer BruteForce(std::int64_t utcMinute, const TimeSetting& setting, const Cloc
     return {*SelectActivePoint(result.pillars, Sex::Man), *SelectActivePoint(result.pillars, Sex::Woman)};
 }
 
+// Apia's clock in 2011: UTC-10:00 (summer time) until Samoa moved west of the date line at its
+// midnight between 29 and 31 December, UTC+14:00 after: 2011-12-30 never happened there.
+ClockZone Apia2011() {
+    return ClockZone({{UtcMinute(2011, 12, 1, 0), -10 * 60}, {UtcMinute(2011, 12, 30, 10), 14 * 60}});
+}
+
 struct Window {
     const char* name;
     std::int64_t from;
@@ -54,6 +62,10 @@ std::vector<Window> Windows() {
         {"true solar, far west", UtcMinute(2014, 3, 13, 0), 3, {TimeMode::TrueSolar, -123.1}, ClockZone(-7 * 60)},
         {"true solar, date line east", UtcMinute(2030, 11, 1, 0), 2, {TimeMode::TrueSolar, 179.99}, ClockZone(12 * 60)},
         {"true solar, date line west", UtcMinute(2030, 2, 10, 0), 2, {TimeMode::TrueSolar, -179.99}, ClockZone(-12 * 60)},
+        {"true solar, Kiritimati: UTC+14:00 at 157.4 W", UtcMinute(2026, 6, 1, 0), 2, {TimeMode::TrueSolar, -157.4}, ClockZone(14 * 60)},
+        {"true solar, Apia across its skipped day", UtcMinute(2011, 12, 28, 12), 3, {TimeMode::TrueSolar, -171.77}, Apia2011()},
+        {"clock, Apia across its skipped day", UtcMinute(2011, 12, 28, 12), 3, {}, Apia2011()},
+        {"true solar, 180 E on a clock of UTC", UtcMinute(2030, 5, 1, 0), 2, {TimeMode::TrueSolar, 180}, ClockZone(0)},
         {"mean solar, Shanghai", UtcMinute(2020, 6, 30, 0), 2, {TimeMode::MeanSolar, 121.47}, ClockZone(8 * 60)},
         {"true solar, up to the tables' end", UtcMinute(2061, 12, 29, 0), 2, {TimeMode::TrueSolar, 0}, ClockZone(0)},
     };
@@ -80,9 +92,20 @@ TEST(OpenStretches, AgreeWithTheMomentCalculationMinuteByMinute) {
         const auto every = FindOpenStretches(EveryPointQuery(), w.from, to, w.setting, w.zone);
         ASSERT_EQ(every.problem, "");
         ASSERT_FALSE(every.stretches.empty());
-        // The stretches tile the window, and no two neighbours show the same points.
-        EXPECT_EQ(every.stretches.front().utcFirst, w.from);
-        EXPECT_EQ(every.stretches.back().utcEnd, to);
+        // The stretches tile the window, each whole: the first from the minute it opened, the last
+        // to the minute it closed, even beyond the window. No two neighbours show the same points.
+        EXPECT_LE(every.stretches.front().utcFirst, w.from);
+        EXPECT_GE(every.stretches.back().utcEnd, to);
+        const auto differs = [&](std::int64_t minute, const OpenStretch& s) {
+            const Answer a = BruteForce(minute, w.setting, w.zone);
+            return !(a.man == s.man && a.woman == s.woman);
+        };
+        if (w.from > UtcMinute(2002, 1, 1, 0)) EXPECT_TRUE(differs(every.stretches.front().utcFirst - 1, every.stretches.front()));
+        if (to < UtcMinute(2061, 12, 31, 0)) EXPECT_TRUE(differs(every.stretches.back().utcEnd, every.stretches.back()));
+        for (std::int64_t minute = every.stretches.front().utcFirst; minute < w.from; ++minute)
+            ASSERT_FALSE(differs(minute, every.stretches.front())) << "UTC minute " << minute;
+        for (std::int64_t minute = to; minute < every.stretches.back().utcEnd; ++minute)
+            ASSERT_FALSE(differs(minute, every.stretches.back())) << "UTC minute " << minute;
         for (std::size_t k = 0; k + 1 < every.stretches.size(); ++k) {
             EXPECT_EQ(every.stretches[k].utcEnd, every.stretches[k + 1].utcFirst);
             EXPECT_FALSE(every.stretches[k].man == every.stretches[k + 1].man &&
@@ -102,6 +125,7 @@ TEST(OpenStretches, AgreeWithTheMomentCalculationMinuteByMinute) {
             ASSERT_EQ(every.stretches[k].man, answer.man) << "UTC minute " << minute;
             ASSERT_EQ(every.stretches[k].woman, answer.woman) << "UTC minute " << minute;
             while (p < ofPoint.stretches.size() && ofPoint.stretches[p].utcEnd <= minute) ++p;
+            // (A stretch of the point open at the window's edges reaches beyond it as well.)
             const bool inPoint = p < ofPoint.stretches.size() && ofPoint.stretches[p].utcFirst <= minute;
             ASSERT_EQ(inPoint, point.Wants(answer.man.pointIndex)) << "UTC minute " << minute;
             while (m < ofMeridian.stretches.size() && ofMeridian.stretches[m].utcEnd <= minute) ++m;
@@ -142,6 +166,72 @@ TEST(OpenStretches, ADayIsThirteenStretchesWithTheClocksChangeInsideOne) {
     EXPECT_EQ(CalculationMinute(solar.first, sun, ClockZone(60)), UtcMinute(2026, 12, 15, 0));
     EXPECT_LT(CalculationMinute(solar.first - 1, sun, ClockZone(60)), UtcMinute(2026, 12, 15, 0));
     EXPECT_EQ(FindOpenStretches(EveryPointQuery(), solar.first, solar.end, sun, ClockZone(60)).stretches.size(), 13u);
+}
+
+TEST(OpenStretches, AStretchIsTheSameWhateverRangeFindsIt) {
+    // Madrid in June, true solar time at 8.5 W: the sun is 2 h 30 min behind the clock, so the
+    // clock's midnight falls inside stretches. J3 opened at 23:32 the evening before 2 June and
+    // J6 stays open past the midnight after it; a one-day and a two-day search give each whole.
+    const TimeSetting sun{TimeMode::TrueSolar, -8.5};
+    const ClockZone zone = Madrid2026();
+    PointQuery tripleHeater;
+    ASSERT_EQ(ReadPointQuery("j", tripleHeater), "");
+    const auto oneDay = UtcSpanOfClockDays({2026, 6, 2}, 1, zone);
+    const auto one = FindOpenStretches(tripleHeater, oneDay.first, oneDay.end, sun, zone);
+    ASSERT_EQ(one.problem, "");
+    ASSERT_GE(one.stretches.size(), 2u);
+    const auto& j3 = one.stretches.front();
+    EXPECT_EQ(TrimmedCode(j3.man), "J3");
+    EXPECT_EQ(j3.clockFirst, (CivilMoment{{2026, 6, 1}, 23, 32, 0}));
+    EXPECT_LT(j3.utcFirst, one.utcFrom);
+    const auto& j6 = one.stretches.back();
+    EXPECT_EQ(j6.clockLast.date, (CivilDate{2026, 6, 3}));
+    EXPECT_GT(j6.utcEnd, one.utcTo);
+    const auto twoDays = UtcSpanOfClockDays({2026, 6, 1}, 2, zone);
+    const auto two = FindOpenStretches(tripleHeater, twoDays.first, twoDays.end, sun, zone);
+    const auto same = std::find_if(two.stretches.begin(), two.stretches.end(),
+                                   [&](const OpenStretch& s) { return s.man == j3.man && s.utcEnd == j3.utcEnd; });
+    ASSERT_NE(same, two.stretches.end());
+    EXPECT_EQ(same->utcFirst, j3.utcFirst);
+}
+
+TEST(OpenStretches, ATimeTheClockShowsTwiceIsMarkedWithItsOffset) {
+    // The day Madrid's clocks go back, true solar time at 8.5 W: the solar day begins at the first
+    // 02:19 on the clock; its first stretch ends at the second 02:18, the next begins at the second
+    // 02:19.
+    const TimeSetting sun{TimeMode::TrueSolar, -8.5};
+    const auto span = UtcSpanOfDay({2026, 10, 25}, sun, Madrid2026());
+    const auto day = FindOpenStretches(EveryPointQuery(), span.first, span.end, sun, Madrid2026());
+    std::vector<std::string> marked;
+    for (const auto& s : day.stretches) {
+        if (s.firstShownTwice || s.lastShownTwice)
+            marked.push_back(TableClockTime(s.clockFirst, s.offsetFirst, s.firstShownTwice) + "-" +
+                             TableClockTime(s.clockLast, s.offsetLast, s.lastShownTwice));
+    }
+    EXPECT_EQ(marked, (std::vector<std::string>{"02:19 (UTC+02:00)-02:18 (UTC+01:00)", "02:19 (UTC+01:00)-04:18"}));
+    EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.end), "UTC+02:00, UTC+01:00 from 2026-10-25 02:00");
+    EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.first + 30), "UTC+02:00");
+}
+
+TEST(OpenStretches, ADayTheClockSkippedIsRefusedByItsJump) {
+    // Samoa skipped 2011-12-30: no plan of that day, by the clock or by the sun; the days around
+    // it are whole.
+    EXPECT_EQ(CheckDayHappens({2011, 12, 30}, {}, Apia2011(), "Pacific/Apia"),
+              "2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 "
+              "(UTC-10:00 to UTC+14:00)");
+    // The sun's date there moved with the clock's, from 29 December 22:3x to 30 December 22:3x:
+    // its 30 December lasted an hour and a half.
+    const auto solarDay = UtcSpanOfDay({2011, 12, 30}, {TimeMode::TrueSolar, -171.77}, Apia2011());
+    EXPECT_EQ(solarDay.first, UtcMinute(2011, 12, 30, 10));
+    EXPECT_GT(solarDay.end - solarDay.first, 60);
+    EXPECT_LT(solarDay.end - solarDay.first, 120);
+    for (const CivilDate day : {CivilDate{2011, 12, 29}, CivilDate{2011, 12, 31}}) {
+        EXPECT_EQ(CheckDayHappens(day, {}, Apia2011(), "Pacific/Apia"), "");
+        EXPECT_EQ(CheckDayHappens(day, {TimeMode::TrueSolar, -171.77}, Apia2011(), "Pacific/Apia"), "");
+    }
+    EXPECT_EQ(ReadClock(Apia2011(), UtcMinute(2011, 12, 30, 12), "Pacific/Apia").problem,
+              "clock time 2011-12-30 12:00 does not exist in Pacific/Apia: clocks jump from 2011-12-30 00:00 to "
+              "2011-12-31 00:00 (UTC-10:00 to UTC+14:00)");
 }
 
 TEST(OpenStretches, ASearchThatLeavesTheTablesIsRefusedByName) {
@@ -204,10 +294,17 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
     EXPECT_EQ(near.next->utcFirst - near.reading.utcMinute, 3);
     EXPECT_FALSE(ReadMomentOnClock({{2003, 10, 5}, 12, 54, 0}, {}, zone, "UTC").next);
 
-    // A skipped minute is the clock's problem; a moment outside the tables is the calculation's.
-    const auto skipped = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
-    EXPECT_EQ(skipped.problem, "clock time 2026-03-29 02:30 does not exist in Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)");
+    // A skipped minute is the clock's problem for solar time, which needs the instant; by the clock
+    // it is answered as entered, as the designed windows answer it, with a note. A moment outside
+    // the tables is the calculation's.
+    const std::string jump = "clock time 2026-03-29 02:30 does not exist in Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)";
+    const auto skipped = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {TimeMode::TrueSolar, -3.7}, Madrid2026(), "Madrid");
+    EXPECT_EQ(skipped.problem, jump);
     EXPECT_EQ(skipped.reading.problem, skipped.problem);
+    const auto byClock = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
+    EXPECT_EQ(byClock.problem, "");
+    EXPECT_EQ(byClock.reading.note, jump + "; the point is that of 02:30 as entered");
+    EXPECT_EQ(byClock.pillars, PillarsOf(2026, 3, 29, 2, 30).pillars);
     const auto early = ReadMomentOnClock({{2002, 1, 1}, 0, 10, 0}, {TimeMode::MeanSolar, -10}, zone, "UTC");
     EXPECT_EQ(early.problem, "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
     EXPECT_EQ(early.reading.problem, "");

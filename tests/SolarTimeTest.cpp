@@ -68,7 +68,7 @@ TEST(SolarTrigonometry, MatchesTheLibraryToTheLastBitsAtAnyAngle) {
 }
 
 // Recorded from the Linux build (x86-64, GCC 12); see the test below.
-constexpr std::uint64_t SolarBitsDigest = 4519114497347827717u;
+constexpr std::uint64_t SolarBitsDigest = 7332053365543958292u;
 
 TEST(SolarTrigonometry, GivesTheSameBitsOnEveryPlatform) {
     // The same instants and longitudes on Linux and under Wine (and, through zentavo-cli's
@@ -85,7 +85,7 @@ TEST(SolarTrigonometry, GivesTheSameBitsOnEveryPlatform) {
         std::uint64_t bits;
         std::memcpy(&bits, &exact, sizeof bits);
         mix(bits);
-        mix(static_cast<std::uint64_t>(SolarCorrection(instant, longitude, TimeMode::TrueSolar)));
+        mix(static_cast<std::uint64_t>(SolarCorrection(instant, longitude, TimeMode::TrueSolar, 0)));
         longitude = longitude >= 179.9 ? -179.95 : longitude + 0.77;
     }
     EXPECT_EQ(digest, SolarBitsDigest);
@@ -94,18 +94,19 @@ TEST(SolarTrigonometry, GivesTheSameBitsOnEveryPlatform) {
 TEST(SolarCorrection, IsFourMinutesADegreeRoundedOnceHalvesUp) {
     struct Case { double longitude; std::int64_t seconds; };
     const Case cases[] = {
-        {15, 3600}, {-15, -3600}, {13.4, 3216}, {-123.1, -29544}, {180, 43200}, {-180, -43200},
+        {15, 3600}, {-15, -3600}, {13.4, 3216}, {-123.1, -29544}, {180, 43200},
+        {-180, 43200},  // one meridian with 180 E: twelve hours from the clock of UTC, taken ahead
         {0.0025, 1},     // 0.6 s
         {0.00625, 2},    // 1.5 s: a half second goes up
         {-0.00625, -1},  // -1.5 s: up as well
         {-0.001, 0},     // -0.24 s
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SolarCorrection(Utc(2020, 6, 1, 12), c.longitude, TimeMode::MeanSolar), c.seconds) << c.longitude;
-    EXPECT_EQ(SolarCorrection(Utc(2020, 6, 1, 12), 50, TimeMode::Clock), 0);
+        EXPECT_EQ(SolarCorrection(Utc(2020, 6, 1, 12), c.longitude, TimeMode::MeanSolar, 0), c.seconds) << c.longitude;
+    EXPECT_EQ(SolarCorrection(Utc(2020, 6, 1, 12), 50, TimeMode::Clock, 0), 0);
     // True solar time rounds the sum once, not its two parts.
     const std::int64_t instant = Utc(2014, 3, 14, 17);
-    EXPECT_EQ(SolarCorrection(instant, -123.1, TimeMode::TrueSolar),
+    EXPECT_EQ(SolarCorrection(instant, -123.1, TimeMode::TrueSolar, -7 * 60),
               static_cast<std::int64_t>(std::floor(-123.1 * 240 + EquationOfTime(instant) + 0.5)));
 }
 
@@ -138,10 +139,56 @@ TEST(SolarMoment, MovesTheDateAcrossMidnightAndTheDayPillarWithIt) {
 TEST(SolarMoment, RefusesAMomentOutsideTheTablesByName) {
     const auto early = SolarMomentOf({{2002, 1, 1}, 0, 10, 0}, 0, -10, TimeMode::MeanSolar);
     EXPECT_EQ(early.problem, "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
-    const auto late = SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, -12 * 60, 180, TimeMode::TrueSolar);
+    const auto late = SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, 0, 2, TimeMode::TrueSolar);
     EXPECT_NE(late.problem.find("true solar time 2062-01-01 "), std::string::npos) << late.problem;
     // The last covered minute keeps its seconds and is taken.
     EXPECT_TRUE(SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, 0, 0.1, TimeMode::MeanSolar).problem.empty());
+}
+
+TEST(SolarMoment, KeepsThePlacesDateOnBothSidesOfTheDateLine) {
+    // Clock 12:00 with the sun of places on either side of the date line. The sun stands within
+    // twelve hours (and the equation of time) of the clock, on the clock's date here at noon.
+    // The expected times are the apparent sun's hour angle plus 12 h by PyEphem 4.1.4 (Debian's
+    // python3-ephem: local apparent sidereal time less the sun's apparent right ascension), whose
+    // date is taken within twelve hours of the clock; the series stays within 5 s of it.
+    struct Case { const char* place; std::int32_t offset; double longitude; CivilMoment clock; CivilMoment solar; };
+    const Case cases[] = {
+        // Kiritimati, UTC+14:00 at 157.4 W: 10 h 29 min 36 s behind UTC, half an hour behind its clock.
+        {"Kiritimati", 14 * 60, -157.4, {{2026, 6, 2}, 12, 0, 0}, {{2026, 6, 2}, 11, 32, 29}},
+        // Apia, UTC+13:00 at 171.77 W.
+        {"Apia", 13 * 60, -171.77, {{2026, 1, 15}, 12, 0, 0}, {{2026, 1, 15}, 11, 23, 43}},
+        // Chatham, UTC+13:45 in January at 176.55 W.
+        {"Chatham", 13 * 60 + 45, -176.55, {{2026, 1, 15}, 12, 0, 0}, {{2026, 1, 15}, 10, 19, 36}},
+        // Pago Pago, UTC-11:00 at 170.7 W: the ordinary side, no day to move.
+        {"Pago Pago", -11 * 60, -170.7, {{2026, 1, 15}, 12, 0, 0}, {{2026, 1, 15}, 11, 27, 38}},
+        // A clock west of the line with the sun east of it: UTC-11:00 at 175 E.
+        {"175 E on UTC-11:00", -11 * 60, 175, {{2026, 1, 15}, 12, 0, 0}, {{2026, 1, 15}, 10, 30, 26}},
+    };
+    for (const auto& c : cases) {
+        const auto result = SolarMomentOf(c.clock, c.offset, c.longitude, TimeMode::TrueSolar);
+        EXPECT_EQ(result.moment.date, c.solar.date) << c.place << ": " << SecondText(result.moment).View();
+        EXPECT_NEAR(static_cast<double>(SecondsFromCivil(result.moment)), static_cast<double>(SecondsFromCivil(c.solar)), 5)
+            << c.place << ": " << SecondText(result.moment).View();
+    }
+    // 180 E and 180 W are one meridian: one solar time, whatever the clock.
+    for (std::int32_t offset : {-12 * 60, -11 * 60, 0, 12 * 60, 12 * 60 + 45, 14 * 60})
+        for (const CivilMoment clock : {CivilMoment{{2026, 6, 2}, 0, 30, 0}, CivilMoment{{2026, 6, 2}, 23, 30, 0}})
+            EXPECT_EQ(SolarMomentOf(clock, offset, 180, TimeMode::TrueSolar).moment,
+                      SolarMomentOf(clock, offset, -180, TimeMode::TrueSolar).moment) << offset;
+}
+
+TEST(SolarMoment, NeverLiesMoreThanTwelveHoursAndTheEquationOfTimeFromTheClock) {
+    // Every clock offset a zone has had (UTC-12:00 to UTC+14:00, by quarter hours) with longitudes
+    // all round the earth: the sun is never a day away from the clock.
+    const CivilMoment clock{{2026, 11, 3}, 12, 0, 0};  // the equation of time near its largest, +16 min
+    for (std::int32_t offset = -12 * 60; offset <= 14 * 60; offset += 15) {
+        for (double longitude = -180; longitude <= 180; longitude += 0.7) {
+            const auto solar = SolarMomentOf(clock, offset, longitude, TimeMode::TrueSolar);
+            const std::int64_t ahead = SecondsFromCivil(solar.moment) - SecondsFromCivil(clock);
+            ASSERT_LE(ahead, 12 * 3600 + 17 * 60) << offset << " " << longitude;
+            ASSERT_GT(ahead, -12 * 3600 + 16 * 60) << offset << " " << longitude;
+        }
+    }
 }
 
 }  // namespace
