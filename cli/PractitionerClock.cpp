@@ -1,9 +1,18 @@
 #include "cli/PractitionerClock.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "Cycles/PlaceEntry.h"
+#include "Cycles/Quoting.h"
 
 namespace ZentavoCli {
 namespace {
@@ -32,7 +41,92 @@ std::tm LocalFields(std::time_t instant) {
     return fields;
 }
 
+#ifndef _WIN32
+// A zone file of the system's tz database: it begins with "TZif".
+bool IsZoneFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char magic[4] = {};
+    const bool zone = std::fread(magic, 1, 4, file) == 4 && std::string_view(magic, 4) == "TZif";
+    std::fclose(file);
+    return zone;
+}
+
+// A POSIX rule such as "CET-1CEST,M3.5.0,M10.5.0/3" or "<+0330>-3:30": a name of three letters or
+// more (or one in angle brackets), then an offset.
+bool IsPosixRule(std::string_view rule) {
+    std::size_t at = 0;
+    if (!rule.empty() && rule[0] == '<') {
+        at = rule.find('>');
+        if (at == std::string_view::npos || at < 4) return false;
+        ++at;
+    } else {
+        while (at < rule.size() && ((rule[at] >= 'A' && rule[at] <= 'Z') || (rule[at] >= 'a' && rule[at] <= 'z'))) ++at;
+        if (at < 3) return false;
+    }
+    if (at < rule.size() && (rule[at] == '+' || rule[at] == '-')) ++at;
+    return at < rule.size() && rule[at] >= '0' && rule[at] <= '9';
+}
+
+std::string ZoneDirectory() {
+    const char* directory = std::getenv("TZDIR");
+    return directory && *directory ? directory : "/usr/share/zoneinfo";
+}
+#endif
+
 }  // namespace
+
+LocalZoneName IdentifyLocalZone() {
+    const char* tz = std::getenv("TZ");
+#ifdef _WIN32
+    if (tz && *tz) return {tz, "from TZ", {}};
+    DYNAMIC_TIME_ZONE_INFORMATION information{};
+    if (GetDynamicTimeZoneInformation(&information) != TIME_ZONE_ID_INVALID && information.TimeZoneKeyName[0]) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, information.TimeZoneKeyName, -1, nullptr, 0, nullptr, nullptr);
+        std::string name(static_cast<std::size_t>(size > 1 ? size : 1), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, information.TimeZoneKeyName, -1, name.data(), size, nullptr, nullptr);
+        name.pop_back();
+        return {name, "the system's zone", {}};
+    }
+    return {"the system's zone", "Windows settings", {}};
+#else
+    if (tz) {
+        std::string name = tz;
+        if (!name.empty() && name[0] == ':') name.erase(0, 1);
+        if (name.empty()) return {"UTC", "TZ is empty", {}};
+        const std::string path = name[0] == '/' ? name : ZoneDirectory() + "/" + name;
+        if (IsZoneFile(path) || IsPosixRule(name)) return {name, "from TZ", {}};
+        return {name, "from TZ",
+                "TZ " + Cycles::Quoted(name) + " names no time zone this system has (none in " + ZoneDirectory() +
+                    "); set TZ to a zone such as Europe/Madrid, unset it for the system's zone, or give --utc-offset"};
+    }
+    // The system's zone: /etc/localtime, usually a link into the zone files.
+    char target[4096];
+    const ssize_t length = readlink("/etc/localtime", target, sizeof target - 1);
+    if (length > 0) {
+        const std::string link(target, static_cast<std::size_t>(length));
+        const std::size_t at = link.find("zoneinfo/");
+        if (at != std::string::npos) return {link.substr(at + 9), "the system's zone, from /etc/localtime", {}};
+    }
+    if (IsZoneFile("/etc/localtime")) {
+        if (std::FILE* file = std::fopen("/etc/timezone", "r")) {
+            char line[256] = {};
+            const bool read = std::fgets(line, sizeof line, file) != nullptr;
+            std::fclose(file);
+            std::string name = read ? line : "";
+            while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+            if (!name.empty() && name.find_first_of("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0b\x0c\x0d\x1b") == std::string::npos)
+                return {name, "the system's zone, from /etc/localtime and /etc/timezone", {}};
+        }
+        return {"the system's zone", "from /etc/localtime", {}};
+    }
+    return {"UTC", "no TZ is set and there is no /etc/localtime", {}};
+#endif
+}
+
+PractitionerClock::PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes) : fixed_(fixedOffsetMinutes) {
+    if (!fixed_) local_ = IdentifyLocalZone();
+}
 
 std::int32_t LocalOffsetAt(std::int64_t utcSeconds) {
     // The local fields counted as if they were UTC, less the instant: the offset, on any system.
@@ -70,11 +164,15 @@ ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
         const std::int64_t from = block * BlockMinutes - 3 * MinutesPerDay, to = (block + 1) * BlockMinutes + 3 * MinutesPerDay;
         kept = blocks_.emplace(block, ZoneBetween(from, to)).first;
     }
-    return Cycles::ReadClock(kept->second, clockMinute, "the local time zone");
+    return Cycles::ReadClock(kept->second, clockMinute, Name());
 }
 
 std::string PractitionerClock::Name() const {
-    return fixed_ ? std::string(Cycles::UtcOffsetText(*fixed_).View()) : std::string("the local time zone");
+    return fixed_ ? std::string(Cycles::UtcOffsetText(*fixed_).View()) : local_.name;
+}
+
+std::string PractitionerClock::Described() const {
+    return fixed_ ? Name() + " (--utc-offset)" : local_.name + " (" + local_.source + ")";
 }
 
 Cycles::CivilDate PractitionerClock::Today() const {

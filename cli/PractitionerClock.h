@@ -14,22 +14,38 @@ namespace ZentavoCli {
 
 using Cycles::ClockReading;
 
+// The local zone named, as the C library will read it: "Europe/Madrid" from "TZ", or the system's
+// zone and the file it was read from. `problem` says why it cannot be used: a TZ that names no
+// zone this system has, which the C library would quietly read as UTC.
+struct LocalZoneName {
+    std::string name;
+    std::string source;
+    std::string problem;
+};
+LocalZoneName IdentifyLocalZone();
+
 class PractitionerClock {
 public:
     // A fixed offset, or the local zone when there is none.
-    explicit PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes) : fixed_(fixedOffsetMinutes) {}
+    explicit PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes);
 
     // The UTC minute of a clock minute (civil minutes since 1970).
     ClockReading Read(std::int64_t clockMinute);
     // The clock's offsets from one UTC minute to another.
     Cycles::ClockZone ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const;
-    // "UTC+02:00", or "the local zone" for a zone whose offset may change.
+    // "UTC+02:00", or the local zone's name: "Europe/Madrid".
     std::string Name() const;
+    // Where it comes from: "Europe/Madrid (from TZ)", "UTC+02:00 (--utc-offset)".
+    std::string Described() const;
+    bool IsFixed() const { return fixed_.has_value(); }
+    // Why the local zone cannot be used, or nothing.
+    const std::string& Problem() const { return local_.problem; }
     // Today's date on this clock.
     Cycles::CivilDate Today() const;
 
 private:
     std::optional<std::int32_t> fixed_;
+    LocalZoneName local_;
     // The local zone's changes by the 64-day block of the minutes read, kept: a batch reads many
     // minutes, in any order, from a few decades at most.
     std::unordered_map<std::int64_t, Cycles::ClockZone> blocks_;

@@ -1,5 +1,6 @@
 #include "cli/Reports.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -53,14 +54,14 @@ std::string DescribeMoment(const Moment& moment) {
     return out;
 }
 
-std::string StretchTableHeading() {
-    return PadTo("time", TimeWidth) + PadTo("hour", HourWidth) + PadTo("meridian", MeridianWidth) + PadTo("man", ManWidth) +
+std::string StretchTableHeading(std::size_t timeWidth) {
+    return PadTo("time", std::max(timeWidth, TimeWidth)) + PadTo("hour", HourWidth) + PadTo("meridian", MeridianWidth) + PadTo("man", ManWidth) +
            "woman\n";
 }
 
 std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,
-                       const Cycles::ActivePoint& woman) {
-    return PadTo(std::string(time), TimeWidth) + PadTo(std::string(hourTriple.substr(0, 2)), HourWidth) +
+                       const Cycles::ActivePoint& woman, std::size_t timeWidth) {
+    return PadTo(std::string(time), std::max(timeWidth, TimeWidth)) + PadTo(std::string(hourTriple.substr(0, 2)), HourWidth) +
            PadTo(std::string(Cycles::MeridianName(hourTriple[1])), MeridianWidth) + PadTo(ShortPlace(man), ManWidth) +
            ShortPlace(woman) + "\n";
 }

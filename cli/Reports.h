@@ -20,8 +20,9 @@ std::string DaySchedule(const Date& date);
 
 // The columns of a day's plan, which a search's table shares: the heading, and one stretch: its
 // time, the hour pair and meridian, and the point's code, hand and side for a man and a woman.
-std::string StretchTableHeading();
+// The time column is at least `timeWidth` wide (14 characters, or more for a longer time).
+std::string StretchTableHeading(std::size_t timeWidth = 0);
 std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,
-                       const Cycles::ActivePoint& woman);
+                       const Cycles::ActivePoint& woman, std::size_t timeWidth = 0);
 
 }  // namespace ZentavoCli

@@ -1,5 +1,8 @@
 #include "cli/SolarReports.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/PlaceEntry.h"
@@ -18,9 +21,10 @@ std::int64_t ClockMinuteOf(const Date& date, std::int32_t hour = 0, std::int32_t
 std::string Hhmm(const Cycles::CivilMoment& moment) { return std::string(Cycles::MinuteText(moment).View().substr(11)); }
 
 // "23:47-00:46+1": a stretch's first and last clock minutes, with the days its end lies after
-// its start.
+// its start, and the offset beside a time the clock shows twice.
 std::string ClockSpan(const Cycles::OpenStretch& stretch) {
-    std::string text = Hhmm(stretch.clockFirst) + "-" + Hhmm(stretch.clockLast);
+    std::string text = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice) + "-" +
+                       Cycles::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
     const std::int64_t days = Cycles::DaysFromCivil(stretch.clockLast.date.year, stretch.clockLast.date.month,
                                                     stretch.clockLast.date.day) -
                               Cycles::DaysFromCivil(stretch.clockFirst.date.year, stretch.clockFirst.date.month,
@@ -29,14 +33,46 @@ std::string ClockSpan(const Cycles::OpenStretch& stretch) {
     return text;
 }
 
-
-// One row per stretch under a date column: the date its clock time begins on.
+// One row per stretch under a date column: the date its clock time begins on. A stretch open
+// before or after the days asked is given whole, and says so.
 std::string DatedRows(const Cycles::StretchSearch& found) {
-    std::string out = "date        " + StretchTableHeading();
-    for (const auto& stretch : found.stretches)
-        out += std::string(Cycles::DateText(stretch.clockFirst.date).View()) + "  " +
-               StretchRow(ClockSpan(stretch), stretch.pillars.hour.View(), stretch.man, stretch.woman);
+    std::vector<std::string> spans;
+    std::size_t width = 0;
+    for (const auto& stretch : found.stretches) {
+        spans.push_back(ClockSpan(stretch));
+        width = std::max(width, spans.back().size() + 2);
+    }
+    std::string out = "date        " + StretchTableHeading(width);
+    for (std::size_t i = 0; i < found.stretches.size(); ++i) {
+        const auto& stretch = found.stretches[i];
+        std::string row = std::string(Cycles::DateText(stretch.clockFirst.date).View()) + "  " +
+                          StretchRow(spans[i], stretch.pillars.hour.View(), stretch.man, stretch.woman, width);
+        const bool before = stretch.utcFirst < found.utcFrom, after = stretch.utcEnd > found.utcTo;
+        if (before || after) {
+            row.pop_back();
+            row += before && after ? "  (open before and after the days asked)"
+                   : before        ? "  (opened before the days asked)"
+                                   : "  (closes after the days asked)";
+            row += "\n";
+        }
+        out += row;
+    }
     return out;
+}
+
+// "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
+std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
+    if (clock.IsFixed()) return "times on the clock at " + clock.Described();
+    std::string text = "times on the clock of " + clock.Described();
+    if (found.utcTo <= found.utcFrom) return text;
+    std::int64_t first = found.utcFrom, end = found.utcTo;
+    if (!found.stretches.empty()) {
+        first = std::min(first, found.stretches.front().utcFirst);
+        end = std::max(end, found.stretches.back().utcEnd);
+    }
+    const Cycles::ClockZone zone = clock.ZoneBetween(first - 2 * MinutesPerDay, end + 2 * MinutesPerDay);
+    text += ": " + Cycles::DescribeOffsets(zone, first, end);
+    return text;
 }
 
 }  // namespace
@@ -58,7 +94,8 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     Report report;
     report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + SettingText(setting) +
                   "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
-                  std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) + ")\n";
+                  std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) +
+                  (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
     if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
     if (answer.next) {
@@ -74,15 +111,17 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
 
 Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
     const std::int64_t start = ClockMinuteOf(date);
-    const Cycles::ClockZone zone = clock.ZoneBetween(start - 2 * MinutesPerDay, start + 3 * MinutesPerDay);
-    const Cycles::UtcSpan span = Cycles::UtcSpanOfDay({date.year, date.month, date.day}, setting, zone);
+    const Cycles::ClockZone zone = clock.ZoneBetween(start - 3 * MinutesPerDay, start + 4 * MinutesPerDay);
+    const Cycles::CivilDate day{date.year, date.month, date.day};
+    if (auto never = Cycles::CheckDayHappens(day, setting, zone, clock.Name()); !never.empty()) return {{}, never, 0, 0};
+    const Cycles::UtcSpan span = Cycles::UtcSpanOfDay(day, setting, zone);
     return Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
 }
 
 Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
                                       const Cycles::TimeSetting& setting, PractitionerClock& clock) {
     const std::int64_t first = ClockMinuteOf(from);
-    const Cycles::ClockZone zone = clock.ZoneBetween(first - 2 * MinutesPerDay, first + (days + 2) * MinutesPerDay);
+    const Cycles::ClockZone zone = clock.ZoneBetween(first - 3 * MinutesPerDay, first + (days + 3) * MinutesPerDay);
     const auto span = Cycles::UtcSpanOfClockDays({from.year, from.month, from.day}, days, zone);
     return Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
 }
@@ -90,7 +129,7 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
 std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
                              const PractitionerClock& clock) {
     std::string out = std::string(Cycles::DateText({date.year, date.month, date.day}).View()) + ", the day by " +
-                      SettingText(setting) + "; times on the clock, " + clock.Name() + "\n";
+                      SettingText(setting) + "; " + ClockHeading(clock, day) + "\n";
     if (day.stretches.empty()) return out;
     const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
     for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
@@ -102,7 +141,7 @@ std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::i
                        const PractitionerClock& clock) {
     std::string out = query.name + " open, " + std::to_string(days) + (days == 1 ? " day" : " days") + " from " +
                       std::string(Cycles::DateText({from.year, from.month, from.day}).View()) + ", by " +
-                      SettingText(setting) + "; times on the clock, " + clock.Name() + "\n";
+                      SettingText(setting) + "; " + ClockHeading(clock, found) + "\n";
     if (found.stretches.empty()) return out + "not open in these days\n";
     return out + "\n" + DatedRows(found);
 }

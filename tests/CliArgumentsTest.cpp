@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "cli/Batch.h"
+#include "cli/CommandLine.h"
+#include "cli/OptionReader.h"
 #include "cli/MomentArguments.h"
 
 namespace ZentavoCli {
@@ -171,6 +173,64 @@ TEST(RunBatch, OneLengthLimitAndNoneForSkippedLines) {
         EXPECT_EQ(err.ReadBack(), c.reasons);
         const std::string printed = out.ReadBack();
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), c.answers) << c.reasons;
+    }
+}
+
+TEST(ReadOptionList, TheUsualConventions) {
+    const std::vector<OptionSpec> specs = {{"h"}, {"ics"}, {"find", true}, {"longitude", true}};
+    struct Case { std::vector<std::string> arguments; const char* problem; const char* find; const char* longitude; std::size_t positional; };
+    const Case cases[] = {
+        {{"--find=F1", "x"}, "", "F1", nullptr, 1},
+        {{"--find", "F1"}, "", "F1", nullptr, 0},
+        {{"--longitude", "-3.7"}, "", nullptr, "-3.7", 0},   // a negative number is a value
+        {{"--find="}, "", "", nullptr, 0},
+        {{"--find", "a", "--find=b"}, "", "b", nullptr, 0},  // the last one counts
+        {{"--", "--find=F1", "-h"}, "", nullptr, nullptr, 2},
+        {{"-"}, "", nullptr, nullptr, 1},
+        {{"--find"}, "--find needs a value", nullptr, nullptr, 0},
+        {{"--find", "--ics"}, "--find needs a value", nullptr, nullptr, 0},
+        {{"--ics=yes"}, "--ics takes no value", nullptr, nullptr, 0},
+        {{"--verison=1"}, "unknown option '--verison'", nullptr, nullptr, 0},
+        {{"-hv"}, "unknown option '-hv'", nullptr, nullptr, 0},
+        {{"--h"}, "unknown option '--h'", nullptr, nullptr, 0},
+        {{"-ics"}, "unknown option '-ics'", nullptr, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadOptionList(c.arguments, specs);
+        EXPECT_EQ(read.problem, c.problem) << c.arguments.front();
+        if (*c.problem) continue;
+        EXPECT_EQ(read.Has("find"), c.find != nullptr) << c.arguments.front();
+        if (c.find) EXPECT_EQ(read.Value("find"), c.find);
+        if (c.longitude) EXPECT_EQ(read.Value("longitude"), c.longitude);
+        EXPECT_EQ(read.positional.size(), c.positional) << c.arguments.front();
+    }
+}
+
+// Every option with a value of a million characters (and one option so long): a refusal that
+// quotes the start of it, never a crash. Reading options once overflowed the stack from about
+// 30,000 characters on.
+TEST(RunCommandLine, RefusesArgumentsOfAnyLength) {
+    const std::string huge(1'000'000, 'a');
+    struct Case { std::vector<std::string> arguments; int status; const char* starts; };
+    const Case cases[] = {
+        {{"--find=" + huge}, Refused, "zentavo-cli: point 'aaaa"},
+        {{"--find=F1", "--from=" + huge}, Refused, "zentavo-cli: date 'aaaa"},
+        {{"--find=F1", "--days=" + huge}, Refused, "zentavo-cli: days 'aaaa"},
+        {{"--schedule=" + huge}, Refused, "zentavo-cli: date 'aaaa"},
+        {{"--solar-time=" + huge, "--longitude=1", "2003-10-05", "14:30", "m"}, WrongUsage, "zentavo-cli: --solar-time takes mean or true, not 'aaaa"},
+        {{"--solar-time=mean", "--longitude=" + huge, "2003-10-05", "14:30", "m"}, Refused, "zentavo-cli: longitude 'aaaa"},
+        {{"--utc-offset=" + huge, "--find=F1"}, Refused, "zentavo-cli: UTC offset 'aaaa"},
+        {{"--" + huge + "=1"}, WrongUsage, "zentavo-cli: unknown option '--aaaa"},
+        {{huge, "14:30", "m"}, Refused, "zentavo-cli: date 'aaaa"},
+    };
+    for (const auto& c : cases) {
+        ScratchFile in("in"), out("out"), err("err");
+        ASSERT_TRUE(in.get() && out.get() && err.get());
+        EXPECT_EQ(RunCommandLine(c.arguments, in.get(), out.get(), err.get()), c.status) << c.starts;
+        const std::string reason = err.ReadBack();
+        EXPECT_EQ(reason.rfind(c.starts, 0), 0u) << reason.substr(0, 200);
+        EXPECT_LT(reason.size(), 300u);
+        EXPECT_EQ(out.ReadBack(), "");
     }
 }
 

@@ -34,12 +34,13 @@ MOMENTS
 # 2. The local zone, daylight saving included: July in Madrid is UTC+02:00.
 a=$(TZ=Europe/Madrid "$cli" --solar-time=true --longitude=-3.7 2026-07-15 14:30 w)
 b=$("$cli" --solar-time=true --longitude=-3.7 --utc-offset=+02:00 2026-07-15 14:30 w)
-[[ $a == "$b" ]] || fail "TZ=Europe/Madrid in July is not UTC+02:00"
+[[ ${a#*$'\n'} == "${b#*$'\n'}" ]] || fail "TZ=Europe/Madrid in July is not UTC+02:00"
+[[ ${a%%$'\n'*} == *"clock 2026-07-15 14:30 at UTC+02:00, Europe/Madrid (from TZ))" ]] || fail "the zone is not named: '${a%%$'\n'*}'"
 err=$(TZ=Europe/Madrid "$cli" --solar-time=true --longitude=-3.7 2026-03-29 02:30 w 2>&1 >/dev/null)
-[[ $? == 1 && $err == "zentavo-cli: clock time 2026-03-29 02:30 does not exist in the local time zone: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)" ]] ||
+[[ $? == 1 && $err == "zentavo-cli: clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)" ]] ||
   fail "a skipped clock time: '$err'"
 out=$(TZ=Europe/Madrid "$cli" --solar-time=true --longitude=-3.7 2026-10-25 02:30 w)
-[[ $out == *$'\nnote: clock time 2026-10-25 02:30 happens twice in the local time zone (UTC+02:00, then UTC+01:00); the first is used' ]] ||
+[[ $out == *$'\nnote: clock time 2026-10-25 02:30 happens twice in Europe/Madrid (UTC+02:00, then UTC+01:00); the first is used' ]] ||
   fail "a clock time shown twice: '$out'"
 [[ $out == "solar time 2026-10-25 00:31:"* ]] || fail "a clock time shown twice takes the first: '${out%%$'\n'*}'"
 
@@ -62,7 +63,7 @@ far=$("$cli" --solar-time=mean --longitude=0 --utc-offset=Z 2003-10-05 12:54 man
 [[ $far != *next:* ]] || fail "a next point six minutes before it"
 
 # 5. A refused search or plan writes nothing to standard output; a full disk is reported.
-for args in "--find=F1 --from=2061-12-30 --days=5 --ics --utc-offset=Z" "--find=f --from=2061-12-31 --days=1 --ics --solar-time=true --longitude=179 --utc-offset=-12"; do
+for args in "--find=F1 --from=2061-12-30 --days=5 --ics --utc-offset=Z" "--find=f --from=2061-12-31 --days=1 --ics --solar-time=true --longitude=2 --utc-offset=Z"; do
   # shellcheck disable=SC2086
   out=$("$cli" $args 2>/dev/null)
   status=$?
@@ -81,6 +82,62 @@ plan=$("$cli" --schedule=2026-12-15 --solar-time=true --longitude=13.4 --utc-off
 rows=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2}  ' <<<"$plan")
 [[ $rows == 13 ]] || fail "the solar plan has $rows stretches"
 [[ $(sed -n 7p <<<"$plan") == "2026-12-15  00:02-01:01"* ]] || fail "the solar plan's first stretch: '$(sed -n 7p <<<"$plan")'"
+
+# 7. Both sides of the date line: the sun's date is the place's, within twelve hours of the clock.
+# Kiritimati keeps UTC+14:00 at 157.4 W; its sun is half an hour behind the clock, on the same day.
+out=$(TZ=Pacific/Kiritimati "$cli" --solar-time=true --longitude=157.4W 2026-06-02 12:00 man)
+[[ $out == "solar time 2026-06-02 11:32:"* ]] || fail "Kiritimati: '${out%%$'\n'*}'"
+for zone in Pacific/Kiritimati:-157.4 Pacific/Apia:-171.77 Pacific/Chatham:-176.55 Pacific/Tongatapu:-175.2 \
+            Pacific/Fakaofo:-171.23 Pacific/Kanton:-171.72 Pacific/Pago_Pago:-170.7 Pacific/Fiji:178.42 Pacific/Tarawa:173.0; do
+  for clock in "00:30" "12:00" "23:30"; do
+    first=$(TZ=${zone%%:*} "$cli" --solar-time=true --longitude="${zone#*:}" 2026-06-02 "$clock" m | head -n 1)
+    [[ $first =~ ^solar\ time\ ([0-9-]+)\ ([0-9]{2}):([0-9]{2}) ]] || { fail "${zone%%:*} $clock: '$first'"; continue; }
+    solar=$(( (10#$(date -u -d "${BASH_REMATCH[1]}" +%s) - 10#$(date -u -d 2026-06-02 +%s)) / 60 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]} ))
+    clockMinutes=$(( 10#${clock:0:2} * 60 + 10#${clock:3:2} ))
+    (( solar - clockMinutes <= 12 * 60 + 17 && clockMinutes - solar <= 12 * 60 + 17 )) || fail "${zone%%:*} $clock: sun $solar min, clock $clockMinutes"
+  done
+done
+east=$("$cli" --solar-time=true --longitude=180 --utc-offset=Z 2026-06-02 12:00 m | head -n 1)
+west=$("$cli" --solar-time=true --longitude=-180 --utc-offset=Z 2026-06-02 12:00 m | head -n 1)
+[[ ${east%%(*} == "${west%%(*}" ]] || fail "180 E '$east' and 180 W '$west' differ"
+
+# 8. A search gives each stretch whole, marked where it reaches beyond the days asked, with one UID
+# whatever the range; the heading names the zone and its offsets.
+one=$(TZ=Europe/Madrid "$cli" --find=j --from=2026-06-02 --days=1 --solar-time=true --longitude=-8.5)
+[[ $one == "Triple Heater open, 1 day from 2026-06-02, by true solar time at longitude 8.5 W; times on the clock of Europe/Madrid (from TZ): UTC+02:00"$'\n'* ]] ||
+  fail "the search's heading: '${one%%$'\n'*}'"
+[[ $one == *$'\n2026-06-01  23:32-01:31+1  Dj'*'(opened before the days asked)'$'\n'* ]] || fail "J3 not whole: '$one'"
+[[ $one == *'J6 '*'(closes after the days asked)' ]] || fail "J6 not whole: '$one'"
+uids() { grep '^UID:' | tr -d '\r' | sort; }
+a=$(TZ=Europe/Madrid "$cli" --find=j --from=2026-06-02 --days=1 --solar-time=true --longitude=-8.5 --ics | uids)
+b=$(TZ=Europe/Madrid "$cli" --find=j --from=2026-06-01 --days=2 --solar-time=true --longitude=-8.5 --ics | uids)
+[[ -n $a && $(comm -23 <(echo "$a") <(echo "$b")) == "" ]] || fail "UIDs of a one-day search not among the two-day one's: '$a' / '$b'"
+
+# 9. The repeated autumn hour says which showing it means.
+plan=$(TZ=Europe/Madrid "$cli" --schedule=2026-10-25 --solar-time=true --longitude=-8.5)
+[[ $plan == *'02:19 (UTC+02:00)-02:18 (UTC+01:00)  Bk'* && $plan == *'02:19 (UTC+01:00)-04:18'*'Al'* ]] || fail "the repeated hour: '$plan'"
+[[ ${plan%%$'\n'*} == *"Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00" ]] || fail "the plan's offsets: '${plan%%$'\n'*}'"
+
+# 10. A TZ that names no zone is refused, not read as UTC; a day the clock skipped is refused.
+for args in "--find=F1" "--schedule=2026-06-02" "--solar-time=true --longitude=3.7W 2026-06-02 12:00 m"; do
+  # shellcheck disable=SC2086
+  err=$(TZ=Europe/Madird "$cli" $args 2>&1 >/dev/null)
+  [[ $? == 1 && $err == "zentavo-cli: TZ 'Europe/Madird' names no time zone this system has"* ]] || fail "TZ=Europe/Madird $args: '$err'"
+done
+[[ $(TZ=CET-1CEST,M3.5.0,M10.5.0/3 "$cli" --find=F1 --from=2026-06-02 --days=1 | head -n 1) == *"CET-1CEST,M3.5.0,M10.5.0/3 (from TZ): UTC+02:00" ]] ||
+  fail "a POSIX TZ rule is refused"
+TZ=Europe/Madird "$cli" 2003-10-05 14:30 man >/dev/null || fail "the clock's moment needs no zone, yet was refused"
+for args in "--schedule=2011-12-30" "--schedule=2011-12-30 --ics"; do
+  # shellcheck disable=SC2086
+  out=$(TZ=Pacific/Apia "$cli" $args 2>/tmp/zentavo-solar-err.$$)
+  status=$?
+  err=$(cat /tmp/zentavo-solar-err.$$)
+  if [[ $args == --schedule* ]]; then
+    [[ $status == 1 && -z $out && $err == "zentavo-cli: 2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)" ]] ||
+      fail "Apia $args: $status '$err' '${out:0:60}'"
+  fi
+done
+rm -f /tmp/zentavo-solar-err.$$
 
 if ((failures > 0)); then
   echo "$failures failures" >&2

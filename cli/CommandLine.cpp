@@ -1,0 +1,190 @@
+// zentavo-cli's entry: the arguments read, the mode chosen, the answer written.
+
+#include "cli/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <optional>
+
+#include "Cycles/Calendar.h"
+#include "Cycles/PlaceEntry.h"
+#include "cli/Batch.h"
+#include "cli/ExitStatus.h"
+#include "cli/MomentArguments.h"
+#include "cli/OptionReader.h"
+#include "cli/PractitionerClock.h"
+#include "cli/ReadingGuideText.h"
+#include "cli/Reports.h"
+#include "cli/SolarReports.h"
+#include "generated/ZentavoVersion.h"
+
+namespace ZentavoCli {
+namespace {
+
+constexpr const char* Usage =
+    "Usage:\n"
+    "  zentavo-cli DATE TIME SEX           the pillars and the open point of one moment\n"
+    "  zentavo-cli --schedule DATE         the pillars and the points of every stretch of a day\n"
+    "  zentavo-cli --batch                 one result line per line \"DATE TIME SEX\" of standard input\n"
+    "  zentavo-cli --find=POINT [--from=DATE] [--days=N]\n"
+    "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
+    "                                      is open, N days (1..366, 7 if not given) from DATE (today)\n"
+    "  zentavo-cli -h, --help              this text\n"
+    "  zentavo-cli -v, -V, --version       the version\n"
+    "\n"
+    "DATE is YYYY-MM-DD from 2002-01-01 to 2061-12-31. TIME is a two-digit hour and two-digit\n"
+    "minutes on a 24-hour clock: 14:30, 1430, 14.30 or 14-30. SEX is man or woman (m or w, in any\n"
+    "case). --schedule=DATE and -- before arguments that begin with a dash work too.\n"
+    "\n"
+    "Solar time and the calendar (with a moment, --schedule, --batch or --find):\n"
+    "  --solar-time=mean|true   follow local mean or true (sundial) solar time instead of the clock\n"
+    "  --longitude=DEG          the place: 13.4, -3.7, 3.7W, 13.4E, 13,4 or 13\u00b024'E (east positive)\n"
+    "  --utc-offset=OFFSET      the clock's offset from UTC: +02:00, +2, -03:30 or Z; without it,\n"
+    "                           the local time zone (TZ, or the system's), daylight saving included;\n"
+    "                           a TZ that names no zone on this system is refused\n"
+    "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
+    "A moment in solar time begins with a line \"solar time YYYY-MM-DD HH:MM:SS (...)\"; the plan and\n"
+    "the search give clock times under a heading that names the zone and its offsets, each stretch\n"
+    "whole (even where it begins before or ends after the days asked), and the offset beside a\n"
+    "clock time that happens twice; --batch adds the solar date and time as two last fields.\n"
+    "\n"
+    "Exit status: 0 done; 1 a moment (or a batch line, a longitude, an offset, a point) cannot be\n"
+    "read or lies outside the tables; 2 wrong usage; 3 the input could not be read or the results\n"
+    "could not be written.\n";
+
+const std::vector<OptionSpec> Options = {
+    {"h"}, {"help"}, {"v"}, {"version"}, {"V"}, {"batch"}, {"ics"},
+    {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
+    {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
+};
+
+class Session {
+public:
+    Session(std::FILE* in, std::FILE* out, std::FILE* err) : in_(in), out_(out), err_(err) {}
+
+    int Run(const std::vector<std::string>& arguments);
+
+private:
+    int WrongUsage(const std::string& problem) {
+        std::fprintf(err_, "zentavo-cli: %s\nTry 'zentavo-cli --help'.\n", problem.c_str());
+        return ExitStatus::WrongUsage;
+    }
+
+    int Refuse(const std::string& reason) {
+        std::fprintf(err_, "zentavo-cli: %s\n", reason.c_str());
+        return ExitStatus::Refused;
+    }
+
+    // Every write is checked, the last flush too: a full disk or a closed output is a failure.
+    int Print(const std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
+            std::fprintf(err_, "zentavo-cli: cannot write the results: %s\n", std::strerror(errno));
+            return ExitStatus::InputOutputError;
+        }
+        return ExitStatus::Success;
+    }
+
+    int Calendar(const Cycles::StretchSearch& found, const Cycles::TimeSetting& followed) {
+        return Print(Cycles::WriteCalendar(Cycles::CalendarEventsOf(found.stretches, followed),
+                                           static_cast<std::int64_t>(std::time(nullptr))));
+    }
+
+    std::FILE* in_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+int Session::Run(const std::vector<std::string>& arguments) {
+    const ReadOptions given = ReadOptionList(arguments, Options);
+    if (!given.problem.empty()) {
+        if (given.problem == "--schedule needs a value") return WrongUsage("--schedule needs a DATE");
+        return WrongUsage(given.problem);
+    }
+    const auto& positional = given.positional;
+    const bool help = given.Has("help") || given.Has("h"), version = given.Has("version") || given.Has("v") || given.Has("V");
+    const int modes = (help ? 1 : 0) + (version ? 1 : 0) + (given.Has("batch") ? 1 : 0) + (given.Has("schedule") ? 1 : 0) +
+                      (given.Has("find") ? 1 : 0) + (positional.empty() ? 0 : 1);
+    if (modes == 0) return WrongUsage("missing DATE TIME SEX");
+    if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
+
+    if (help) return Print(std::string(Usage) + "\n" + GuideAsText(100));
+    if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
+
+    // Options that go with some modes only.
+    const bool finding = given.Has("find"), planning = given.Has("schedule");
+    if ((given.Has("from") || given.Has("days")) && !finding) return WrongUsage("--from and --days go with --find");
+    if (given.Has("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
+    const bool solar = given.Has("solar-time");
+    if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
+    Cycles::TimeSetting setting;
+    if (solar) {
+        const std::string& kind = given.Value("solar-time");
+        if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
+        if (!given.Has("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
+        setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
+        if (auto wrong = Cycles::ReadLongitude(given.Value("longitude"), setting.longitude); !wrong.empty())
+            return Refuse(wrong);
+    }
+    std::optional<std::int32_t> offset;
+    if (given.Has("utc-offset")) {
+        std::int32_t minutes = 0;
+        if (auto wrong = Cycles::ReadUtcOffset(given.Value("utc-offset"), minutes); !wrong.empty()) return Refuse(wrong);
+        offset = minutes;
+    }
+    PractitionerClock clock(offset);
+    // The clock's moments of the designed answers need no zone; everything that reads one is
+    // refused rather than given in a zone the user did not mean.
+    const bool readsZone = solar || planning || finding;
+    if (readsZone && !clock.Problem().empty()) return Refuse(clock.Problem());
+
+    if (given.Has("batch")) {
+        SolarBatch batch{setting, &clock};
+        return RunBatch(in_, out_, err_, solar ? &batch : nullptr);
+    }
+    if (planning) {
+        Date date;
+        if (auto wrong = ParseDate(given.Value("schedule"), date); !wrong.empty()) return Refuse(wrong);
+        const auto day = DayOfStretches(date, setting, clock);
+        if (!day.problem.empty()) return Refuse(day.problem);
+        if (given.Has("ics")) return Calendar(day, setting);
+        return Print(solar ? SolarDaySchedule(date, day, setting, clock) : DaySchedule(date));
+    }
+    if (finding) {
+        Cycles::PointQuery query;
+        if (auto wrong = Cycles::ReadPointQuery(given.Value("find"), query); !wrong.empty()) return Refuse(wrong);
+        const Cycles::CivilDate today = clock.Today();
+        Date from{today.year, today.month, today.day};
+        if (given.Has("from"))
+            if (auto wrong = ParseDate(given.Value("from"), from); !wrong.empty()) return Refuse(wrong);
+        std::int32_t days = 7;
+        if (given.Has("days"))
+            if (auto wrong = ParseDays(given.Value("days"), days); !wrong.empty()) return Refuse(wrong);
+        const auto found = SearchStretches(query, from, days, setting, clock);
+        if (!found.problem.empty()) return Refuse(found.problem);
+        return given.Has("ics") ? Calendar(found, setting) : Print(FoundTable(query, from, days, found, setting, clock));
+    }
+    if (positional.size() != 3)
+        return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));
+    Moment moment;
+    if (auto wrong = ParseMoment(positional[0], positional[1], positional[2], moment); !wrong.empty()) return Refuse(wrong);
+    if (!solar) return Print(DescribeMoment(moment));
+    const Report report = DescribeSolarMoment(moment, setting, clock);
+    if (!report.problem.empty()) return Refuse(report.problem);
+    return Print(report.text);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
+    try {
+        return Session(in, out, err).Run(arguments);
+    } catch (const std::exception& error) {
+        // A report refusing what was read and checked: a fault of ours, never silence.
+        std::fprintf(err, "zentavo-cli: %s\n", error.what());
+        return ExitStatus::Refused;
+    }
+}
+
+}  // namespace ZentavoCli
