@@ -154,7 +154,8 @@ bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
     return true;
 }
 
-// The stretches of the last plan or search, for the calendar file.
+// The stretches of the last plan or search, for the calendar file the page makes in the same
+// call of its script (see the page's planCalendar and findCalendar).
 std::vector<Cycles::OpenStretch> lastFound;
 Cycles::TimeSetting lastSetting;
 
@@ -163,24 +164,38 @@ std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& 
     return text.View().substr(11);
 }
 
-// One stretch: the clock's date and time at its first and last minute, the hour pair and its
-// meridian, for a man then a woman the point's code, side and view, and its UTC minutes.
-void StretchRows(const std::vector<Cycles::OpenStretch>& stretches) {
-    for (const auto& stretch : stretches) {
+// One stretch: the clock's date and time at its first and last minute (with the offset beside a
+// time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
+// code, side and view, its UTC minutes, and whether it opened before the minutes asked for and
+// closes after them (1 or 0: a stretch is given whole).
+void StretchRows(const Cycles::StretchSearch& found) {
+    for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
-        Cycles::ShortText<16> first, last;
+        const std::string first = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
+        const std::string last = Cycles::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
         char utcFirst[24], utcEnd[24];
         const auto firstEnd = std::to_chars(utcFirst, utcFirst + sizeof utcFirst, stretch.utcFirst).ptr;
         const auto endEnd = std::to_chars(utcEnd, utcEnd + sizeof utcEnd, stretch.utcEnd).ptr;
-        answer.Row("row", {Cycles::DateText(stretch.clockFirst.date).View(), Hhmm(stretch.clockFirst, first),
-                           Cycles::DateText(stretch.clockLast.date).View(), Hhmm(stretch.clockLast, last),
+        answer.Row("row", {Cycles::DateText(stretch.clockFirst.date).View(), first,
+                           Cycles::DateText(stretch.clockLast.date).View(), last,
                            hour.substr(0, 2), Cycles::MeridianName(hour[1]), Cycles::TrimmedCode(stretch.man),
                            std::string_view(&stretch.man.ChartSide, 1), std::string_view(&stretch.man.ChartView, 1),
                            Cycles::TrimmedCode(stretch.woman), std::string_view(&stretch.woman.ChartSide, 1),
                            std::string_view(&stretch.woman.ChartView, 1),
                            std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
-                           std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd))});
+                           std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd)),
+                           stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0"});
     }
+}
+
+// The offsets the clock keeps over a search's minutes, the stretches' own included.
+void OffsetsLine(const Cycles::StretchSearch& found) {
+    std::int64_t first = found.utcFrom, end = found.utcTo;
+    if (!found.stretches.empty()) {
+        first = std::min(first, found.stretches.front().utcFirst);
+        end = std::max(end, found.stretches.back().utcEnd);
+    }
+    answer.Line("offsets", Cycles::DescribeOffsets(zone, first, end));
 }
 
 }  // namespace
@@ -248,7 +263,8 @@ __attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count
 // (mode 0, 1, 2), for a man or a woman: the lines of zentavo_moment, then "clock" (the clock's
 // moment and its offset), "solar" (the solar moment, for solar time), "note" (a clock time shown
 // twice), and "next" when the next stretch begins within five minutes: its point, meridian, the
-// clock's HH:MM then, the minutes until then, hand and side.
+// clock's HH:MM then, the minutes until then, hand and side. By the clock alone a time the clock
+// skips is answered as entered, and "note" says so.
 __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,
                                                                       double minutes, int man, double mode, double longitude) {
     answer.Clear();
@@ -286,7 +302,8 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
 }
 
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's
-// clock: the day's year, month and day lines, then a "row" per stretch (see StretchRows).
+// clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), then a
+// "row" per stretch (see StretchRows). A day the clock skipped is refused, naming the jump.
 __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
                                                              double longitude) {
     answer.Clear();
@@ -296,19 +313,21 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
     const Cycles::CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
+    if (auto never = Cycles::CheckDayHappens(date, setting, zone, zoneName); !never.empty()) return RefuseWith("date", never);
     const auto span = Cycles::UtcSpanOfDay(date, setting, zone);
     auto found = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
-    StretchRows(found.stretches);
+    OffsetsLine(found);
+    StretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);
 }
 
 // When a point or meridian (the input text of `queryLength` bytes) is open, `days` clock days
-// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), then a "row"
-// per stretch. Refused: "point", "date" or "days", with the message.
+// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), "offsets", then a
+// "row" per stretch. Refused: "point", "date" or "days", with the message.
 __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength, double year, double month, double day,
                                                              double days, double mode, double longitude) {
     answer.Clear();
@@ -326,7 +345,8 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     auto found = Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
     answer.Line("name", query.name);
-    StretchRows(found.stretches);
+    OffsetsLine(found);
+    StretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);

@@ -1,7 +1,7 @@
 // The page: a moment in, its pillars, the open point blinking on its chart, the day's plan, and
 // when a point is open; by the clock of a time zone, or by solar time at a longitude.
 
-import { loadCalculation, zoneChanges } from './zentavo.js';
+import { loadCalculation, nowOn, zoneClock, zoneOffset } from './zentavo.js';
 import { principalCityLongitude } from './zones.js';
 
 // The picture area the point positions are given in, as on the desktop charts.
@@ -25,7 +25,6 @@ const Pictures = {
   Ru: 'pictures/chart-right-palm.jpg',
 };
 
-const MinutesPerDay = 1440;
 // Choices kept on this device (and nowhere else) between visits.
 const Remembered = { sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude' };
 const ModeNames = { clock: 'clock time', mean: 'local mean solar time', true: 'true solar time' };
@@ -40,7 +39,11 @@ const canvas = $('chart-canvas');
 const findForm = $('find');
 
 let calculation = null;
-let planRequest = null;  // the plan on show, to compute again for its calendar file
+let planShown = null;  // { date, setting, clock } of the plan on show, for its calendar file
+// Whether the practitioner typed a date and time, or a first day for the search, of their own:
+// until then the fields follow now on the chosen zone's clock.
+let typedMoment = false;
+let typedFrom = false;
 let shown = null;  // { point, picture, dots } of the chart on show
 let blinkRed = true;
 let blinkTimer = 0;
@@ -51,10 +54,14 @@ function twoDigits(n) {
   return String(n).padStart(2, '0');
 }
 
+// Now on the clock of the zone chosen (the browser's own before the page knows any other).
 function setNow() {
-  const now = new Date();
-  dateField.value = `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
-  timeField.value = `${twoDigits(now.getHours())}:${twoDigits(now.getMinutes())}`;
+  const now = nowOn(knownZone(zoneField.value) ? zoneField.value : browserZone());
+  if (!typedMoment) {
+    dateField.value = now.date;
+    timeField.value = now.time;
+  }
+  if (!typedFrom) findForm.elements.from.value = now.date;
 }
 
 // The date and time fields as numbers, or the message each field shows.
@@ -105,8 +112,6 @@ function recall(key) {
 
 const capitalised = (text) => `${text[0].toUpperCase()}${text.slice(1)}`;
 const sentence = (text) => `${capitalised(text)}${text.endsWith('.') ? '' : '.'}`;
-const minutesOf = ({ year, month, day, hour = 0, minutes = 0 }) =>
-  Date.UTC(Number(year), Number(month) - 1, Number(day), Number(hour), Number(minutes)) / 60000;
 
 function browserZone() {
   try {
@@ -137,28 +142,34 @@ function fillZones(selected) {
   zoneField.value = selected;
 }
 
-// The longitude of the zone's principal city, while the practitioner has given none of their own.
+// The longitude of the zone's principal city, while the practitioner has given none of their own;
+// for a zone without one (UTC, Etc/GMT+5, EST5EDT), the meridian of its standard time.
 function showEstimate() {
   if (recall(Remembered.longitude) !== null) return;
   const zone = zoneField.value;
   const seconds = principalCityLongitude[zone];
-  const city = zone.split('/').pop().replaceAll('_', ' ');
-  if (seconds === undefined) {
+  if (seconds !== undefined) {
+    const city = zone.split('/').pop().replaceAll('_', ' ');
+    longitudeField.value = String(Number((seconds / 3600).toFixed(4)));
+    $('longitude-source').textContent = `An estimate: the longitude of ${city}, the principal city of ${zone}. Enter your own for your place.`;
+    return;
+  }
+  let standard;
+  try {
+    const year = new Date().getUTCFullYear();
+    standard = Math.min(zoneOffset(zone, Date.UTC(year, 0, 1)), zoneOffset(zone, Date.UTC(year, 6, 1)));
+  } catch {
     longitudeField.value = '';
     $('longitude-source').textContent = `No estimate for ${zone}: enter the longitude of your place.`;
     return;
   }
-  longitudeField.value = String(Number((seconds / 3600).toFixed(4)));
-  $('longitude-source').textContent = `An estimate: the longitude of ${city}, the principal city of ${zone}. Enter your own for your place.`;
+  longitudeField.value = String(standard / 4);
+  const meridian = `UTC${standard < 0 ? '-' : '+'}${twoDigits(Math.floor(Math.abs(standard) / 60))}:${twoDigits(Math.abs(standard) % 60)}`;
+  $('longitude-source').textContent = `An estimate: the meridian of ${meridian}, the standard time of ${zone}. Enter your own for your place.`;
 }
 
-// The page's clock: the chosen zone's offsets from a few days before one minute to a few days
-// after another, as the browser's zone data has them.
-function useZoneAround(first, last) {
-  calculation.setZone(zoneChanges(zoneField.value, first - 3 * MinutesPerDay, last + 3 * MinutesPerDay), zoneField.value);
-}
-
-// What the time settings say now: { mode, longitude } or { message } for the field that is wrong.
+// What the time settings say now: { mode, longitude, place, clock }, or null with a message beside
+// the field that is wrong.
 function readSetting() {
   const mode = form.elements.mode.value || 'clock';
   showMessage(zoneField, '');
@@ -167,23 +178,31 @@ function readSetting() {
     showMessage(zoneField, 'This browser does not know that time zone.');
     return null;
   }
-  if (mode === 'clock') return { mode, longitude: 0, place: '' };
+  const clock = zoneClock(zoneField.value);
+  if (mode === 'clock') return { mode, longitude: 0, place: '', clock };
   const read = calculation.longitude(longitudeField.value);
   if (read.refused) {
     showMessage(longitudeField, sentence(read.message));
     return null;
   }
-  return { mode, longitude: read.degrees, place: read.text };
+  return { mode, longitude: read.degrees, place: read.text, clock };
 }
 
 function clearAnswer(why) {
-  planRequest = null;
   showLines(null);
   $('time-used').textContent = '';
   $('clock-note').textContent = '';
   $('next-point').textContent = '';
   showPoint(null, why);
-  showPlan(null);
+}
+
+// The plan of a day of the calculation, the stretch holding `currentMinute` (UTC) marked.
+function updatePlan(date, setting, currentMinute) {
+  const [year, month, day] = date.split('-');
+  const plan = setting ? calculation.plan({ year, month, day }, setting.mode, setting.longitude, setting.clock) : null;
+  planShown = plan && !plan.refused ? { date: { year, month, day }, setting } : null;
+  $('plan-message').textContent = plan?.refused ? sentence(plan.message) : '';
+  showPlan(plan, currentMinute, date, setting);
 }
 
 function update() {
@@ -194,16 +213,17 @@ function update() {
   const setting = readSetting();
   if (!setting || !moment) {
     clearAnswer('The point appears once the date, time and place are given.');
+    updatePlan(dateField.value, null, -1);
     updateFind(setting);
     return;
   }
   const sex = form.elements.sex.value;
-  const minute = minutesOf(moment);
-  useZoneAround(minute, minute + MinutesPerDay);
-  const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude);
+  const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude, setting.clock);
   if (answer.refused) {
     showMessage(TimeFields.has(answer.refused) ? timeField : dateField, sentence(answer.message));
     clearAnswer('The point appears once the date and time are in range.');
+    // One moment refused (a time the clock skips) leaves the day's plan standing.
+    updatePlan(dateField.value, setting, -1);
     updateFind(setting);
     return;
   }
@@ -216,10 +236,7 @@ function update() {
     : '';
   showPoint(sex ? answer : null, '');
   // The plan of the day the calculation is on: the clock's day, or the solar day.
-  const planDate = (answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10);
-  const [year, month, day] = planDate.split('-');
-  planRequest = () => calculation.plan({ year, month, day }, setting.mode, setting.longitude);
-  showPlan(planRequest(), answer.clock.utcMinute, planDate, setting);
+  updatePlan((answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10), setting, answer.clock.utcMinute);
   updateFind(setting);
 }
 
@@ -352,13 +369,16 @@ function placeText(place) {
   return `${place.code} ${place.side === 'L' ? 'left' : 'right'}, ${place.view === 'd' ? 'back' : 'palm'}`;
 }
 
-// "23:20–01:19 (ends next day)": a stretch's clock times, and the day they fall on when it is not
-// the plan's own.
+// "23:20–01:19 (ends next day)": a stretch's clock times (with the offset beside a time the clock
+// shows twice), the day they fall on when it is not the plan's own, and whether the stretch reaches
+// beyond the days searched.
 function stretchTime(row, day) {
   const text = `${row.first}–${row.last}`;
+  const beyond = row.before && row.after ? ' (open before and after the days asked)'
+    : row.before ? ' (opened before the days asked)' : row.after ? ' (closes after the days asked)' : '';
   if (day && row.firstDate > day) return `${text} (next day)`;
   if (day && row.firstDate < day) return `${text} (day before)`;
-  return row.lastDate > row.firstDate ? `${text} (ends next day)` : text;
+  return (row.lastDate > row.firstDate ? `${text} (ends next day)` : text) + beyond;
 }
 
 function stretchRows(table, rows, cellsOf, currentMinute) {
@@ -388,10 +408,10 @@ function stretchRows(table, rows, cellsOf, currentMinute) {
   }));
 }
 
-// The time the answers follow, for a printed heading: "true solar time at longitude 13.4 E; times
-// on the clock of Europe/Berlin".
-function settingText(setting) {
-  const zone = zoneField.value;
+// The time the answers follow, for a heading: "By true solar time at longitude 13.4 E; times on the
+// clock of Europe/Berlin (UTC+01:00)", the clock's offsets over the stretches shown.
+function settingText(setting, offsets) {
+  const zone = `${setting.clock.name} (${offsets})`;
   return setting.mode === 'clock'
     ? `By the clock of ${zone}`
     : `By ${ModeNames[setting.mode]} at longitude ${setting.place}; times on the clock of ${zone}`;
@@ -407,9 +427,10 @@ function showPlan(plan, currentMinute, day, setting) {
     $('plan').tBodies[0].replaceChildren();
     return;
   }
-  const by = setting.mode === 'clock' ? '' : ` — the day by ${ModeNames[setting.mode]}; times on the clock`;
+  const by = setting.mode === 'clock' ? ` — times on the clock (${plan.offsets})`
+    : ` — the day by ${ModeNames[setting.mode]}; times on the clock (${plan.offsets})`;
   $('plan-caption').textContent = `${day}: ${plan.lines.join(' · ')}${by}`;
-  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, settingText(setting), plan.lines);
+  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, settingText(setting, plan.offsets), plan.lines);
   stretchRows($('plan'), plan.rows, (stretch) => [
     ['th', stretchTime(stretch, day)],
     ['td', stretch.hour],
@@ -444,10 +465,7 @@ function updateFind(setting = readSetting()) {
     message.textContent = 'Enter the first day.';
   } else {
     const date = { year: from[1], month: from[2], day: from[3] };
-    const days = Math.min(Math.max(Number(fields.days.value) || 0, 0), 367);
-    const first = minutesOf(date);
-    useZoneAround(first, first + Math.max(days, 1) * MinutesPerDay);
-    found = calculation.find(fields.point.value, date, fields.days.value.trim() || '0', setting.mode, setting.longitude);
+    found = calculation.find(fields.point.value, date, fields.days.value.trim() || '0', setting.mode, setting.longitude, setting.clock);
     message.textContent = found.refused ? sentence(found.message) : '';
     if (found.refused) found = null;
   }
@@ -466,10 +484,10 @@ function updateFind(setting = readSetting()) {
   const count = found.rows.length;
   $('found-caption').textContent = count === 0
     ? `${found.name} is not open in these days.`
-    : `${found.name}: ${count} stretch${count === 1 ? '' : 'es'} by ${ModeNames[setting.mode]}; times on the clock (${zoneField.value}).`;
+    : `${found.name}: ${count} stretch${count === 1 ? '' : 'es'} by ${ModeNames[setting.mode]}; times on the clock (${setting.clock.name}, ${found.offsets}).`;
   const days = Number(fields.days.value);
   printHeading($('found-print-heading'), `Zentavo: when ${found.name} is open, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
-    settingText(setting), []);
+    settingText(setting, found.offsets), []);
   stretchRows($('found'), found.rows, (stretch) => [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
@@ -494,12 +512,24 @@ function fillPoints() {
   findForm.elements.point.value = 'F1';
 }
 
-// The stretches of the plan or the search as a file for the practitioner's own calendar.
+// The stretches of the plan or the search as a file for the practitioner's own calendar: computed
+// again with the plan's or the search's own day, time kept and clock, in the call that writes it.
 function offerCalendar(kind) {
-  update();
-  // Each computes the stretches the calendar is made of: the last one run counts.
-  if (kind === 'plan' && planRequest) planRequest();
-  const text = calculation.calendar(Date.now());
+  let made;
+  if (kind === 'plan') {
+    if (!planShown) return;
+    const { date, setting } = planShown;
+    made = calculation.planCalendar(date, setting.mode, setting.longitude, setting.clock, Date.now());
+  } else {
+    const setting = readSetting();
+    const fields = findForm.elements;
+    const from = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(fields.from.value);
+    if (!setting || !from) return;
+    made = calculation.findCalendar(fields.point.value, { year: from[1], month: from[2], day: from[3] },
+      fields.days.value.trim() || '0', setting.mode, setting.longitude, setting.clock, Date.now());
+  }
+  if (made.refused) return;
+  const { text } = made;
   const name = kind === 'plan' ? `zentavo-plan-${dateField.value}.ics` : `zentavo-${findForm.elements.point.value}-${findForm.elements.from.value}.ics`;
   const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
   const link = document.createElement('a');
@@ -535,8 +565,10 @@ function restoreChoices() {
   if (mode && ModeNames[mode]) form.elements.mode.value = mode;
   const zone = recall(Remembered.zone);
   fillZones(zone && knownZone(zone) ? zone : browserZone());
+  // Only a longitude the calculation reads was ever kept; anything else left by an older page goes.
   const longitude = recall(Remembered.longitude);
-  if (longitude !== null) {
+  if (longitude !== null && calculation.longitude(longitude).refused) forget(Remembered.longitude);
+  if (recall(Remembered.longitude) !== null) {
     longitudeField.value = longitude;
     $('longitude-source').textContent = 'Your longitude, kept on this device only.';
   } else {
@@ -551,6 +583,7 @@ function forgetChoices() {
   form.elements.mode.value = 'clock';
   fillZones(browserZone());
   showEstimate();
+  setNow();
   update();
   $('forget-message').textContent = 'Forgotten: the patient, the time kept, the zone and the longitude are no longer kept on this device.';
 }
@@ -583,10 +616,25 @@ function printSection(name) {
   window.print();
 }
 
+// The longitude typed: kept when the calculation reads it; an emptied field goes back to the zone's
+// estimate; one it cannot read is shown refused and not kept.
+function keepLongitude() {
+  if (longitudeField.value.trim() === '') {
+    forget(Remembered.longitude);
+    showEstimate();
+    return;
+  }
+  if (calculation.longitude(longitudeField.value).refused) return;
+  remember(Remembered.longitude, longitudeField.value);
+  $('longitude-source').textContent = 'Your longitude, kept on this device only.';
+}
+
 async function start() {
   setNow();
-  findForm.elements.from.value = dateField.value;
-  form.addEventListener('input', update);
+  form.addEventListener('input', (event) => {
+    if (event.target === dateField || event.target === timeField) typedMoment = true;
+    update();
+  });
   form.addEventListener('change', (event) => {
     if (event.target.name === 'mode') remember(Remembered.mode, event.target.value);
     if (event.target.name === 'sex') remember(Remembered.sex, event.target.value);
@@ -594,15 +642,16 @@ async function start() {
     if (event.target === zoneField) {
       remember(Remembered.zone, zoneField.value);
       showEstimate();
+      setNow();
     }
-    if (event.target === longitudeField) {
-      remember(Remembered.longitude, longitudeField.value);
-      $('longitude-source').textContent = 'Your longitude, kept on this device only.';
-    }
+    if (event.target === longitudeField) keepLongitude();
     update();
   });
   form.addEventListener('submit', (event) => event.preventDefault());
-  findForm.addEventListener('input', () => updateFind());
+  findForm.addEventListener('input', (event) => {
+    if (event.target === findForm.elements.from) typedFrom = true;
+    updateFind();
+  });
   findForm.addEventListener('submit', (event) => event.preventDefault());
   $('locate').addEventListener('click', locate);
   $('plan-calendar').addEventListener('click', () => offerCalendar('plan'));
@@ -619,6 +668,7 @@ async function start() {
     return;
   }
   restoreChoices();
+  setNow();
   fillPoints();
   fillReadingGuide();
   update();

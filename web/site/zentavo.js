@@ -7,6 +7,10 @@
 const Answered = 0;
 const Refused = 1;
 const Modes = { clock: 0, mean: 1, true: 2 };
+const MinutesPerDay = 1440;
+
+// A civil date and time counted as minutes since 1970, as if its clock were UTC.
+const minutesOf = ({ year, month, day, hour = 0, minutes = 0 }) => Date.UTC(year, month - 1, day, hour, minutes) / 60000;
 
 // The module from a fetch Response (in a browser, compiled while it downloads) or from its bytes.
 export async function loadCalculation(source) {
@@ -81,9 +85,11 @@ class Calculation {
     return { degrees, text: answer.fields.get('longitude')[0][0] };
   }
 
-  // The clock the moments are read on: the offset changes of a time zone around them, as
-  // zoneChanges gives them, and the zone's name for messages.
-  setZone(changes, name) {
+  // Every call that reads the clock is handed the clock it reads (see zoneClock and fixedClock)
+  // and gives it to the module for its own days, just before it asks: no answer is ever read on
+  // the offsets another call left behind.
+  #setClock(clock, first, last) {
+    const changes = clock.changes(first - 3 * MinutesPerDay, last + 3 * MinutesPerDay);
     const capacity = this.#exports.zentavo_zone_capacity();
     if (changes.length < 1 || changes.length > capacity) throw new Error(`a zone of ${changes.length} changes`);
     const pairs = new Float64Array(this.#exports.memory.buffer, this.#exports.zentavo_zone_input(), 2 * changes.length);
@@ -91,21 +97,23 @@ class Calculation {
       pairs[2 * i] = minute;
       pairs[2 * i + 1] = offset;
     });
-    if (this.#exports.zentavo_set_zone(changes.length, this.#input(name)) !== Answered) throw new Error('the zone was refused');
+    if (this.#exports.zentavo_set_zone(changes.length, this.#input(clock.name)) !== Answered) throw new Error('the zone was refused');
   }
 
-  // A moment on the zone's clock, computed by the clock or by solar time (mode 'clock', 'mean' or
-  // 'true') at a longitude: what moment() gives, and clock, solar, note and next.
-  momentAt({ year, month, day, hour, minutes }, sex, mode, longitude) {
+  // A moment on a clock, computed by the clock or by solar time (mode 'clock', 'mean' or 'true')
+  // at a longitude: what moment() gives, and clock, solar, note and next.
+  momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock) {
     const numbers = this.#numbers({ year, month, day, hour, minutes });
     if (numbers.refused) return numbers;
+    const minute = minutesOf(numbers);
+    this.#setClock(clock, minute, minute + MinutesPerDay);
     const code = this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
       numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude);
     const answer = this.#read(code);
     if (answer.refused) return answer;
     const result = this.#momentOf(answer.fields);
-    const [clock, offset, utcMinute] = answer.fields.get('clock')[0];
-    result.clock = { moment: clock, offset, utcMinute: Number(utcMinute) };
+    const [moment, offset, utcMinute] = answer.fields.get('clock')[0];
+    result.clock = { moment, offset, utcMinute: Number(utcMinute) };
     const solar = answer.fields.get('solar');
     if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1], longitude: solar[0][2] };
     result.note = answer.fields.get('note')?.[0][0] ?? '';
@@ -117,25 +125,41 @@ class Calculation {
     return result;
   }
 
-  // The plan of one day of the calculation (the clock's, or the solar day) on the zone's clock:
-  // { lines, rows }, each row a stretch (see #rows).
-  plan({ year, month, day }, mode, longitude) {
+  // The plan of one day of the calculation (the clock's, or the solar day) on a clock:
+  // { lines, offsets, rows }, each row a stretch (see #rows).
+  plan({ year, month, day }, mode, longitude, clock) {
     const numbers = this.#numbers({ year, month, day });
     if (numbers.refused) return numbers;
+    const first = minutesOf(numbers);
+    this.#setClock(clock, first, first + MinutesPerDay);
     const answer = this.#read(this.#exports.zentavo_plan(numbers.year, numbers.month, numbers.day, Modes[mode], longitude));
     if (answer.refused) return answer;
-    return { lines: answer.fields.get('line').map((values) => values[0]), rows: this.#rows(answer.fields) };
+    return { lines: answer.fields.get('line').map((values) => values[0]), offsets: answer.fields.get('offsets')[0][0], rows: this.#rows(answer.fields) };
   }
 
-  // When a point or meridian is open, `days` days of the zone's clock from a date: { name, rows }.
-  find(query, { year, month, day }, days, mode, longitude) {
+  // When a point or meridian is open, `days` days of a clock from a date: { name, offsets, rows }.
+  find(query, { year, month, day }, days, mode, longitude, clock) {
     const numbers = this.#numbers({ year, month, day, days });
     if (numbers.refused) return numbers;
+    const first = minutesOf(numbers);
+    this.#setClock(clock, first, first + Math.min(Math.max(numbers.days, 1), 367) * MinutesPerDay);
     const length = this.#input(query);
     const answer = this.#read(this.#exports.zentavo_find(length, numbers.year, numbers.month, numbers.day,
       numbers.days, Modes[mode], longitude));
     if (answer.refused) return answer;
-    return { name: answer.fields.get('name')[0][0], rows: this.#rows(answer.fields) };
+    return { name: answer.fields.get('name')[0][0], offsets: answer.fields.get('offsets')[0][0], rows: this.#rows(answer.fields) };
+  }
+
+  // The plan's or the search's stretches as an iCalendar file, stamped with a moment (ms): made
+  // in the same call as the stretches, on the same clock, or a refusal.
+  planCalendar(date, mode, longitude, clock, stampMilliseconds) {
+    const plan = this.plan(date, mode, longitude, clock);
+    return plan.refused ? plan : { text: this.#calendar(stampMilliseconds) };
+  }
+
+  findCalendar(query, from, days, mode, longitude, clock, stampMilliseconds) {
+    const found = this.find(query, from, days, mode, longitude, clock);
+    return found.refused ? found : { text: this.#calendar(stampMilliseconds) };
   }
 
   // What can be searched for: { meridians: [{ letter, name }], points: [{ code, meridian }] }.
@@ -163,8 +187,7 @@ class Calculation {
     };
   }
 
-  // The last plan's or search's stretches as an iCalendar file, stamped with a moment (ms).
-  calendar(stampMilliseconds) {
+  #calendar(stampMilliseconds) {
     this.#read(this.#exports.zentavo_calendar(Math.floor(stampMilliseconds / 1000)));
     const { memory, zentavo_answer: at, zentavo_answer_size: size } = this.#exports;
     return new TextDecoder().decode(new Uint8Array(memory.buffer, at(), size()));
@@ -197,6 +220,8 @@ class Calculation {
       woman: place(rest[3], rest[4], rest[5]),
       utcFirst: Number(rest[6]),
       utcEnd: Number(rest[7]),
+      before: rest[8] === '1',
+      after: rest[9] === '1',
     }));
   }
 
@@ -251,6 +276,24 @@ function offsetFormat(timeZone) {
     }));
   }
   return formats.get(timeZone);
+}
+
+// The clock of a time zone as the browser's zone data keeps it, and a clock of one fixed offset.
+export function zoneClock(timeZone) {
+  return { name: timeZone, changes: (from, to) => zoneChanges(timeZone, from, to) };
+}
+export function fixedClock(offsetMinutes, name) {
+  return { name, changes: () => [[0, offsetMinutes]] };
+}
+
+// Now on a zone's clock: { date: 'YYYY-MM-DD', time: 'HH:MM' }, at an instant (ms).
+export function nowOn(timeZone, instant = Date.now()) {
+  const clock = new Date(Math.floor(instant / 60000) * 60000 + zoneOffset(timeZone, instant) * 60000);
+  const two = (n) => String(n).padStart(2, '0');
+  return {
+    date: `${clock.getUTCFullYear()}-${two(clock.getUTCMonth() + 1)}-${two(clock.getUTCDate())}`,
+    time: `${two(clock.getUTCHours())}:${two(clock.getUTCMinutes())}`,
+  };
 }
 
 // A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.

@@ -86,14 +86,14 @@ test('days across the range: the same plan as zentavo-cli --schedule', () => {
 // Solar time: the same moments through the page's calculation and zentavo-cli --batch, at
 // longitudes across the globe and the UTC offsets clocks keep. Each batch line adds the solar
 // moment; a refused moment (its solar moment outside the tables) is refused by both alike.
-const { zoneChanges } = await import(pathToFileURL(path.resolve(site, 'zentavo.js')).href);
+const { fixedClock, zoneClock } = await import(pathToFileURL(path.resolve(site, 'zentavo.js')).href);
 
 const Longitudes = ['179.99W', '123.1W', '3.7W', '0', '13.4E', '121.47E', '179.99E'];
 const Offsets = ['-12:00', '-07:00', '+00:00', '+01:00', '+05:30', '+14:00'];
 const offsetMinutes = (text) => (text[0] === '-' ? -1 : 1) * (Number(text.slice(1, 3)) * 60 + Number(text.slice(4)));
 
-function solarLine(date, time, sex, mode, longitude) {
-  const a = calculation.momentAt({ ...date, hour: time.slice(0, 2), minutes: time.slice(3) }, sex, mode, longitude);
+function solarLine(date, time, sex, mode, longitude, clock) {
+  const a = calculation.momentAt({ ...date, hour: time.slice(0, 2), minutes: time.slice(3) }, sex, mode, longitude, clock);
   if (a.refused) return `refused: ${a.message}`;
   const { year, month, day, hour } = a.pillars;
   const [solarDate, solarTime] = a.solar.moment.split(' ');
@@ -132,14 +132,14 @@ test('moments × longitudes × offsets in solar time: the same lines as zentavo-
     for (const longitudeText of Longitudes)
       for (const offset of Offsets) {
         const longitude = calculation.longitude(longitudeText).degrees;
-        calculation.setZone([[0, offsetMinutes(offset)]], `UTC${offset}`);
+        const clock = fixedClock(offsetMinutes(offset), `UTC${offset}`);
         const input = [];
         const expected = [];
         for (const date of days)
           for (const time of times) {
             const sex = input.length % 2 ? 'woman' : 'man';
             input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} ${sex}`);
-            expected.push(solarLine(date, time, sex, mode, longitude));
+            expected.push(solarLine(date, time, sex, mode, longitude, clock));
           }
         const lines = cliBatch([`--solar-time=${mode}`, `--longitude=${longitudeText}`, `--utc-offset=${offset}`], input);
         lines.forEach((line, i) => {
@@ -158,37 +158,39 @@ test('a zone with daylight saving: the page reading the browser\'s zone agrees w
   const input = [];
   const expected = [];
   const around = [Date.UTC(2026, 2, 29, 1) / 60000, Date.UTC(2026, 9, 25, 1) / 60000];
-  calculation.setZone(zoneChanges('Europe/Madrid', around[0] - 5 * 1440, around[1] + 5 * 1440), 'the local time zone');
   for (const centre of around)
     for (let minute = centre - 1440; minute <= centre + 1440; minute += 20) {
       const clock = new Date((minute + 60) * 60000);  // read as a clock time, an hour east of UTC
       const date = { year: clock.getUTCFullYear(), month: clock.getUTCMonth() + 1, day: clock.getUTCDate() };
       const time = `${two(clock.getUTCHours())}:${two(clock.getUTCMinutes())}`;
       input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} woman`);
-      expected.push(solarLine(date, time, 'woman', 'true', -3.7));
+      expected.push(solarLine(date, time, 'woman', 'true', -3.7, zoneClock('Europe/Madrid')));
     }
   const lines = cliBatch(['--solar-time=true', '--longitude=-3.7'], input, { ...process.env, TZ: 'Europe/Madrid' });
   const differences = lines.filter((line, i) => line !== expected[i]);
-  assert.ok(lines.some((line) => line.includes('does not exist in the local time zone')), 'the skipped hour is among them');
+  assert.ok(lines.some((line) => line.includes('does not exist in Europe/Madrid')), 'the skipped hour is among them');
   assert.ok(input.some((line) => line.startsWith('2026-10-25 02:20')), 'the repeated hour is among them');
   console.log(`${lines.length} Madrid clock times compared, ${differences.length} differences`);
   assert.deepEqual(differences.slice(0, 5), []);
 });
 
-// A row of the plan or the search: "2026-12-15  23:02-01:01+1 Gk    Gall Bladder      K34  right hand, back   K34  left hand, back".
-const datedRow = /^(\d{4}-\d\d-\d\d)  (\d\d:\d\d)-(\d\d:\d\d)(\+\d+)? +(\S\S) +(.+?) {2,}(\S+) +(left|right) hand, (back|palm) +(\S+) +(left|right) hand, (back|palm)$/;
+// A row of the plan or the search: "2026-12-15  23:02-01:01+1  Gk    Gall Bladder      K34  right hand, back   K34  left hand, back",
+// a time the clock shows twice with its offset ("02:19 (UTC+02:00)"), and a stretch beyond the days asked marked at the end.
+const clockTime = '\\d\\d:\\d\\d(?: \\(UTC[+-]\\d\\d:\\d\\d\\))?';
+const datedRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S\\S) +(.+?) {2,}(\\S+) +(left|right) hand, (back|palm) +(\\S+) +(left|right) hand, (back|palm)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
 function cliRows(output) {
   return output.split('\n').filter((line) => /^\d{4}-\d\d-\d\d  /.test(line)).map((line) => {
     const m = datedRow.exec(line);
     assert.ok(m, line);
     const place = (code, hand, view) => ({ code, side: hand === 'left' ? 'L' : 'R', view: view === 'back' ? 'd' : 'u' });
-    return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], place(m[7], m[8], m[9]), place(m[10], m[11], m[12])];
+    return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], place(m[7], m[8], m[9]), place(m[10], m[11], m[12]), m[13] ?? ''];
   });
 }
 function pageRows(rows) {
   const days = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
+  const beyond = (r) => (r.before && r.after ? 'open before and after' : r.before ? 'opened before' : r.after ? 'closes after' : '');
   return rows.map((r) => [r.firstDate, r.first, r.last, days(r.firstDate, r.lastDate) ? `+${days(r.firstDate, r.lastDate)}` : '',
-    r.hour, r.meridian, r.man, r.woman]);
+    r.hour, r.meridian, r.man, r.woman, beyond(r)]);
 }
 
 test('the solar plan and the search: the same stretches as zentavo-cli --schedule and --find', () => {
@@ -197,24 +199,88 @@ test('the solar plan and the search: the same stretches as zentavo-cli --schedul
   for (const [mode, longitudeText, offset] of [['true', '13.4E', '+01:00'], ['mean', '123.1W', '-07:00'], ['true', '179.99E', '+12:00'],
     ['clock', '0', '+05:30']]) {
     const longitude = calculation.longitude(longitudeText).degrees;
-    calculation.setZone([[0, offsetMinutes(offset)]], `UTC${offset}`);
+    const clock = fixedClock(offsetMinutes(offset), `UTC${offset}`);
     const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
     for (const date of [{ year: 2002, month: 1, day: 2 }, { year: 2026, month: 12, day: 15 }, { year: 2048, month: 2, day: 29 }]) {
       const text = `${date.year}-${two(date.month)}-${two(date.day)}`;
       if (mode !== 'clock') {
         const cliPlan = execFileSync(cli, ['--schedule', text, ...solar, `--utc-offset=${offset}`]).toString();
-        const plan = calculation.plan(date, mode, longitude);
+        const plan = calculation.plan(date, mode, longitude, clock);
         assert.deepEqual(plan.lines, cliPlan.split('\n').slice(1, 4), text);
         assert.deepEqual(pageRows(plan.rows), cliRows(cliPlan), `plan ${text} ${mode} ${longitudeText}`);
         ++plans;
       }
       for (const [query, days] of [['F1', 30], ['Gall Bladder', 3], ['k34', 366]]) {
         const cliFound = execFileSync(cli, [`--find=${query}`, `--from=${text}`, `--days=${days}`, ...solar, `--utc-offset=${offset}`]).toString();
-        const found = calculation.find(query, date, days, mode, longitude);
+        const found = calculation.find(query, date, days, mode, longitude, clock);
         assert.deepEqual(pageRows(found.rows), cliRows(cliFound), `find ${query} ${text} ${mode} ${longitudeText}`);
         ++searches;
       }
     }
   }
   console.log(`${plans} solar plans and ${searches} searches compared row by row`);
+});
+
+// Zones on both sides of the date line, each read from its own zone data (the browser's by the
+// page, the system's by zentavo-cli): the same solar moments, on the place's own date.
+test('both sides of the date line: the page and zentavo-cli give the same solar moments and dates', () => {
+  const places = [['Pacific/Kiritimati', '157.4W'], ['Pacific/Apia', '171.77W'], ['Pacific/Chatham', '176.55W'],
+    ['Pacific/Tongatapu', '175.2W'], ['Pacific/Fakaofo', '171.23W'], ['Pacific/Kanton', '171.72W'],
+    ['Pacific/Pago_Pago', '170.7W'], ['Pacific/Fiji', '178.42E'], ['Pacific/Auckland', '180'], ['Etc/GMT+12', '-180']];
+  const days = [{ year: 2011, month: 12, day: 29 }, { year: 2011, month: 12, day: 31 }, { year: 2026, month: 1, day: 15 },
+    { year: 2026, month: 6, day: 2 }, { year: 2026, month: 9, day: 27 }];
+  let compared = 0;
+  const differences = [];
+  for (const [zone, longitudeText] of places) {
+    const longitude = calculation.longitude(longitudeText).degrees;
+    const input = [];
+    const expected = [];
+    for (const date of days)
+      for (const time of ['00:10', '02:30', '12:00', '23:50']) {
+        input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} man`);
+        expected.push(solarLine(date, time, 'man', 'true', longitude, zoneClock(zone)));
+      }
+    const lines = cliBatch(['--solar-time=true', `--longitude=${longitudeText}`], input, { ...process.env, TZ: zone });
+    lines.forEach((line, i) => {
+      ++compared;
+      if (line !== expected[i]) differences.push(`${zone}\ncli:  ${line}\nweb:  ${expected[i]}`);
+      // The sun is within twelve hours and the equation of time of the clock.
+      if (!line.startsWith('refused')) {
+        const fields = line.split('\t');
+        const clock = Date.parse(`${fields[0]}T${fields[1]}Z`);
+        const sun = Date.parse(`${fields[13]}T${fields[14]}Z`);
+        assert.ok(Math.abs(sun - clock) <= (12 * 60 + 17) * 60000, `${zone} ${fields[0]} ${fields[1]}: the sun at ${fields[13]} ${fields[14]}`);
+      }
+    });
+  }
+  console.log(`${compared} moments by the date line compared, ${differences.length} differences`);
+  assert.deepEqual(differences.slice(0, 5), []);
+});
+
+// The day's plan as a calendar, on a clock with daylight saving, for days on both sides of both
+// changes of a year: the page's file has the events of zentavo-cli --schedule --ics, minute for
+// minute, whatever the page computed before it.
+test('the plan\'s calendar file equals zentavo-cli --schedule --ics across both changes of a year', () => {
+  const events = (text) => text.split('BEGIN:VEVENT').slice(1).map((event) => event.split('\r\n')
+    .filter((line) => /^(UID|DTSTART|DTEND|SUMMARY):/.test(line)).join('\n'));
+  let compared = 0;
+  for (const [zone, mode, longitudeText, dates] of [
+    ['Europe/Berlin', 'clock', '0', ['2026-03-28', '2026-03-29', '2026-03-30', '2026-10-24', '2026-10-25', '2026-10-26']],
+    ['America/New_York', 'true', '74W', ['2026-03-08', '2026-03-09', '2026-11-01', '2026-11-10']],
+    ['Pacific/Apia', 'clock', '0', ['2011-12-29', '2011-12-31']],
+  ]) {
+    const longitude = calculation.longitude(longitudeText).degrees;
+    const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
+    for (const text of dates) {
+      const [year, month, day] = text.split('-').map(Number);
+      // Something else first, on other days, as the page does when its search starts elsewhere.
+      calculation.find('F1', { year, month: month === 1 ? 2 : month - 1, day: 10 }, 7, mode, longitude, zoneClock(zone));
+      const page = calculation.planCalendar({ year, month, day }, mode, longitude, zoneClock(zone), 0);
+      const cliFile = execFileSync(cli, ['--schedule', text, '--ics', ...solar], { env: { ...process.env, TZ: zone } }).toString();
+      assert.deepEqual(events(page.text), events(cliFile), `${zone} ${text}`);
+      assert.ok(events(cliFile).length >= 12, `${zone} ${text}`);
+      ++compared;
+    }
+  }
+  console.log(`${compared} plans' calendars compared event by event`);
 });

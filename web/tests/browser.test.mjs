@@ -199,8 +199,9 @@ test('the day plan lists the stretches in clock order and marks the one of the t
   assert.equal(rows[12][0], '23:00–23:59');
   const current = await page.$$eval('#plan tr[aria-current="time"]', (trs) => trs.map((tr) => tr.cells[0].textContent));
   assert.deepEqual(current, ['13:00–14:59']);
-  assert.equal(await text(page, '#plan-caption'),
-    '2003-10-05: Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater');
+  // The offsets are those of the browser's zone, whatever it is here.
+  assert.match(await text(page, '#plan-caption'),
+    /^2003-10-05: Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater — times on the clock \(UTC[+-]\d\d:\d\d[^)]*\)$/);
   await page.close();
 });
 
@@ -350,7 +351,7 @@ test('solar time: the zone, the longitude and the mode give the solar moment, sh
   assert.equal(rows.length, 13);
   assert.equal(rows[0], '02:21–03:20');
   assert.deepEqual(await page.$$eval('#plan tr[aria-current="time"] th', (ths) => ths.map((th) => th.textContent)), ['13:21–15:20']);
-  assert.match(await text(page, '#plan-caption'), /^2026-07-15: .* the day by true solar time; times on the clock$/);
+  assert.match(await text(page, '#plan-caption'), /^2026-07-15: .* the day by true solar time; times on the clock \(UTC\+02:00\)$/);
   if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-phone-solar.png'), fullPage: true });
   // Mean solar time undoes summer time: an hour and a quarter behind the clock here.
   await page.click('input[name="mode"][value="mean"]');
@@ -513,6 +514,13 @@ test('the open point is ringed: a ring pulsing with the dot, all round it, leavi
     // The other dots of the right hand's back near enough the ring to be touched by it.
     const dots = calculation.chartDots('R', 'd').filter((dot) => (dot.x !== 114 || dot.y !== 119) && Math.hypot(dot.x - 114, dot.y - 119) < 40);
     assert.ok(dots.length >= 2, `${dots.length} dots near F1`);
+    // The picture is drawn once decoded, which a busy machine may take a moment to do.
+    await page.waitForFunction((dot) => {
+      const canvas = document.getElementById('chart-canvas');
+      const factor = canvas.width / 490;
+      const [r, g, b] = canvas.getContext('2d').getImageData(Math.floor((dot.x + 0.5) * factor), Math.floor((dot.y + 0.5) * factor), 1, 1).data;
+      return r > 200 && g < 60 && b < 60;
+    }, { timeout: 10000 }, dots[0]);
     const ticks = await readRing(page, 114, 119, dots);
     const radii = new Set();
     for (const { ratio, blue, red } of ticks) {
@@ -564,6 +572,178 @@ test('the patient, the time kept and the place are remembered after a reload, un
   await context.close();
 });
 
+// A calendar file the page hands over when `button` is pressed: its text.
+async function downloadCalendar(page, context, button) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-download-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id });
+  await page.click(button);
+  let files = [];
+  for (let wait = 0; wait < 50 && !files.some((name) => name.endsWith('.ics')); ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  assert.equal(files.length, 1, `${button}: ${files}`);
+  const calendar = await readFile(path.join(folder, files[0]), 'utf8');
+  await rm(folder, { recursive: true });
+  return calendar;
+}
+
+const eventTimes = (calendar) => calendar.split('\r\n').filter((line) => /^(UID|DTSTART|DTEND):/.test(line));
+
+describe('time at its edges', () => {
+  const cli = process.env.ZENTAVO_CLI;
+
+  test('the plan\'s calendar file reads the offsets of the plan\'s own day, wherever the search starts', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'Europe/Berlin' });
+    for (const [zone, date, from] of [['Europe/Berlin', '2026-03-30', '2026-03-10'], ['America/New_York', '2026-11-10', '2026-10-20'],
+      ['Pacific/Apia', '2011-12-31', '2011-12-20']]) {
+      await page.select('#zone', zone);
+      await enterMoment(page, date, '10:00', 'man');
+      await setField(page, 'find-from', from);
+      const file = await downloadCalendar(page, context, '#plan-calendar');
+      const expected = execFileSync(cli, ['--schedule', date, '--ics'], { env: { ...process.env, TZ: zone } }).toString();
+      assert.deepEqual(eventTimes(file), eventTimes(expected), `${zone} ${date}`);
+      assert.equal(eventTimes(file).length, 3 * 13, `${zone} ${date}`);
+    }
+    await context.close();
+  });
+
+  test('now is now on the chosen zone\'s clock, and follows the zone until a date or time is typed', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulateTimezone('Europe/Berlin');
+    await page.evaluateOnNewDocument(() => localStorage.setItem('zentavo.zone', 'America/Los_Angeles'));
+    await page.setViewport(Desktop);
+    await page.goto(`${site.origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const nowIn = (zone) => {
+      const parts = Object.fromEntries(new Intl.DateTimeFormat('en-CA', { timeZone: zone, hourCycle: 'h23', year: 'numeric',
+        month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit' }).formatToParts(new Date()).map((p) => [p.type, p.value]));
+      return `${parts.year}-${parts.month}-${parts.day} ${parts.hour}:${parts.minute}`;
+    };
+    const fields = () => page.$eval('#moment', (form) => `${form.elements.date.value} ${form.elements.time.value}`);
+    // A minute may turn between the two readings: either minute is now.
+    const isNow = async (zone) => {
+      const before = nowIn(zone);
+      const shown = await fields();
+      return shown === before || shown === nowIn(zone);
+    };
+    assert.equal(await page.$eval('#zone', (zone) => zone.value), 'America/Los_Angeles');
+    assert.ok(await isNow('America/Los_Angeles'), `${await fields()} is not now in Los Angeles (${nowIn('America/Los_Angeles')})`);
+    assert.equal(await page.$eval('#find-from', (field) => field.value), nowIn('America/Los_Angeles').slice(0, 10));
+    assert.match(await text(page, '#time-used'), new RegExp(`^Clock time ${(await fields()).replace(/[-:]/g, '.')} \\(UTC-0[78]:00, America/Los_Angeles\\)\\.$`));
+    await page.select('#zone', 'Pacific/Kiritimati');
+    assert.ok(await isNow('Pacific/Kiritimati'), `${await fields()} is not now in Kiritimati`);
+    // Once the practitioner types a moment, it stays what they typed.
+    await enterMoment(page, '2026-06-02', '12:00');
+    await page.select('#zone', 'Asia/Tokyo');
+    assert.equal(await fields(), '2026-06-02 12:00');
+    await context.close();
+  });
+
+  test('by the date line the sun keeps the place\'s date, with the zone\'s own estimate', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Phone, { context, timezone: 'Pacific/Kiritimati' });
+    await enterMoment(page, '2026-06-02', '12:00', 'man');
+    await page.click('input[name="mode"][value="true"]');
+    assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Kiritimati/);
+    const longitude = await page.$eval('#longitude', (field) => field.value);
+    assert.match(await text(page, '#time-used'), /^True solar time 2026-06-02 11:3\d:\d\d at longitude 157\.\d+ W; the clock shows 2026-06-02 12:00 \(UTC\+14:00, Pacific\/Kiritimati\)\.$/);
+    const expected = execFileSync(cli, ['--solar-time=true', `--longitude=${longitude}`, '2026-06-02', '12:00', 'man'],
+      { env: { ...process.env, TZ: 'Pacific/Kiritimati' } }).toString().split('\n');
+    assert.deepEqual(await texts(page, '#lines li'), expected.slice(1, 5));
+    await context.close();
+  });
+
+  test('a time the clock shows twice is told apart in the plan by its offset', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'Europe/Madrid' });
+    await setField(page, 'longitude', '-8.5');
+    await page.click('input[name="mode"][value="true"]');
+    await enterMoment(page, '2026-10-25', '12:00', 'man');
+    const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+    assert.deepEqual(rows.slice(0, 2), ['02:19 (UTC+02:00)–02:18 (UTC+01:00)', '02:19 (UTC+01:00)–04:18']);
+    assert.match(await text(page, '#plan-caption'), /times on the clock \(UTC\+02:00, UTC\+01:00 from 2026-10-25 02:00\)$/);
+    await context.close();
+  });
+
+  test('by the clock a skipped time is answered as entered with a note; a refused moment leaves the plan', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'Europe/Madrid' });
+    await enterMoment(page, '2026-03-29', '02:30', 'man');
+    const expected = execFileSync(cli, ['2026-03-29', '02:30', 'man']).toString().split('\n');
+    assert.deepEqual(await texts(page, '#lines li'), expected.slice(0, 4));
+    assert.equal(await text(page, '#clock-note'), 'Clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 ' +
+      'to 03:00 (UTC+01:00 to UTC+02:00); the point is that of 02:30 as entered.');
+    assert.equal(await text(page, '#time-message'), '');
+    // By the sun the moment has no instant and is refused; the day's plan stays, with its buttons.
+    await page.click('input[name="mode"][value="true"]');
+    assert.match(await text(page, '#time-message'), /^Clock time 2026-03-29 02:30 does not exist in Europe\/Madrid/);
+    assert.equal((await page.$$('#plan tbody tr')).length, 13);
+    assert.equal(await page.$eval('#plan-calendar', (button) => button.disabled), false);
+    assert.equal(await page.$eval('#plan-print', (button) => button.disabled), false);
+    // A day the clock skipped has no plan, and says why.
+    await page.select('#zone', 'Pacific/Apia');
+    await page.click('input[name="mode"][value="clock"]');
+    await enterMoment(page, '2011-12-30', '12:00');
+    assert.equal(await text(page, '#plan-message'),
+      '2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00).');
+    assert.equal((await page.$$('#plan tbody tr')).length, 0);
+    await context.close();
+  });
+
+  test('only a longitude the page reads is kept; an emptied field goes back to the estimate', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+    await page.click('input[name="mode"][value="true"]');
+    const kept = () => page.evaluate(() => localStorage.getItem('zentavo.longitude'));
+    await setField(page, 'longitude', '3.7W');
+    assert.equal(await kept(), '3.7W');
+    await setField(page, 'longitude', '13.4N');
+    assert.equal(await kept(), '3.7W');
+    assert.match(await text(page, '#longitude-message'), /^Longitude '13\.4N'/);
+    await setField(page, 'longitude', '');
+    assert.equal(await kept(), null);
+    assert.equal(await page.$eval('#longitude', (field) => field.value), '-3.6833');
+    assert.match(await text(page, '#longitude-source'), /^An estimate/);
+    // One left by an older page that the calculation cannot read is not used.
+    await page.evaluate(() => localStorage.setItem('zentavo.longitude', 'nowhere'));
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await kept(), null);
+    assert.equal(await page.$eval('#longitude', (field) => field.value), '-3.6833');
+    await context.close();
+  });
+
+  test('every zone of the chooser has an estimated longitude the calculation reads', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'UTC' });
+    const missing = await page.evaluate(async () => {
+      const zone = document.getElementById('zone');
+      const longitude = document.getElementById('longitude');
+      const without = [];
+      for (const option of [...zone.options]) {
+        zone.value = option.value;
+        zone.dispatchEvent(new Event('change', { bubbles: true }));
+        if (longitude.value === '' || document.getElementById('longitude-message').textContent !== '') without.push(option.value);
+      }
+      return { without, count: zone.options.length };
+    });
+    assert.ok(missing.count > 400, `${missing.count} zones`);
+    assert.deepEqual(missing.without, []);
+    await page.select('#zone', 'Europe/Amsterdam');
+    assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Amsterdam/);
+    // A zone of no city: the meridian of its standard time.
+    await page.select('#zone', 'UTC');
+    assert.equal(await page.$eval('#zone', (zone) => zone.value), 'UTC');
+    assert.equal(await page.$eval('#longitude', (field) => field.value), '0');
+    assert.match(await text(page, '#longitude-source'), /^An estimate: the meridian of UTC\+00:00, the standard time of UTC/);
+    await context.close();
+  });
+});
+
 // A printed page read back: its pages, its text, and a picture of the first page if asked.
 async function printToPdf(page, format, picture) {
   const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-print-'));
@@ -589,7 +769,7 @@ test('the plan and the list print on one page each, black on white, under the da
     const { pages, printed } = await printToPdf(page, format, screenshots && format === 'A4' && path.join(screenshots, 'web-printed-plan'));
     assert.equal(pages, 1, `${format}: ${pages} pages`);
     assert.match(printed, /Zentavo: the plan of 2003-10-05/);
-    assert.match(printed, /By the clock of Europe\/Berlin\./);
+    assert.match(printed, /By the clock of Europe\/Berlin \(UTC\+02:00\)\./);
     for (const line of ['Hf-year- Kidney,Small Intestine', 'Gi-month-Urinary Bladder,Pericardium', 'Aj-day- Lung,Triple Heater']) assert.ok(printed.includes(line), line);
     const stretches = ['00:00–00:59', '01:00–02:59', '03:00–04:59', '05:00–06:59', '07:00–08:59', '09:00–10:59', '11:00–12:59',
       '13:00–14:59', '15:00–16:59', '17:00–18:59', '19:00–20:59', '21:00–22:59', '23:00–23:59'];
