@@ -1,8 +1,9 @@
 // zentavo-cli --find's arguments on any bytes: the point (or meridian), the first day and the
 // number of days, then the time setting and the clock's offset. Each reader accepts or refuses
 // by name and leaves its value alone when it refuses; an accepted search is refused by name (it
-// leaves the tables) or gives stretches in time order inside the days asked for, each showing a
-// point asked for, and none touching the next with the same points.
+// leaves the tables) or gives stretches in time order over the days asked for, each whole (the
+// first may open before them, the last close after), each showing a point asked for, and none
+// touching the next with the same points.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,10 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
     const std::int64_t to = first + std::int64_t{count} * 1440;
-    std::int64_t previousEnd = first;
+    if (found.utcFrom != first || found.utcTo != to) std::abort();
+    // Each stretch whole: only the first may have opened before the days asked, only the last close
+    // after them, and neither by more than the longest stretch (two hours and a changed offset).
+    constexpr std::int64_t Longest = 4 * 60;
+    std::int64_t previousEnd = first - Longest;
     const Cycles::OpenStretch* previous = nullptr;
-    for (const auto& stretch : found.stretches) {
-        if (stretch.utcFirst < previousEnd || stretch.utcEnd <= stretch.utcFirst || stretch.utcEnd > to) std::abort();
+    for (std::size_t i = 0; i < found.stretches.size(); ++i) {
+        const auto& stretch = found.stretches[i];
+        if (stretch.utcFirst < previousEnd || stretch.utcEnd <= stretch.utcFirst) std::abort();
+        if (stretch.utcEnd <= first || stretch.utcFirst >= to || stretch.utcEnd > to + Longest) std::abort();
+        if ((stretch.utcFirst < first && i != 0) || (stretch.utcEnd > to && i + 1 != found.stretches.size())) std::abort();
         if (!query.Wants(stretch.man.pointIndex) || stretch.man.pointIndex != stretch.woman.pointIndex) std::abort();
         if (previous && previous->utcEnd == stretch.utcFirst && previous->man == stretch.man && previous->woman == stretch.woman)
             std::abort();
