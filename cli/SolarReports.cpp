@@ -120,9 +120,12 @@ Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting
 
 Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
                                       const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    const std::int64_t first = ClockMinuteOf(from);
-    const Cycles::ClockZone zone = clock.ZoneBetween(first - 3 * MinutesPerDay, first + (days + 3) * MinutesPerDay);
-    const auto span = Cycles::UtcSpanOfClockDays({from.year, from.month, from.day}, days, zone);
+    const std::int64_t start = ClockMinuteOf(from);
+    const Cycles::ClockZone zone = clock.ZoneBetween(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay);
+    const Cycles::CivilDate first{from.year, from.month, from.day};
+    const auto span = Cycles::UtcSpanOfClockDays(first, days, zone);
+    // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
+    if (span.first == span.end) return {{}, Cycles::CheckDayHappens(first, {}, zone, clock.Name()), 0, 0};
     return Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
 }
 

@@ -342,6 +342,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     const Cycles::CivilDate from{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
     const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
+    if (span.first == span.end) return RefuseWith("date", Cycles::CheckDayHappens(from, {}, zone, zoneName));
     auto found = Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
     answer.Line("name", query.name);

@@ -118,6 +118,7 @@ plan=$(TZ=Europe/Madrid "$cli" --schedule=2026-10-25 --solar-time=true --longitu
 [[ $plan == *'02:19 (UTC+02:00)-02:18 (UTC+01:00)  Bk'* && $plan == *'02:19 (UTC+01:00)-04:18'*'Al'* ]] || fail "the repeated hour: '$plan'"
 [[ ${plan%%$'\n'*} == *"Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00" ]] || fail "the plan's offsets: '${plan%%$'\n'*}'"
 
+scratch=$(mktemp)
 # 10. A TZ that names no zone is refused, not read as UTC; a day the clock skipped is refused.
 for args in "--find=F1" "--schedule=2026-06-02" "--solar-time=true --longitude=3.7W 2026-06-02 12:00 m"; do
   # shellcheck disable=SC2086
@@ -127,17 +128,15 @@ done
 [[ $(TZ=CET-1CEST,M3.5.0,M10.5.0/3 "$cli" --find=F1 --from=2026-06-02 --days=1 | head -n 1) == *"CET-1CEST,M3.5.0,M10.5.0/3 (from TZ): UTC+02:00" ]] ||
   fail "a POSIX TZ rule is refused"
 TZ=Europe/Madird "$cli" 2003-10-05 14:30 man >/dev/null || fail "the clock's moment needs no zone, yet was refused"
-for args in "--schedule=2011-12-30" "--schedule=2011-12-30 --ics"; do
+for args in "--schedule=2011-12-30" "--schedule=2011-12-30 --ics" "--find=F1 --from=2011-12-30 --days=1"; do
   # shellcheck disable=SC2086
-  out=$(TZ=Pacific/Apia "$cli" $args 2>/tmp/zentavo-solar-err.$$)
+  out=$(TZ=Pacific/Apia "$cli" $args 2>"$scratch")
   status=$?
-  err=$(cat /tmp/zentavo-solar-err.$$)
-  if [[ $args == --schedule* ]]; then
-    [[ $status == 1 && -z $out && $err == "zentavo-cli: 2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)" ]] ||
-      fail "Apia $args: $status '$err' '${out:0:60}'"
-  fi
+  err=$(<"$scratch")
+  [[ $status == 1 && -z $out && $err == "zentavo-cli: 2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)" ]] ||
+    fail "Apia $args: $status '$err' '${out:0:60}'"
 done
-rm -f /tmp/zentavo-solar-err.$$
+rm -f "$scratch"
 
 if ((failures > 0)); then
   echo "$failures failures" >&2

@@ -373,12 +373,14 @@ function placeText(place) {
 // shows twice), the day they fall on when it is not the plan's own, and whether the stretch reaches
 // beyond the days searched.
 function stretchTime(row, day) {
-  const text = `${row.first}–${row.last}`;
-  const beyond = row.before && row.after ? ' (open before and after the days asked)'
-    : row.before ? ' (opened before the days asked)' : row.after ? ' (closes after the days asked)' : '';
-  if (day && row.firstDate > day) return `${text} (next day)`;
-  if (day && row.firstDate < day) return `${text} (day before)`;
-  return (row.lastDate > row.firstDate ? `${text} (ends next day)` : text) + beyond;
+  const notes = [];
+  if (day && row.firstDate > day) notes.push('next day');
+  else if (day && row.firstDate < day) notes.push('day before');
+  else if (row.lastDate > row.firstDate) notes.push('ends next day');
+  if (row.before && row.after) notes.push('open before and after the days asked');
+  else if (row.before) notes.push('opened before the days asked');
+  else if (row.after) notes.push('closes after the days asked');
+  return `${row.first}–${row.last}${notes.length ? ` (${notes.join('; ')})` : ''}`;
 }
 
 function stretchRows(table, rows, cellsOf, currentMinute) {
