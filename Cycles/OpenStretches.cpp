@@ -47,20 +47,18 @@ CivilMoment ClockAt(std::int64_t utcMinute, const ClockZone& zone) {
     return CivilFromSeconds((utcMinute + zone.OffsetAt(utcMinute)) * 60);
 }
 
-// The first calculation minute of the stretch that holds a calculation minute, and of the one after.
-std::int64_t StretchStart(std::int64_t calculationMinute) {
+// The calculation minutes of the day's stretch that holds a calculation minute: its first, and
+// the first of the stretch after it.
+struct StretchBounds {
+    std::int64_t first;
+    std::int64_t end;
+};
+StretchBounds StretchAround(std::int64_t calculationMinute) {
     const std::int64_t day = FloorDivide(calculationMinute, MinutesPerDay);
     const auto minuteOfDay = static_cast<std::int32_t>(calculationMinute - day * MinutesPerDay);
     for (const auto& stretch : DayStretches)
-        if (minuteOfDay <= stretch.last) return day * MinutesPerDay + stretch.first;
-    return day * MinutesPerDay;
-}
-std::int64_t NextStretchStart(std::int64_t calculationMinute) {
-    const std::int64_t day = FloorDivide(calculationMinute, MinutesPerDay);
-    const auto minuteOfDay = static_cast<std::int32_t>(calculationMinute - day * MinutesPerDay);
-    for (const auto& stretch : DayStretches)
-        if (minuteOfDay <= stretch.last) return day * MinutesPerDay + stretch.last + 1;
-    return (day + 1) * MinutesPerDay;
+        if (minuteOfDay <= stretch.last) return {day * MinutesPerDay + stretch.first, day * MinutesPerDay + stretch.last + 1};
+    return {(day + 1) * MinutesPerDay, (day + 1) * MinutesPerDay};  // not reached: the stretches cover the day
 }
 
 // From a UTC minute on, the minutes in which the calculation takes one moment's stretch with
@@ -85,7 +83,7 @@ Piece PieceAt(std::int64_t minute, const TimeSetting& setting, const ClockZone& 
     // The same point holds until the calculation reaches the next stretch, or until the clock
     // changes its offset: for the clock that moves its reading, and for solar time it may move the
     // date, where a change carries the clock across the date line.
-    const std::int64_t stretchStart = NextStretchStart(calculationMinute);
+    const std::int64_t stretchStart = StretchAround(calculationMinute).end;
     const std::int64_t next = setting.mode == TimeMode::Clock ? stretchStart - zone.OffsetAt(minute)
                                                               : FirstUtcMinuteReaching(stretchStart, minute + 1, setting, zone);
     piece.end = std::min(next, zone.NextChangeAfter(minute));
@@ -112,7 +110,7 @@ bool SamePoints(const Piece& piece, const OpenStretch& stretch) {
 // stretch (two days back at most, where no clock or place is), the run of minutes with its points
 // that reaches `utcFrom`.
 void ReachBack(OpenStretch& stretch, std::int64_t utcFrom, const TimeSetting& setting, const ClockZone& zone) {
-    const std::int64_t first = StretchStart(CalculationMinute(utcFrom, setting, zone));
+    const std::int64_t first = StretchAround(CalculationMinute(utcFrom, setting, zone)).first;
     std::int64_t start = std::min(utcFrom, FirstUtcMinuteReaching(first, utcFrom - 2 * MinutesPerDay, setting, zone));
     for (std::int64_t minute = start; minute < utcFrom;) {
         const Piece piece = PieceAt(minute, setting, zone);
