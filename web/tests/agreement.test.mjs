@@ -260,7 +260,7 @@ test('both sides of the date line: the page and zentavo-cli give the same solar 
 // The day's plan as a calendar, on a clock with daylight saving, for days on both sides of both
 // changes of a year: the page's file has the events of zentavo-cli --schedule --ics, minute for
 // minute, whatever the page computed before it.
-test('the plan\'s calendar file equals zentavo-cli --schedule --ics across both changes of a year', () => {
+test('the plan\'s and the search\'s calendar files equal zentavo-cli\'s --ics across both changes of a year', () => {
   const events = (text) => text.split('BEGIN:VEVENT').slice(1).map((event) => event.split('\r\n')
     .filter((line) => /^(UID|DTSTART|DTEND|SUMMARY):/.test(line)).join('\n'));
   let compared = 0;
@@ -282,5 +282,16 @@ test('the plan\'s calendar file equals zentavo-cli --schedule --ics across both 
       ++compared;
     }
   }
-  console.log(`${compared} plans' calendars compared event by event`);
+  // And a search across a change, whole stretches and all.
+  for (const [zone, longitude, from, days] of [['Europe/Madrid', -8.5, '2026-10-20', 10],
+    ['Europe/Madrid', -8.5, '2026-03-25', 7], ['Pacific/Apia', -171.77, '2011-12-28', 4]]) {
+    const [year, month, day] = from.split('-').map(Number);
+    const page = calculation.findCalendar('j', { year, month, day }, days, 'true', longitude, zoneClock(zone), 0);
+    const cliFile = execFileSync(cli, ['--find=j', `--from=${from}`, `--days=${days}`, '--solar-time=true', `--longitude=${longitude}`, '--ics'],
+      { env: { ...process.env, TZ: zone } }).toString();
+    assert.deepEqual(events(page.text), events(cliFile), `${zone} ${from}`);
+    assert.ok(events(cliFile).length >= 3, `${zone} ${from}`);
+    ++compared;
+  }
+  console.log(`${compared} calendars of plans and searches compared event by event`);
 });
