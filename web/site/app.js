@@ -39,7 +39,7 @@ const canvas = $('chart-canvas');
 const findForm = $('find');
 
 let calculation = null;
-let planShown = null;  // { date, setting, clock } of the plan on show, for its calendar file
+let planShown = null;  // { date, setting } of the plan on show, for its calendar file
 // Whether the practitioner typed a date and time, or a first day for the search, of their own:
 // until then the fields follow now on the chosen zone's clock.
 let typedMoment = false;
@@ -222,8 +222,8 @@ function update() {
   if (answer.refused) {
     showMessage(TimeFields.has(answer.refused) ? timeField : dateField, sentence(answer.message));
     clearAnswer('The point appears once the date and time are in range.');
-    // One moment refused (a time the clock skips) leaves the day's plan standing.
-    updatePlan(dateField.value, setting, -1);
+    // A time refused (one the clock skips) leaves the day's plan standing; a date out of range not.
+    updatePlan(dateField.value, TimeFields.has(answer.refused) ? setting : null, -1);
     updateFind(setting);
     return;
   }
