@@ -385,6 +385,11 @@ UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const Clo
     return {first, FirstUtcMinuteReaching(start + MinutesPerDay, first, setting, zone)};
 }
 
+UtcSpan CoveredSpan(const StretchSearch& search) {
+    if (search.stretches.empty()) return {search.utcFrom, search.utcTo};
+    return {std::min(search.utcFrom, search.stretches.front().utcFirst), std::max(search.utcTo, search.stretches.back().utcEnd)};
+}
+
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,
                             std::string_view zoneName) {
     const UtcSpan span = UtcSpanOfDay(day, setting, zone);

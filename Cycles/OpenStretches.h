@@ -160,6 +160,8 @@ struct UtcSpan {
     std::int64_t end;
 };
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
+// The UTC minutes a search's answer covers: the range asked, widened to its stretches, each whole.
+UtcSpan CoveredSpan(const StretchSearch& search);
 // Empty, or why there is no such day: "2011-12-30 never happened in Pacific/Apia: clocks jump
 // from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)".
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,

@@ -64,14 +64,10 @@ std::string DatedRows(const Cycles::StretchSearch& found) {
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
     std::string text = "times on the clock of " + clock.Described();
-    if (found.utcTo <= found.utcFrom) return text;
-    std::int64_t first = found.utcFrom, end = found.utcTo;
-    if (!found.stretches.empty()) {
-        first = std::min(first, found.stretches.front().utcFirst);
-        end = std::max(end, found.stretches.back().utcEnd);
-    }
-    const Cycles::ClockZone zone = clock.ZoneBetween(first - 2 * MinutesPerDay, end + 2 * MinutesPerDay);
-    text += ": " + Cycles::DescribeOffsets(zone, first, end);
+    const auto covered = Cycles::CoveredSpan(found);
+    if (covered.end <= covered.first) return text;
+    const Cycles::ClockZone zone = clock.ZoneBetween(covered.first - 2 * MinutesPerDay, covered.end + 2 * MinutesPerDay);
+    text += ": " + Cycles::DescribeOffsets(zone, covered.first, covered.end);
     return text;
 }
 

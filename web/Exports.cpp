@@ -190,12 +190,8 @@ void StretchRows(const Cycles::StretchSearch& found) {
 
 // The offsets the clock keeps over a search's minutes, the stretches' own included.
 void OffsetsLine(const Cycles::StretchSearch& found) {
-    std::int64_t first = found.utcFrom, end = found.utcTo;
-    if (!found.stretches.empty()) {
-        first = std::min(first, found.stretches.front().utcFirst);
-        end = std::max(end, found.stretches.back().utcEnd);
-    }
-    answer.Line("offsets", Cycles::DescribeOffsets(zone, first, end));
+    const auto covered = Cycles::CoveredSpan(found);
+    answer.Line("offsets", Cycles::DescribeOffsets(zone, covered.first, covered.end));
 }
 
 }  // namespace
