@@ -135,6 +135,12 @@ void ReachOn(OpenStretch& stretch, const TimeSetting& setting, const ClockZone& 
     }
 }
 
+// The UTC minutes a search's answer covers: the range asked, widened to its stretches, each whole.
+UtcSpan CoveredSpan(const StretchSearch& search) {
+    if (search.stretches.empty()) return {search.utcFrom, search.utcTo};
+    return {std::min(search.utcFrom, search.stretches.front().utcFirst), std::max(search.utcTo, search.stretches.back().utcEnd)};
+}
+
 }  // namespace
 
 std::string ReadPointQuery(std::string_view text, PointQuery& query) {
@@ -318,6 +324,8 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
         stretch.firstShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockFirst) / 60).size() > 1;
         stretch.lastShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockLast) / 60).size() > 1;
     }
+    const UtcSpan covered = CoveredSpan(search);
+    if (covered.first < covered.end) search.offsets = DescribeOffsets(zone, covered.first, covered.end);
     return search;
 }
 
@@ -383,11 +391,6 @@ UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const Clo
     const std::int64_t notBefore = start - 2 * MinutesPerDay;
     const std::int64_t first = FirstUtcMinuteReaching(start, notBefore, setting, zone);
     return {first, FirstUtcMinuteReaching(start + MinutesPerDay, first, setting, zone)};
-}
-
-UtcSpan CoveredSpan(const StretchSearch& search) {
-    if (search.stretches.empty()) return {search.utcFrom, search.utcTo};
-    return {std::min(search.utcFrom, search.stretches.front().utcFirst), std::max(search.utcTo, search.stretches.back().utcEnd)};
 }
 
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,

@@ -120,6 +120,8 @@ struct StretchSearch {
     // The UTC minutes asked for: a stretch may begin before them or end after them.
     std::int64_t utcFrom = 0;
     std::int64_t utcTo = 0;
+    // The clock's offsets over the minutes asked and the stretches whole (see DescribeOffsets).
+    std::string offsets;
 };
 
 // Every stretch from `utcFrom` up to `utcTo` (not included) in which a point of the query is open,
@@ -160,8 +162,6 @@ struct UtcSpan {
     std::int64_t end;
 };
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
-// The UTC minutes a search's answer covers: the range asked, widened to its stretches, each whole.
-UtcSpan CoveredSpan(const StretchSearch& search);
 // Empty, or why there is no such day: "2011-12-30 never happened in Pacific/Apia: clocks jump
 // from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)".
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,

@@ -114,9 +114,8 @@ LocalZoneName IdentifyLocalZone() {
             const bool read = std::fgets(line, sizeof line, file) != nullptr;
             std::fclose(file);
             std::string name = read ? line : "";
-            while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
-            if (!name.empty() && name.find_first_of("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0b\x0c\x0d\x1b") == std::string::npos)
-                return {name, "the system's zone, from /etc/localtime and /etc/timezone", {}};
+            while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
+            if (!name.empty()) return {name, "the system's zone, from /etc/localtime and /etc/timezone", {}};
         }
         return {"the system's zone", "from /etc/localtime", {}};
     }

@@ -63,12 +63,7 @@ std::string DatedRows(const Cycles::StretchSearch& found) {
 // "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
-    std::string text = "times on the clock of " + clock.Described();
-    const auto covered = Cycles::CoveredSpan(found);
-    if (covered.end <= covered.first) return text;
-    const Cycles::ClockZone zone = clock.ZoneBetween(covered.first - 2 * MinutesPerDay, covered.end + 2 * MinutesPerDay);
-    text += ": " + Cycles::DescribeOffsets(zone, covered.first, covered.end);
-    return text;
+    return "times on the clock of " + clock.Described() + (found.offsets.empty() ? "" : ": " + found.offsets);
 }
 
 }  // namespace

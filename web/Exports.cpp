@@ -188,12 +188,6 @@ void StretchRows(const Cycles::StretchSearch& found) {
     }
 }
 
-// The offsets the clock keeps over a search's minutes, the stretches' own included.
-void OffsetsLine(const Cycles::StretchSearch& found) {
-    const auto covered = Cycles::CoveredSpan(found);
-    answer.Line("offsets", Cycles::DescribeOffsets(zone, covered.first, covered.end));
-}
-
 }  // namespace
 
 extern "C" {
@@ -314,7 +308,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     auto found = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
-    OffsetsLine(found);
+    answer.Line("offsets", found.offsets);
     StretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
@@ -342,7 +336,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     auto found = Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
     answer.Line("name", query.name);
-    OffsetsLine(found);
+    answer.Line("offsets", found.offsets);
     StretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
