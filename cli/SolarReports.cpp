@@ -60,6 +60,12 @@ std::string DatedRows(const Cycles::StretchSearch& found) {
     return out;
 }
 
+Cycles::StretchSearch Refused(std::string problem) {
+    Cycles::StretchSearch search;
+    search.problem = std::move(problem);
+    return search;
+}
+
 // "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
@@ -104,7 +110,7 @@ Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting
     const std::int64_t start = ClockMinuteOf(date);
     const Cycles::ClockZone zone = clock.ZoneBetween(start - 3 * MinutesPerDay, start + 4 * MinutesPerDay);
     const Cycles::CivilDate day{date.year, date.month, date.day};
-    if (auto never = Cycles::CheckDayHappens(day, setting, zone, clock.Name()); !never.empty()) return {{}, never, 0, 0};
+    if (auto never = Cycles::CheckDayHappens(day, setting, zone, clock.Name()); !never.empty()) return Refused(never);
     const Cycles::UtcSpan span = Cycles::UtcSpanOfDay(day, setting, zone);
     return Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
 }
@@ -116,7 +122,7 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
     const Cycles::CivilDate first{from.year, from.month, from.day};
     const auto span = Cycles::UtcSpanOfClockDays(first, days, zone);
     // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
-    if (span.first == span.end) return {{}, Cycles::CheckDayHappens(first, {}, zone, clock.Name()), 0, 0};
+    if (span.first == span.end) return Refused(Cycles::CheckDayHappens(first, {}, zone, clock.Name()));
     return Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
 }
 
