@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,11 +15,6 @@
 
 namespace ZentavoCli {
 namespace {
-
-using Cycles::MinutesPerDay;
-// Offsets are looked at this often, and a change between two looks is found to the minute. No
-// zone changes twice within twelve hours (the changes of 2002..2061 lie months apart).
-constexpr std::int64_t ProbeStep = 720;
 
 std::tm LocalFields(std::time_t instant) {
     static const bool zoneRead = [] {
@@ -137,33 +131,12 @@ std::int32_t LocalOffsetAt(std::int64_t utcSeconds) {
 
 Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const {
     if (fixed_) return Cycles::ClockZone(*fixed_);
-    std::vector<Cycles::OffsetChange> changes{{utcFrom, LocalOffsetAt(utcFrom * 60)}};
-    for (std::int64_t probe = utcFrom + ProbeStep; probe - ProbeStep < utcTo; probe += ProbeStep) {
-        const std::int32_t offset = LocalOffsetAt(probe * 60);
-        if (offset == changes.back().offsetMinutes) continue;
-        // The change lies after probe - ProbeStep and at or before probe.
-        std::int64_t before = probe - ProbeStep, at = probe;
-        while (at - before > 1) {
-            const std::int64_t middle = before + (at - before) / 2;
-            (LocalOffsetAt(middle * 60) == offset ? at : before) = middle;
-        }
-        changes.push_back({at, offset});
-    }
-    return Cycles::ClockZone(std::move(changes));
+    return localClock_.Between(utcFrom, utcTo);
 }
 
 ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
     if (fixed_) return {clockMinute - *fixed_, *fixed_, {}, {}};
-    // A block's zone reaches two days beyond it on both sides, as ReadClock needs.
-    constexpr std::int64_t BlockMinutes = 64 * MinutesPerDay, MostBlocks = 4096;
-    const std::int64_t block = Cycles::FloorDivide(clockMinute, BlockMinutes);
-    auto kept = blocks_.find(block);
-    if (kept == blocks_.end()) {
-        if (blocks_.size() >= MostBlocks) blocks_.clear();
-        const std::int64_t from = block * BlockMinutes - 3 * MinutesPerDay, to = (block + 1) * BlockMinutes + 3 * MinutesPerDay;
-        kept = blocks_.emplace(block, ZoneBetween(from, to)).first;
-    }
-    return Cycles::ReadClock(kept->second, clockMinute, Name());
+    return localClock_.Read(clockMinute, Name());
 }
 
 std::string PractitionerClock::Name() const {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "Cycles/OpenStretches.h"
+#include "Cycles/ZoneProbe.h"
 
 namespace ZentavoCli {
 
@@ -23,6 +23,9 @@ struct LocalZoneName {
     std::string problem;
 };
 LocalZoneName IdentifyLocalZone();
+
+// The local zone's offset at a UTC instant, in minutes.
+std::int32_t LocalOffsetAt(std::int64_t utcSeconds);
 
 class PractitionerClock {
 public:
@@ -46,12 +49,8 @@ public:
 private:
     std::optional<std::int32_t> fixed_;
     LocalZoneName local_;
-    // The local zone's changes by the 64-day block of the minutes read, kept: a batch reads many
-    // minutes, in any order, from a few decades at most.
-    std::unordered_map<std::int64_t, Cycles::ClockZone> blocks_;
+    Cycles::ProbedClock localClock_{LocalOffsetAt};
 };
 
-// The local zone's offset at a UTC instant, in minutes.
-std::int32_t LocalOffsetAt(std::int64_t utcSeconds);
 
 }  // namespace ZentavoCli

@@ -38,7 +38,4 @@ std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::i
                        const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
                        const PractitionerClock& clock);
 
-// "true solar time at longitude 13.4 E", "clock time".
-std::string SettingText(const Cycles::TimeSetting& setting);
-
 }  // namespace ZentavoCli

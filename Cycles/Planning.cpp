@@ -1,0 +1,98 @@
+#include "Cycles/Planning.h"
+
+#include "Cycles/PillarText.h"
+#include "Cycles/PlaceEntry.h"
+#include "Cycles/PointText.h"
+
+namespace Cycles {
+namespace {
+
+std::int64_t DayNumber(const CivilDate& date) { return DaysFromCivil(date.year, date.month, date.day); }
+
+StretchSearch Refused(std::string problem) {
+    StretchSearch search;
+    search.problem = std::move(problem);
+    return search;
+}
+
+// "23:47-00:46+1": a stretch's first and last clock minutes, with the days its end lies after
+// its start, and the offset beside a time the clock shows twice.
+std::string ClockSpan(const OpenStretch& stretch) {
+    std::string text = TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice) + "-" +
+                       TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
+    const std::int64_t days = DayNumber(stretch.clockLast.date) - DayNumber(stretch.clockFirst.date);
+    if (days != 0) text += (days > 0 ? "+" : "") + std::to_string(days);
+    return text;
+}
+
+std::string Place(const ActivePoint& point) {
+    return std::string(HandName(point)) + ", " + (point.ChartView == 'd' ? "back" : "palm");
+}
+
+std::string Hhmm(const CivilMoment& moment) { return std::string(MinuteText(moment).View().substr(11)); }
+
+}  // namespace
+
+StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, const ZoneSource& zone) {
+    const std::int64_t start = DayNumber(date) * MinutesPerDay;
+    const ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + 4 * MinutesPerDay);
+    if (auto never = CheckDayHappens(date, setting, clock, zone.name); !never.empty()) return Refused(never);
+    const UtcSpan span = UtcSpanOfDay(date, setting, clock);
+    return FindOpenStretches(EveryPointQuery(), span.first, span.end, setting, clock);
+}
+
+StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
+                              const TimeSetting& setting, const ZoneSource& zone) {
+    const std::int64_t start = DayNumber(from) * MinutesPerDay;
+    const ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay);
+    const UtcSpan span = UtcSpanOfClockDays(from, days, clock);
+    // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
+    if (span.first == span.end) return Refused(CheckDayHappens(from, {}, clock, zone.name));
+    return FindOpenStretches(query, span.first, span.end, setting, clock);
+}
+
+std::string SettingText(const TimeSetting& setting) {
+    if (setting.mode == TimeMode::Clock) return "clock time";
+    return std::string(TimeModeName(setting.mode)) + " time at longitude " + LongitudeText(setting.longitude);
+}
+
+std::vector<StretchRowText> StretchRows(const StretchSearch& found) {
+    std::vector<StretchRowText> rows;
+    rows.reserve(found.stretches.size());
+    for (const auto& stretch : found.stretches) {
+        StretchRowText row;
+        row.date = std::string(DateText(stretch.clockFirst.date).View());
+        row.time = ClockSpan(stretch);
+        const std::string_view hour = stretch.pillars.hour.View();
+        row.hour = std::string(hour.substr(0, 2));
+        row.meridian = std::string(MeridianName(hour[1]));
+        row.manCode = std::string(TrimmedCode(stretch.man));
+        row.manPlace = Place(stretch.man);
+        row.womanCode = std::string(TrimmedCode(stretch.woman));
+        row.womanPlace = Place(stretch.woman);
+        const bool before = stretch.utcFirst < found.utcFrom, after = stretch.utcEnd > found.utcTo;
+        row.reach = before && after ? "open before and after the days asked"
+                    : before        ? "opened before the days asked"
+                    : after         ? "closes after the days asked"
+                                    : "";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string SpokenRow(const OpenStretch& stretch) {
+    // The end is the first minute the stretch is over, as people say "from one to three".
+    CivilMoment end = stretch.clockLast;
+    end = CivilFromSeconds(SecondsFromCivil(end) + 60);
+    const auto side = [](const ActivePoint& point) {
+        return std::string(HandName(point)) + (point.ChartView == 'd' ? " back" : " palm");
+    };
+    std::string text = Hhmm(stretch.clockFirst) + " to " + Hhmm(end) + ", " + std::string(TrimmedCode(stretch.man)) + " " +
+                       std::string(MeridianOfPoint(stretch.man));
+    if (TrimmedCode(stretch.woman) == TrimmedCode(stretch.man))
+        return text + ", " + side(stretch.man) + " for a man, " + side(stretch.woman) + " for a woman";
+    return text + " on the " + side(stretch.man) + " for a man, " + std::string(TrimmedCode(stretch.woman)) + " " +
+           std::string(MeridianOfPoint(stretch.woman)) + " on the " + side(stretch.woman) + " for a woman";
+}
+
+}  // namespace Cycles

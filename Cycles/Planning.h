@@ -1,0 +1,50 @@
+#pragma once
+// The day's plan and the search for when a point opens, as every front end asks for them and
+// shows them: the stretches of one calculation day or of a run of clock days, with the zone's
+// offsets probed for just the span they need, and the same rows of text for every table.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Cycles/OpenStretches.h"
+
+namespace Cycles {
+
+// The practitioner's clock as a plan needs it: the zone's changes between two UTC minutes, and
+// its name for the texts ("Europe/Madrid", "UTC+02:00").
+struct ZoneSource {
+    std::function<ClockZone(std::int64_t utcFrom, std::int64_t utcTo)> between;
+    std::string name;
+};
+
+// The stretches of one day of the calculation (the clock's day, or the solar day) with every
+// point; refused, with the reason, for a day the clock skips.
+StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, const ZoneSource& zone);
+
+// The stretches of `days` clock days from `from` in which a point of the query is open.
+StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
+                              const TimeSetting& setting, const ZoneSource& zone);
+
+// "true solar time at longitude 13.4 E", "clock time".
+std::string SettingText(const TimeSetting& setting);
+
+// One stretch as a table shows it, cell by cell.
+struct StretchRowText {
+    std::string date;      // "2026-12-15": the date its clock time begins on
+    std::string time;      // "23:02-00:01+1", "02:19 (UTC+02:00)-02:18 (UTC+01:00)"
+    std::string hour;      // "Gk": the hour's pair
+    std::string meridian;  // "Gall Bladder": the meridian of the hour's branch
+    std::string manCode, manPlace;  // "K34", "right hand, back"
+    std::string womanCode, womanPlace;
+    std::string reach;  // "", or "opened before the days asked" and the like
+};
+std::vector<StretchRowText> StretchRows(const StretchSearch& found);
+
+// "13:00 to 15:00, F1 Small Intestine, right hand back for a man, left hand back for a woman":
+// a row as a screen reader speaks it.
+std::string SpokenRow(const OpenStretch& stretch);
+
+}  // namespace Cycles
