@@ -8,6 +8,7 @@
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PlaceEntry.h"
+#include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Cycles/Quoting.h"
 #include "Cycles/ReadingGuide.h"
@@ -16,3 +17,5 @@
 #include "Cycles/TimeEntry.h"
 #include "Cycles/Types.h"
 #include "Cycles/Validation.h"
+#include "Cycles/ZoneCities.h"
+#include "Cycles/ZoneProbe.h"

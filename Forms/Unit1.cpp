@@ -4,7 +4,15 @@
 
 #include <future>
 
+#include <QAction>
+#include <QKeySequence>
+
+#include "Cycles/PlaceEntry.h"
+#include "Cycles/PointText.h"
 #include "Forms/ChartForm.h"
+#include "Forms/PlanWindow.h"
+#include "Forms/TimeKeeping.h"
+#include "Forms/TimePlaceWindow.h"
 #include "Forms/Unit6.h"
 #include "Forms/WindowSet.h"
 #include "Platform/Colours.h"
@@ -34,6 +42,47 @@ QString RangeMessage(const Cycles::Refusal& refusal) {
         .arg(refusal.high, 2, 10, QChar(u'0'));
 }
 
+QString Hhmm(const Cycles::CivilMoment& moment) { return Platform::ToQString(Cycles::MinuteText(moment).View().substr(11)); }
+
+// One moment on the chosen clock as the calculation takes it, the zone probed around it.
+Cycles::MomentOnClock ReadMomentOn(const Cycles::CivilMoment& clock) {
+    auto& keeping = Forms::TimeKeeping::Instance();
+    const std::int64_t minute = Cycles::SecondsFromCivil(clock) / 60;
+    const auto zone = keeping.Source().between(minute - 3 * Cycles::MinutesPerDay, minute + 3 * Cycles::MinutesPerDay);
+    return Cycles::ReadMomentOnClock(clock, keeping.Setting(), zone, keeping.ZoneName().toStdString());
+}
+
+// "True solar time 12:09:11 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00,
+// Europe/Madrid)", then the notes: a time shown twice, the next point within five minutes.
+QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
+    auto& keeping = Forms::TimeKeeping::Instance();
+    const auto setting = keeping.Setting();
+    const QString offset = Platform::ToQString(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View());
+    QString line;
+    if (setting.mode == Cycles::TimeMode::Clock) {
+        line = "By the clock: " + Hhmm(clock) + " (" + offset + ", " + keeping.ZoneName() + ")";
+    } else {
+        const auto& solar = answer.moment;
+        // The date only where the sun's differs from the clock's.
+        const QString when = solar.date == clock.date ? Platform::ToQString(Cycles::SecondText(solar).View().substr(11))
+                                                      : Platform::ToQString(Cycles::SecondText(solar).View());
+        line = QString(setting.mode == Cycles::TimeMode::TrueSolar ? "True" : "Mean") + " solar time " + when +
+               " at longitude " + QString::fromStdString(Cycles::LongitudeText(setting.longitude)) +
+               (keeping.LongitudeIsEstimated() ? " (estimated)" : "") + "; the clock shows " + Hhmm(clock) + " (" + offset +
+               ", " + keeping.ZoneName() + ")";
+    }
+    line += ".";
+    if (!answer.reading.note.empty()) line += " " + QString::fromStdString(answer.reading.note) + ".";
+    if (answer.next) {
+        const auto& point = answer.next->man;
+        const std::int64_t wait = answer.next->utcFirst - answer.reading.utcMinute;
+        line += " Next: " + Platform::ToQString(Cycles::TrimmedCode(point)) + " (" + Platform::ToQString(Cycles::MeridianOfPoint(point)) +
+                ") opens at " + Hhmm(answer.next->clockFirst) + " on the clock, in " + QString::number(wait) +
+                (wait == 1 ? " minute." : " minutes.");
+    }
+    return line;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime::currentDateTime(); }) {
@@ -60,6 +109,88 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) Platform::SetControlColour(*line, WindowColour);
     for (QPushButton* button : {Button5, Button6, Button7, Button2, Button3}) button->setEnabled(false);
     UpdateDefaultButton();
+    AddTimeControls();
+}
+
+void TForm1::AddTimeControls() {
+    // The line under the fourth pillar line, the two buttons in the free row between the step
+    // buttons and the pillar lines, in the buttons' columns; made after the designed controls,
+    // so they come after them in the tab order.
+    TimeLine = new QLabel(this);
+    TimeLine->setObjectName("TimeLine");
+    TimeLine->setGeometry(12, 466, 318, 43);
+    TimeLine->setWordWrap(true);
+    TimeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont lineFont = StaticText4->font();
+    lineFont.setBold(false);
+    lineFont.setPixelSize(11);
+    TimeLine->setFont(lineFont);
+    Platform::SetControlColour(*TimeLine, WindowColour);
+    TimeLine->setAccessibleName("Time followed");
+
+    TimePlaceButton = new QPushButton("Time and place…", this);
+    TimePlaceButton->setObjectName("TimePlaceButton");
+    PlanButton = new QPushButton("Plan…", this);
+    PlanButton->setObjectName("PlanButton");
+    TimePlaceButton->setGeometry(58, 313, 128, 25);
+    PlanButton->setGeometry(192, 313, 75, 25);
+    for (QPushButton* button : {TimePlaceButton, PlanButton}) {
+        button->setFont(Button8->font());
+        button->setAutoDefault(false);
+    }
+    Platform::ConnectHandler(TimePlaceButton, &QPushButton::clicked, this, &TForm1::OpenTimeAndPlace);
+    Platform::ConnectHandler(PlanButton, &QPushButton::clicked, this, &TForm1::OpenPlan);
+
+    // The same two from the window's context menu and the keyboard.
+    auto* timeAction = new QAction("Time and place…", this);
+    timeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    auto* planAction = new QAction("Plan…", this);
+    planAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction* action : {timeAction, planAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    Platform::ConnectHandler(timeAction, &QAction::triggered, this, &TForm1::OpenTimeAndPlace);
+    Platform::ConnectHandler(planAction, &QAction::triggered, this, &TForm1::OpenPlan);
+    TimePlaceButton->setToolTip("Time and place (Ctrl+T)");
+    PlanButton->setToolTip("The day's plan and when a point opens (Ctrl+L)");
+
+    connect(&Forms::TimeKeeping::Instance(), &Forms::TimeKeeping::Changed, this, [this] {
+        momentLine_.clear();
+        ShowTimeLine();
+    });
+    ShowTimeLine();
+}
+
+void TForm1::ShowTimeLine() {
+    const QString summary = Forms::TimeKeeping::Instance().Summary();
+    TimeLine->setText(momentLine_.isEmpty() ? summary : momentLine_);
+}
+
+void TForm1::OpenTimeAndPlace() {
+    Forms::TimePlaceWindow window(this);
+    window.exec();
+}
+
+void TForm1::OpenPlan() {
+    // Made when first opened, then kept: it remembers its date and search while the program runs.
+    if (!plan_) plan_ = new Forms::PlanWindow(this);
+    plan_->show();
+    plan_->raise();
+    plan_->activateWindow();
+}
+
+void TForm1::TakeMoment(const QDate& date, const QTime& time) {
+    Button4Click();
+    Edit1->setText(date.toString("yyyy"));
+    Button1Click();
+    Edit3->setText(date.toString("MM"));
+    Button6Click();
+    Edit4->setText(date.toString("dd"));
+    Button7Click();
+    Edit2->setText(time.toString("hh:mm"));
+    Button2Click();
 }
 
 TForm1::~TForm1() = default;
@@ -149,8 +280,26 @@ void TForm1::Button2Click() {
     if (auto wrong = Cycles::ValidateHour(hour)) return RefuseEntry(*Edit2, *wrong);
     if (auto wrong = Cycles::RunTimeStep(calculation_, hour, minutes)) return RefuseEntry(*Edit2, *wrong);
 
-    // The lines and the point from now on speak of this moment, whatever DAY does next.
-    shownPillars_ = calculation_.pillars;
+    // The lines and the point from now on speak of this moment, whatever DAY does next: the
+    // clock's, or once a time is chosen, the moment that time keeps at this clock reading.
+    QString momentLine;
+    std::optional<Cycles::PillarSet> pillars = calculation_.pillars;
+    auto& keeping = Forms::TimeKeeping::Instance();
+    if (keeping.IsChosen()) {
+        const Cycles::CivilMoment clock{{calculation_.year, calculation_.month, calculation_.day}, hour, minutes, 0};
+        const auto answer = ReadMomentOn(clock);
+        if (!answer.problem.empty()) {
+            Platform::ShowInformation(Platform::ToQString(answer.problem) + ".", "Zentavo");
+            Edit2->clear();
+            Edit2->setFocus();
+            return;
+        }
+        pillars = answer.pillars;
+        momentLine = MomentLine(clock, answer);
+    }
+    shownPillars_ = pillars;
+    momentLine_ = momentLine;
+    ShowTimeLine();
     const auto lines = Cycles::ComposePillarLines(*shownPillars_);
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i].View()));

@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
 #include "Cycles/Cycles.h"
+#include "Forms/PlanWindow.h"
 #include "Forms/ui_Unit1.h"
 
 class TForm1 : public QDialog, public Ui::TForm1 {
@@ -33,6 +35,18 @@ public:
     void Button4Click();  // NEW
     void Button8Click();  // ABOUT
 
+    // Beside the designed controls, under the pillar lines: which time is followed, and the way
+    // to "Time and place" and to the plan (also from the window's context menu and shortcuts).
+    QLabel* TimeLine = nullptr;
+    QPushButton* TimePlaceButton = nullptr;
+    QPushButton* PlanButton = nullptr;
+    void OpenTimeAndPlace();
+    void OpenPlan();
+    // The plan window once opened; null before.
+    Forms::PlanWindow* Plan() const { return plan_; }
+    // A moment from the plan: the steps run through with its clock date and time, as if typed.
+    void TakeMoment(const QDate& date, const QTime& time);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +59,9 @@ private:
     // On to the next step: its field focused, this step's button off, the next one on.
     void MoveToStep(QLineEdit& nextField, QPushButton& done, QPushButton& next);
     void UpdateDefaultButton();
+    void AddTimeControls();
+    // The line under the pillars: the time followed, and what the last TIME read on the clock.
+    void ShowTimeLine();
 
     std::function<QDateTime()> clock_;
     bool activated_ = false;
@@ -54,6 +71,8 @@ private:
     Cycles::CalculationState calculation_;
     QString DateSnapshot;
     std::optional<Cycles::PillarSet> shownPillars_;
+    QString momentLine_;  // what the last TIME found beyond the designed answer: the solar time, notes
+    QPointer<Forms::PlanWindow> plan_;
 };
 
 extern TForm1* Form1;

@@ -30,5 +30,8 @@ void AnswerHelpOrVersion(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1) AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
+    // Where a chosen time and place are kept: Zentavo/Zentavo in the settings.
+    QCoreApplication::setOrganizationName("Zentavo");
+    QCoreApplication::setApplicationName("Zentavo");
     return Forms::RunApplication();
 }

@@ -1,0 +1,392 @@
+#include "Forms/PlanWindow.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+#include "Cycles/Calendar.h"
+#include "Cycles/PillarText.h"
+#include "Cycles/Tables.h"
+#include "Forms/TimeKeeping.h"
+#include "Forms/TimePlaceWindow.h"
+#include "Forms/Unit1.h"
+#include "Platform/Controls.h"
+#include "Platform/Dialogs.h"
+#include "Platform/Handlers.h"
+
+namespace Forms {
+namespace {
+
+constexpr Cycles::TimeMode Modes[] = {Cycles::TimeMode::Clock, Cycles::TimeMode::MeanSolar, Cycles::TimeMode::TrueSolar};
+const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Note"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+Cycles::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+
+QString DateText(const QDate& date) { return date.toString("yyyy-MM-dd"); }
+
+// "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
+QString ClockHeading(const Cycles::StretchSearch& found, const QString& zone) {
+    return "times on the clock of " + zone + (found.offsets.empty() ? QString() : ": " + Q(found.offsets));
+}
+
+QString SettingHeading(const Cycles::TimeSetting& setting) {
+    QString text = Q(Cycles::SettingText(setting));
+    if (setting.mode != Cycles::TimeMode::Clock && TimeKeeping::Instance().LongitudeIsEstimated()) text += " (estimated)";
+    return text;
+}
+
+QTableWidget* MakeTable(QWidget* parent, const QString& name) {
+    auto* table = new QTableWidget(0, static_cast<int>(Columns.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(Columns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setAlternatingRowColors(true);
+    table->setAccessibleName(name == "planTable" ? "The day's plan" : "When the point is open");
+    return table;
+}
+
+// The printed page: black on white whatever the screen's theme, the heading above the table.
+QString PrintedPage(const PlanWindow::Shown& shown) {
+    QString html = "<html><body style='color:#000; background:#fff; font-family: sans-serif'>";
+    html += "<h2>" + shown.title.toHtmlEscaped() + "</h2><p>" + shown.heading.toHtmlEscaped() + "</p>";
+    if (!shown.pillars.isEmpty()) html += "<p style='font-family: monospace'>" + shown.pillars.join("<br>") + "</p>";
+    html += "<table border='1' cellspacing='0' cellpadding='3' style='border-color:#000'><tr>";
+    for (const QString& column : Columns) html += "<th align='left'>" + column + "</th>";
+    html += "</tr>";
+    for (const auto& row : Cycles::StretchRows(shown.found)) {
+        const QString cells[] = {Q(row.date), Q(row.time), Q(row.hour), Q(row.meridian), Q(row.manCode + " " + row.manPlace),
+                                 Q(row.womanCode + " " + row.womanPlace), Q(row.reach)};
+        html += "<tr>";
+        for (const QString& cell : cells) html += "<td>" + cell.toHtmlEscaped() + "</td>";
+        html += "</tr>";
+    }
+    if (shown.found.stretches.empty()) html += "<tr><td colspan='7'>Not open in these days.</td></tr>";
+    return html + "</table></body></html>";
+}
+
+}  // namespace
+
+QString SaveWholeFile(const QString& path, const QByteArray& contents) {
+    // Written beside the target and put in its place only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(contents) != contents.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("PlanWindow");
+    setWindowTitle("Plan");
+    setSizeGripEnabled(true);
+    auto& keeping = TimeKeeping::Instance();
+
+    auto* top = new QHBoxLayout;
+    dateEdit = new QDateEdit(keeping.Today(), this);
+    dateEdit->setObjectName("dateEdit");
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDisplayFormat("yyyy-MM-dd");
+    dateEdit->setDateRange(QDate(2002, 1, 1), QDate(2061, 12, 31));
+    dateEdit->setAccessibleName("Date of the plan");
+    modeBox = new QComboBox(this);
+    modeBox->setObjectName("planModeBox");
+    modeBox->addItems({"the clock", "local mean solar time", "true solar time"});
+    modeBox->setAccessibleName("Time kept by");
+    timePlaceButton = new QPushButton("Time and place…", this);
+    timePlaceButton->setObjectName("planTimePlaceButton");
+    auto* dateLabel = new QLabel("&Date:", this);
+    dateLabel->setBuddy(dateEdit);
+    auto* modeLabel = new QLabel("Time &kept by:", this);
+    modeLabel->setBuddy(modeBox);
+    top->addWidget(dateLabel);
+    top->addWidget(dateEdit);
+    top->addSpacing(12);
+    top->addWidget(modeLabel);
+    top->addWidget(modeBox);
+    top->addWidget(timePlaceButton);
+    top->addStretch();
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName("tabs");
+    auto* planPage = new QWidget(tabs);
+    auto* planLayout = new QVBoxLayout(planPage);
+    planHeading = new QLabel(planPage);
+    planHeading->setObjectName("planHeading");
+    planHeading->setWordWrap(true);
+    planHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    planTable = MakeTable(planPage, "planTable");
+    planLayout->addWidget(planHeading);
+    planLayout->addWidget(planTable, 1);
+    tabs->addTab(planPage, "The day's &plan");
+
+    auto* findPage = new QWidget(tabs);
+    auto* findLayout = new QVBoxLayout(findPage);
+    auto* query = new QHBoxLayout;
+    pointBox = new QComboBox(findPage);
+    pointBox->setObjectName("pointBox");
+    pointBox->setEditable(true);
+    pointBox->setInsertPolicy(QComboBox::NoInsert);
+    for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
+        pointBox->addItem(QString::fromLatin1(Cycles::MeridianNames[row].data(), static_cast<int>(Cycles::MeridianNames[row].size())));
+    for (std::size_t index = 0; index < 60; ++index) {
+        std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
+        if (code.back() == ' ') code.remove_suffix(1);
+        pointBox->addItem(QString::fromLatin1(code.data(), static_cast<int>(code.size())) + " (" +
+                          QString::fromLatin1(Cycles::MeridianNames[index / 5].data(), static_cast<int>(Cycles::MeridianNames[index / 5].size())) + ")");
+    }
+    pointBox->completer()->setFilterMode(Qt::MatchContains);
+    pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    pointBox->setAccessibleName("Point or meridian");
+    fromEdit = new QDateEdit(keeping.Today(), findPage);
+    fromEdit->setObjectName("fromEdit");
+    fromEdit->setCalendarPopup(true);
+    fromEdit->setDisplayFormat("yyyy-MM-dd");
+    fromEdit->setDateRange(QDate(2002, 1, 1), QDate(2061, 12, 31));
+    fromEdit->setAccessibleName("From");
+    daysBox = new QSpinBox(findPage);
+    daysBox->setObjectName("daysBox");
+    daysBox->setRange(1, Cycles::LongestSearchDays);
+    daysBox->setValue(7);
+    daysBox->setAccessibleName("Days");
+    findButton = new QPushButton("&Find", findPage);
+    findButton->setObjectName("findButton");
+    const std::pair<const char*, QWidget*> labelled[] = {{"P&oint or meridian:", pointBox}, {"F&rom:", fromEdit}, {"D&ays:", daysBox}};
+    for (const auto& [text, field] : labelled) {
+        auto* label = new QLabel(text, findPage);
+        label->setBuddy(field);
+        query->addWidget(label);
+        query->addWidget(field);
+    }
+    query->addWidget(findButton);
+    query->addStretch();
+    findHeading = new QLabel(findPage);
+    findHeading->setObjectName("findHeading");
+    findHeading->setWordWrap(true);
+    findHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    findTable = MakeTable(findPage, "findTable");
+    findLayout->addLayout(query);
+    findLayout->addWidget(findHeading);
+    findLayout->addWidget(findTable, 1);
+    tabs->addTab(findPage, "&When is it open?");
+
+    auto* bottom = new QHBoxLayout;
+    calendarButton = new QPushButton("Add to &calendar…", this);
+    calendarButton->setObjectName("calendarButton");
+    printButton = new QPushButton("&Print…", this);
+    printButton->setObjectName("printButton");
+    auto* closeButton = new QPushButton("Close", this);
+    bottom->addWidget(calendarButton);
+    bottom->addWidget(printButton);
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(bottom);
+    resize(860, 560);
+
+    const auto guarded = [this](void (PlanWindow::*handler)()) {
+        return [this, handler] { Platform::RunHandler([&] { (this->*handler)(); }); };
+    };
+    connect(dateEdit, &QDateEdit::dateChanged, this, guarded(&PlanWindow::ShowPlan));
+    connect(modeBox, &QComboBox::activated, this, guarded(&PlanWindow::UpdateMode));
+    connect(timePlaceButton, &QPushButton::clicked, this, [this] { TimePlaceWindow(this).exec(); });
+    connect(findButton, &QPushButton::clicked, this, guarded(&PlanWindow::Find));
+    connect(pointBox->lineEdit(), &QLineEdit::returnPressed, this, guarded(&PlanWindow::Find));
+    connect(calendarButton, &QPushButton::clicked, this, guarded(&PlanWindow::AddToCalendar));
+    connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(planTable, &QTableWidget::cellActivated, this,
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(*planTable, plan_, row); }); });
+    connect(findTable, &QTableWidget::cellActivated, this,
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(*findTable, search_, row); }); });
+    for (auto [keys, button] : {std::pair{QKeySequence(QKeySequence::Print), printButton},
+                                std::pair{QKeySequence(QKeySequence::Save), calendarButton}})
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    connect(&keeping, &TimeKeeping::Changed, this, [this] {
+        Platform::RunHandler([this] {
+            modeBox->setCurrentIndex(static_cast<int>(TimeKeeping::Instance().Choice().mode));
+            ShowPlan();
+            if (search_) Find();
+        });
+    });
+
+    chooseFile_ = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, "Add to calendar", suggested, "iCalendar files (*.ics)");
+    };
+    choosePrinter_ = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    modeBox->setCurrentIndex(static_cast<int>(keeping.Choice().mode));
+    ShowPlan();
+}
+
+void PlanWindow::UpdateMode() {
+    auto& keeping = TimeKeeping::Instance();
+    TimeChoice choice = keeping.Choice();
+    choice.mode = Modes[modeBox->currentIndex()];
+    if (choice == keeping.Choice() && keeping.IsChosen()) return;
+    keeping.Choose(choice);
+}
+
+void PlanWindow::ShowPlan() {
+    auto& keeping = TimeKeeping::Instance();
+    const QDate date = dateEdit->date();
+    Shown shown;
+    shown.setting = keeping.Setting();
+    shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
+    shown.title = "Plan of " + DateText(date);
+    if (!shown.found.problem.empty()) {
+        plan_.reset();
+        planTable->setRowCount(0);
+        planHeading->setText(Q(shown.found.problem) + ".");
+        return;
+    }
+    shown.heading = DateText(date) + ", the day by " + SettingHeading(shown.setting) + "; " +
+                    ClockHeading(shown.found, keeping.ZoneName());
+    if (!shown.found.stretches.empty()) {
+        const auto lines = Cycles::ComposePillarLines(shown.found.stretches.front().pillars);
+        for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i].View());
+    }
+    planHeading->setText(shown.heading + "\n" + shown.pillars.join("\n"));
+    plan_ = std::move(shown);
+    // The stretch of now is marked when the plan is of today.
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch() / 60;
+    Fill(*planTable, *plan_, date == keeping.Today() ? now : -1);
+}
+
+void PlanWindow::Find() {
+    auto& keeping = TimeKeeping::Instance();
+    Cycles::PointQuery query;
+    // "F1 (Small Intestine)" as listed, or whatever was typed: a code, a letter, a meridian.
+    QString text = pointBox->currentText().trimmed();
+    if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
+    if (auto wrong = Cycles::ReadPointQuery(text.toStdString(), query); !wrong.empty()) {
+        search_.reset();
+        findTable->setRowCount(0);
+        findHeading->setText(Q(wrong) + ".");
+        return;
+    }
+    Shown shown;
+    shown.setting = keeping.Setting();
+    const QDate from = fromEdit->date();
+    const int days = daysBox->value();
+    shown.found = Cycles::SearchStretches(query, CivilOf(from), days, shown.setting, keeping.Source());
+    shown.title = Q(query.name) + " open from " + DateText(from);
+    if (!shown.found.problem.empty()) {
+        search_.reset();
+        findTable->setRowCount(0);
+        findHeading->setText(Q(shown.found.problem) + ".");
+        return;
+    }
+    shown.heading = Q(query.name) + " open, " + QString::number(days) + (days == 1 ? " day" : " days") + " from " +
+                    DateText(from) + ", by " + SettingHeading(shown.setting) + "; " + ClockHeading(shown.found, keeping.ZoneName());
+    findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
+    search_ = std::move(shown);
+    Fill(*findTable, *search_, -1);
+}
+
+void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
+    const auto rows = Cycles::StretchRows(shown.found);
+    table.setRowCount(static_cast<int>(rows.size()));
+    int current = -1;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        const auto& stretch = shown.found.stretches[static_cast<std::size_t>(r)];
+        const bool now = stretch.utcFirst <= nowUtcMinute && nowUtcMinute < stretch.utcEnd;
+        if (now) current = r;
+        QString note = Q(row.reach);
+        if (now) note = note.isEmpty() ? "now" : "now; " + note;
+        const QString cells[] = {Q(row.date), Q(row.time), Q(row.hour), Q(row.meridian), Q(row.manCode + " " + row.manPlace),
+                                 Q(row.womanCode + " " + row.womanPlace), note};
+        const QString spoken = Q(Cycles::SpokenRow(stretch)) + (now ? ", now" : "");
+        for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setData(Qt::AccessibleTextRole, spoken);
+            if (now) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table.setItem(r, c, item);
+        }
+    }
+    table.resizeColumnsToContents();
+    if (current >= 0) table.selectRow(current);
+}
+
+const std::optional<PlanWindow::Shown>& PlanWindow::InView() const { return tabs->currentIndex() == 0 ? plan_ : search_; }
+
+void PlanWindow::AddToCalendar() {
+    const auto& shown = InView();
+    if (!shown) {
+        Platform::ShowInformation("There is nothing to add: no stretches are shown.", "Zentavo");
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString suggested = shown->title;
+    suggested.replace(' ', '-');
+    const QString path = chooseFile_(folder + "/zentavo-" + suggested.toLower() + ".ics");
+    if (path.isEmpty()) return;
+    const std::string text = Cycles::WriteCalendar(Cycles::CalendarEventsOf(shown->found.stretches, shown->setting),
+                                                   static_cast<std::int64_t>(std::time(nullptr)));
+    if (const QString error = SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
+        Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
+                                  "Zentavo");
+}
+
+void PlanWindow::PrintOn(QPrinter& printer) const {
+    const auto& shown = InView();
+    if (!shown) return;
+    QTextDocument page;
+    page.setHtml(PrintedPage(*shown));
+    page.print(&printer);
+}
+
+void PlanWindow::Print() {
+    if (!InView()) {
+        Platform::ShowInformation("There is nothing to print: no stretches are shown.", "Zentavo");
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(InView()->title);
+    if (!choosePrinter_(printer)) return;
+    PrintOn(printer);
+}
+
+void PlanWindow::TakeStretch(const QTableWidget&, const std::optional<Shown>& shown, int row) {
+    if (!shown || row < 0 || row >= static_cast<int>(shown->found.stretches.size()) || !Form1) return;
+    const auto& first = shown->found.stretches[static_cast<std::size_t>(row)].clockFirst;
+    Form1->TakeMoment(QDate(first.date.year, first.date.month, first.date.day), QTime(first.hour, first.minute));
+    Form1->raise();
+    Form1->activateWindow();
+}
+
+}  // namespace Forms

@@ -1,0 +1,85 @@
+#pragma once
+// "Plan": the day's stretches with the point for a man and a woman, and "When is it open?", the
+// stretches a point or a meridian opens in over up to 366 days; each to a calendar file or on
+// paper. The table, the file and the printout of a tab come from one search, kept with it.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <functional>
+#include <optional>
+
+#include "Cycles/Planning.h"
+
+class QPrinter;
+
+namespace Forms {
+
+class PlanWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit PlanWindow(QWidget* parent = nullptr);
+
+    // What a table shows: the search, the setting and zone it was made with, and its heading.
+    struct Shown {
+        Cycles::StretchSearch found;
+        Cycles::TimeSetting setting;
+        QString heading;      // first line: the date, the time followed, the clock
+        QStringList pillars;  // the plan's three pillar lines; none for a search
+        QString title;        // "Plan of 2026-12-15", "F1 open from 2026-12-15"
+    };
+
+    QDateEdit* dateEdit = nullptr;
+    QComboBox* modeBox = nullptr;
+    QPushButton* timePlaceButton = nullptr;
+    QTabWidget* tabs = nullptr;
+    QLabel* planHeading = nullptr;
+    QTableWidget* planTable = nullptr;
+    QComboBox* pointBox = nullptr;
+    QDateEdit* fromEdit = nullptr;
+    QSpinBox* daysBox = nullptr;
+    QPushButton* findButton = nullptr;
+    QLabel* findHeading = nullptr;
+    QTableWidget* findTable = nullptr;
+    QPushButton* calendarButton = nullptr;
+    QPushButton* printButton = nullptr;
+
+    void ShowPlan();
+    void Find();
+    // The tab in view: its calendar file, its printout.
+    void AddToCalendar();
+    void Print();
+    // Prints what the tab in view shows on a printer already set up.
+    void PrintOn(QPrinter& printer) const;
+    const std::optional<Shown>& ShownPlan() const { return plan_; }
+    const std::optional<Shown>& ShownSearch() const { return search_; }
+
+    // Where the calendar goes and how the printer is chosen: the standard dialogs unless a test
+    // says else. The chooser returns an empty name for Cancel; the printer's, false.
+    void SetFileChooser(std::function<QString(const QString& suggested)> chooser) { chooseFile_ = std::move(chooser); }
+    void SetPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
+
+private:
+    const std::optional<Shown>& InView() const;
+    void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
+    void TakeStretch(const QTableWidget& table, const std::optional<Shown>& shown, int row);
+    void UpdateMode();
+
+    std::optional<Shown> plan_;
+    std::optional<Shown> search_;
+    std::function<QString(const QString&)> chooseFile_;
+    std::function<bool(QPrinter&)> choosePrinter_;
+};
+
+// Writes a file whole or not at all: on a failure (a full disk, a folder without rights) nothing
+// is left in place of the file and the reason is returned.
+QString SaveWholeFile(const QString& path, const QByteArray& contents);
+
+}  // namespace Forms

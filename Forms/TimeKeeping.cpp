@@ -1,0 +1,159 @@
+#include "Forms/TimeKeeping.h"
+
+#include <QDateTime>
+#include <QSettings>
+
+#include <cmath>
+
+#include "Cycles/PlaceEntry.h"
+#include "Cycles/ZoneCities.h"
+
+namespace Forms {
+namespace {
+
+constexpr auto ModeSetting = "time/mode";
+constexpr auto ZoneSetting = "time/zone";
+constexpr auto LongitudeSetting = "time/longitude";
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+Cycles::TimeMode ModeOfKey(const QString& key) {
+    if (key == "mean") return Cycles::TimeMode::MeanSolar;
+    if (key == "true") return Cycles::TimeMode::TrueSolar;
+    return Cycles::TimeMode::Clock;
+}
+
+}  // namespace
+
+Cycles::OffsetLookup OffsetLookupOf(const QTimeZone& zone) {
+    return [zone](std::int64_t utcSeconds) {
+        const int seconds = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
+        return static_cast<std::int32_t>(std::floor(seconds / 60.0));
+    };
+}
+
+EstimatedLongitude EstimateLongitude(const QTimeZone& zone) {
+    const QByteArray id = zone.id();
+    if (auto city = Cycles::PrincipalCityLongitude(std::string_view(id.constData(), static_cast<std::size_t>(id.size()))))
+        return {*city, "the principal city of " + QString::fromLatin1(id)};
+    const int standard = zone.standardTimeOffset(QDateTime::currentDateTimeUtc());
+    return {standard / 240.0,
+            "the meridian of " + QString::fromStdString(std::string(Cycles::UtcOffsetText(standard / 60).View()))};
+}
+
+TimeKeeping& TimeKeeping::Instance() {
+    static TimeKeeping* keeping = new TimeKeeping();
+    return *keeping;
+}
+
+TimeKeeping::TimeKeeping() { Load(); }
+
+void TimeKeeping::Load() {
+    // Only read: a settings file or key appears when the practitioner chooses, not before.
+    const QSettings settings;
+    chosen_ = settings.contains(ModeSetting);
+    choice_ = {};
+    if (chosen_) {
+        choice_.mode = ModeOfKey(settings.value(ModeSetting).toString());
+        choice_.zone = settings.value(ZoneSetting).toString().toLatin1();
+        choice_.longitude = settings.value(LongitudeSetting).toString();
+        // A zone this system no longer knows, or a longitude no longer read, falls back to the
+        // defaults rather than answering for a place nobody chose.
+        if (!choice_.zone.isEmpty() && !QTimeZone::isTimeZoneIdAvailable(choice_.zone)) choice_.zone.clear();
+        if (!CheckLongitude(choice_.longitude).isEmpty()) choice_.longitude.clear();
+    }
+    ResetClock();
+}
+
+void TimeKeeping::ResetClock() { clock_.reset(); }
+
+void TimeKeeping::Choose(const TimeChoice& choice) {
+    if (!CheckLongitude(choice.longitude).isEmpty()) throw std::invalid_argument("a longitude that cannot be read");
+    QSettings settings;
+    settings.setValue(ModeSetting, ModeKey(choice.mode));
+    settings.setValue(ZoneSetting, QString::fromLatin1(choice.zone));
+    settings.setValue(LongitudeSetting, choice.longitude.trimmed());
+    settings.sync();
+    choice_ = choice;
+    choice_.longitude = choice.longitude.trimmed();
+    chosen_ = true;
+    ResetClock();
+    emit Changed();
+}
+
+void TimeKeeping::Forget() {
+    {
+        QSettings settings;
+        settings.remove("time");
+        settings.sync();
+    }
+    chosen_ = false;
+    choice_ = {};
+    ResetClock();
+    emit Changed();
+}
+
+QTimeZone TimeKeeping::Zone() const {
+    if (!choice_.zone.isEmpty()) return QTimeZone(choice_.zone);
+    return QTimeZone::systemTimeZone();
+}
+
+QString TimeKeeping::ZoneName() const { return QString::fromLatin1(Zone().id()); }
+
+Cycles::TimeSetting TimeKeeping::Setting() const {
+    Cycles::TimeSetting setting;
+    setting.mode = choice_.mode;
+    if (setting.mode == Cycles::TimeMode::Clock) return setting;
+    if (LongitudeIsEstimated()) {
+        setting.longitude = EstimateLongitude(Zone()).degrees;
+    } else {
+        const std::string text = choice_.longitude.toStdString();
+        (void)Cycles::ReadLongitude(text, setting.longitude);
+    }
+    return setting;
+}
+
+QString TimeKeeping::LongitudeDescription() const {
+    const QString degrees = FromUtf8(Cycles::LongitudeText(Setting().longitude));
+    if (!LongitudeIsEstimated()) return degrees;
+    return degrees + ", estimated from " + EstimateLongitude(Zone()).basis;
+}
+
+Cycles::ZoneSource TimeKeeping::Source() const {
+    return {[lookup = OffsetLookupOf(Zone())](std::int64_t from, std::int64_t to) { return Cycles::ProbeClockZone(lookup, from, to); },
+            ZoneName().toStdString()};
+}
+
+Cycles::ProbedClock& TimeKeeping::Clock() {
+    // Made when first read: the zone's data need not be loaded for a start by the clock.
+    if (!clock_) clock_.emplace(OffsetLookupOf(Zone()));
+    return *clock_;
+}
+
+QDate TimeKeeping::Today() const { return QDateTime::currentDateTimeUtc().toTimeZone(Zone()).date(); }
+
+QString TimeKeeping::Summary() const {
+    if (!chosen_) return "By the clock";
+    const QString zone = ZoneName();
+    if (choice_.mode == Cycles::TimeMode::Clock) return "By the clock of " + zone;
+    const QString kind = choice_.mode == Cycles::TimeMode::TrueSolar ? "True solar time" : "Mean solar time";
+    return kind + " at longitude " + FromUtf8(Cycles::LongitudeText(Setting().longitude)) +
+           (LongitudeIsEstimated() ? " (estimated)" : "") + ", on the clock of " + zone;
+}
+
+QString TimeKeeping::CheckLongitude(const QString& text) {
+    if (text.trimmed().isEmpty()) return {};
+    double degrees = 0;
+    return FromUtf8(Cycles::ReadLongitude(text.trimmed().toStdString(), degrees));
+}
+
+QString TimeKeeping::ModeKey(Cycles::TimeMode mode) {
+    switch (mode) {
+        case Cycles::TimeMode::MeanSolar: return "mean";
+        case Cycles::TimeMode::TrueSolar: return "true";
+        case Cycles::TimeMode::Clock: break;
+    }
+    return "clock";
+}
+
+}  // namespace Forms

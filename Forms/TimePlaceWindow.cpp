@@ -1,0 +1,134 @@
+#include "Forms/TimePlaceWindow.h"
+
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "Cycles/PlaceEntry.h"
+#include "Forms/TimeKeeping.h"
+#include "Platform/Handlers.h"
+
+namespace Forms {
+namespace {
+
+constexpr Cycles::TimeMode Modes[] = {Cycles::TimeMode::Clock, Cycles::TimeMode::MeanSolar, Cycles::TimeMode::TrueSolar};
+
+}  // namespace
+
+TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Time and place");
+    setObjectName("TimePlaceWindow");
+    auto* form = new QFormLayout;
+
+    modeBox = new QComboBox(this);
+    modeBox->setObjectName("modeBox");
+    modeBox->addItems({"the clock", "local mean solar time", "true solar time"});
+    modeBox->setAccessibleName("Time kept by");
+    form->addRow("Time &kept by:", modeBox);
+
+    // Every zone the system knows, the system's own first; typing filters the list.
+    zoneBox = new QComboBox(this);
+    zoneBox->setObjectName("zoneBox");
+    zoneBox->setEditable(true);
+    zoneBox->setInsertPolicy(QComboBox::NoInsert);
+    zoneBox->setMaxVisibleItems(16);
+    const QByteArray system = QTimeZone::systemTimeZoneId();
+    zoneBox->addItem("the system's zone: " + QString::fromLatin1(system), QByteArray());
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) zoneBox->addItem(QString::fromLatin1(id), id);
+    zoneBox->completer()->setFilterMode(Qt::MatchContains);
+    zoneBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    zoneBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneBox->setAccessibleName("Time zone");
+    form->addRow("Time &zone:", zoneBox);
+
+    longitudeField = new QLineEdit(this);
+    longitudeField->setObjectName("longitudeField");
+    longitudeField->setAccessibleName("Longitude");
+    longitudeField->setAccessibleDescription("Degrees east or west: 13.4, 3.7W, 13,4 or 13°24'E; empty for the estimate");
+    form->addRow("&Longitude:", longitudeField);
+    longitudeNote = new QLabel(this);
+    longitudeNote->setObjectName("longitudeNote");
+    longitudeNote->setWordWrap(true);
+    longitudeNote->setMinimumWidth(360);
+    form->addRow(QString(), longitudeNote);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    okButton = buttons->button(QDialogButtonBox::Ok);
+    forgetButton = buttons->addButton("&Forget", QDialogButtonBox::ResetRole);
+    forgetButton->setObjectName("forgetButton");
+    forgetButton->setAccessibleDescription("Removes the choices kept: the program follows the system's clock again");
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    ShowChoice();
+    connect(modeBox, &QComboBox::currentIndexChanged, this, [this] { UpdateLongitudeNote(); });
+    connect(zoneBox, &QComboBox::currentIndexChanged, this, [this] { UpdateLongitudeNote(); });
+    connect(longitudeField, &QLineEdit::textChanged, this, [this] { UpdateLongitudeNote(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Platform::RunHandler([this] { Keep(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(forgetButton, &QPushButton::clicked, this, [this] { Platform::RunHandler([this] { ForgetChoices(); }); });
+}
+
+void TimePlaceWindow::ShowChoice() {
+    const auto& keeping = TimeKeeping::Instance();
+    const TimeChoice& choice = keeping.Choice();
+    for (int i = 0; i < 3; ++i)
+        if (Modes[i] == choice.mode) modeBox->setCurrentIndex(i);
+    const int zone = choice.zone.isEmpty() ? 0 : zoneBox->findData(choice.zone);
+    zoneBox->setCurrentIndex(zone < 0 ? 0 : zone);
+    longitudeField->setText(choice.longitude);
+    UpdateLongitudeNote();
+}
+
+QByteArray TimePlaceWindow::ChosenZone() const {
+    // A name typed in full counts as chosen even before the list is closed.
+    const int typed = zoneBox->findText(zoneBox->currentText(), Qt::MatchFixedString);
+    return zoneBox->itemData(typed >= 0 ? typed : zoneBox->currentIndex()).toByteArray();
+}
+
+void TimePlaceWindow::UpdateLongitudeNote() {
+    const bool solar = modeBox->currentIndex() != 0;
+    longitudeField->setEnabled(solar);
+    const QString problem = TimeKeeping::CheckLongitude(longitudeField->text());
+    if (!problem.isEmpty()) {
+        longitudeNote->setText(problem[0].toUpper() + problem.mid(1) + ".");
+        return;
+    }
+    const QByteArray id = ChosenZone();
+    const auto estimate = EstimateLongitude(id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(id));
+    const QString estimated = QString::fromStdString(Cycles::LongitudeText(estimate.degrees));
+    longitudeField->setPlaceholderText(estimated + " (estimated)");
+    if (!solar)
+        longitudeNote->setText("The clock needs no longitude.");
+    else if (longitudeField->text().trimmed().isEmpty())
+        longitudeNote->setText("Estimated from " + estimate.basis + ": " + estimated + ". Type yours for the exact time.");
+    else
+        longitudeNote->setText(QString());
+}
+
+void TimePlaceWindow::Keep() {
+    const QString problem = TimeKeeping::CheckLongitude(longitudeField->text());
+    if (modeBox->currentIndex() != 0 && !problem.isEmpty()) {
+        UpdateLongitudeNote();
+        longitudeField->setFocus();
+        return;
+    }
+    TimeChoice choice;
+    choice.mode = Modes[modeBox->currentIndex()];
+    choice.zone = ChosenZone();
+    // A longitude is kept only where it is read; a refused one in the clock's mode is dropped.
+    choice.longitude = problem.isEmpty() ? longitudeField->text().trimmed() : QString();
+    TimeKeeping::Instance().Choose(choice);
+    accept();
+}
+
+void TimePlaceWindow::ForgetChoices() {
+    TimeKeeping::Instance().Forget();
+    ShowChoice();
+    accept();
+}
+
+}  // namespace Forms
