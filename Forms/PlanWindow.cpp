@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <ctime>
 
 #include "Cycles/Calendar.h"
@@ -68,17 +70,21 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name) {
 
 // The printed page: black on white whatever the screen's theme, the heading above the table.
 QString PrintedPage(const PlanWindow::Shown& shown) {
-    QString html = "<html><body style='color:#000; background:#fff; font-family: sans-serif'>";
+    QString html = "<html><body style='color:#000; background:#fff; font-family: sans-serif; font-size: 8pt'>";
     html += "<h2>" + shown.title.toHtmlEscaped() + "</h2><p>" + shown.heading.toHtmlEscaped() + "</p>";
     if (!shown.pillars.isEmpty()) html += "<p style='font-family: monospace'>" + shown.pillars.join("<br>") + "</p>";
-    html += "<table border='1' cellspacing='0' cellpadding='3' style='border-color:#000'><tr>";
-    for (const QString& column : Columns) html += "<th align='left'>" + column + "</th>";
+    // The note column only where a row has a note: the table then fits the page's width.
+    const auto rows = Cycles::StretchRows(shown.found);
+    const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
+    const qsizetype columns = notes ? Columns.size() : Columns.size() - 1;
+    html += "<table border='1' cellspacing='0' cellpadding='2' style='border-color:#000'><tr>";
+    for (qsizetype c = 0; c < columns; ++c) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
     html += "</tr>";
-    for (const auto& row : Cycles::StretchRows(shown.found)) {
+    for (const auto& row : rows) {
         const QString cells[] = {Q(row.date), Q(row.time), Q(row.hour), Q(row.meridian), Q(row.manCode + " " + row.manPlace),
                                  Q(row.womanCode + " " + row.womanPlace), Q(row.reach)};
         html += "<tr>";
-        for (const QString& cell : cells) html += "<td>" + cell.toHtmlEscaped() + "</td>";
+        for (qsizetype c = 0; c < columns; ++c) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
         html += "</tr>";
     }
     if (shown.found.stretches.empty()) html += "<tr><td colspan='7'>Not open in these days.</td></tr>";
@@ -88,6 +94,14 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
 }  // namespace
 
 QString SaveWholeFile(const QString& path, const QByteArray& contents) {
+    // A device or a pipe chosen as the target is written as it is: putting a finished file in
+    // its place would replace the device itself.
+    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
+        QFile direct(path);
+        if (!direct.open(QIODevice::WriteOnly) || direct.write(contents) != contents.size() || !direct.flush())
+            return direct.errorString();
+        return {};
+    }
     // Written beside the target and put in its place only when complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
@@ -210,6 +224,9 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs, 1);
     layout->addLayout(bottom);
     resize(860, 560);
+    // Enter belongs to the field or the row it is pressed in (a row's Enter takes its moment),
+    // never to a button nobody pointed at.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
     const auto guarded = [this](void (PlanWindow::*handler)()) {
         return [this, handler] { Platform::RunHandler([&] { (this->*handler)(); }); };

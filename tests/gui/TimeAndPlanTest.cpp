@@ -1,0 +1,278 @@
+// The desktop's time and place and its plan, driven as a practitioner drives them: the choice
+// made in the "Time and place" window, the main window's answer by the sun, the plan and the
+// search in the plan window, its calendar file and its printout, and "Forget". The rows are
+// checked against zentavo-cli's answers for the same settings (tests/gui/expected, recorded from
+// zentavo-cli with TZ=Europe/Madrid and checked again against it by gui.expected-answers).
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "Forms/PlanWindow.h"
+#include "Forms/TimeKeeping.h"
+#include "Forms/TimePlaceWindow.h"
+#include "WindowDriver.h"
+
+namespace {
+
+using Forms::TimeKeeping;
+
+QString ExpectedFile(const QString& name) { return QStringLiteral(ZENTAVO_EXPECTED_DIR) + "/" + name; }
+
+// Where the calendar files and printouts the tests make are left for the checks that read them
+// with other programs (gui.plan-files).
+QString OutputFolder() {
+    const QString folder = QStringLiteral(ZENTAVO_TEST_OUTPUT);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The rows of a zentavo-cli table, each cell apart: date, time, hour, meridian, the man's code
+// and place, the woman's, and the note in brackets if any.
+std::vector<QStringList> CliRows(const QString& file) {
+    QFile text(file);
+    EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
+    std::vector<QStringList> rows;
+    bool inTable = false;
+    for (const QByteArray& raw : text.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith("date ")) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || line.isEmpty()) continue;
+        QStringList cells = line.split(QRegularExpression(" {2,}"));
+        if (cells.size() == 9) cells.last().remove(QRegularExpression("^\\(|\\)$"));
+        if (cells.size() == 8) cells << QString();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The same cells from a window's table: "K25 left hand, back" split into code and place.
+std::vector<QStringList> WindowRows(const QTableWidget& table) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c) cells << table.item(r, c)->text();
+        for (int c : {4, 5}) {
+            const QString text = table.item(r, c)->text();
+            const auto space = text.indexOf(' ');
+            cells << text.left(space) << text.mid(space + 1);
+        }
+        QString note = table.item(r, 6)->text();
+        note.remove(QRegularExpression("^now(; )?"));
+        cells << note;
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+class TimeAndPlan : public WindowTest {
+protected:
+    void SetUp() override {
+        TimeKeeping::Instance().Forget();
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        TimeKeeping::Instance().Forget();
+    }
+
+    // The choice made as a user makes it: the window opened from its button, the zone typed
+    // into its list, the longitude typed, OK.
+    void Choose(int mode, const QString& zone, const QString& longitude) {
+        WhenModalOpens([=](QWidget* modal) {
+            auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+            ASSERT_NE(window, nullptr);
+            window->modeBox->setCurrentIndex(mode);
+            window->zoneBox->lineEdit()->clear();
+            QTest::keyClicks(window->zoneBox->lineEdit(), zone);
+            window->longitudeField->clear();
+            QTest::keyClicks(window->longitudeField, longitude);
+            Click(window->okButton);
+        });
+        Click(Form1->TimePlaceButton);
+    }
+
+    static Forms::PlanWindow& OpenPlan() {
+        Click(Form1->PlanButton);
+        Forms::PlanWindow* plan = Form1->Plan();
+        EXPECT_NE(plan, nullptr);
+        return *plan;
+    }
+};
+
+TEST_F(TimeAndPlan, NothingChosenAnswersByTheClockAndKeepsNothing) {
+    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    EnterMoment("2003", "10", "5", "14:30");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Hf-year- Kidney,Small Intestine", "Gi-month-Urinary Bladder,Pericardium",
+                                                  "Aj-day- Lung,Triple Heater", "Lf-time-Liver,Small Intestine"}));
+    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    EXPECT_EQ(FocusName(), "Edit1");
+    auto& plan = OpenPlan();
+    EXPECT_EQ(plan.planTable->rowCount(), 13);
+    plan.close();
+    EXPECT_FALSE(TimeKeeping::Instance().IsChosen());
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
+}
+
+TEST_F(TimeAndPlan, TrueSolarTimeAnswersWithTheSunsMomentAndIsKeptUntilForgotten) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    ASSERT_TRUE(TimeKeeping::Instance().IsChosen());
+    EXPECT_EQ(QSettings().value("time/zone").toString(), "Europe/Madrid");
+    EXPECT_EQ(Form1->TimeLine->text(), "True solar time at longitude 3.7 W, on the clock of Europe/Madrid");
+
+    // zentavo-cli --solar-time=true --longitude=3.7W --utc-offset=+02:00 2026-07-01 14:30 man:
+    // solar time 2026-07-01 12:11:18 (12:30 UTC, 14 min 48 s for 3.7 W, and the equation of time,
+    // -3 min 54 s on 1 July in the almanacs), the hour Ke where the clock's 14:30 reads Lf.
+    EnterMoment("2026", "07", "01", "14:30");
+    EXPECT_EQ(Form1->TimeLine->text().toStdString(),
+              "True solar time 12:11:18 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid).");
+    EXPECT_EQ(Lines()[3], "Ke-time-Gall Bladder,Heart");
+
+    // The clock skips 02:30 on 2026-03-29: refused in the information box, naming the jump.
+    EnterMoment("2026", "03", "29", "02:30");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Zentavo");
+    EXPECT_TRUE(boxes[0].text.contains("clocks jump from 02:00 to 03:00")) << boxes[0].text.toStdString();
+    EXPECT_EQ(Form1->Edit2->text(), "");
+    EXPECT_EQ(FocusName(), "Edit2");
+
+    // 02:30 on 2026-10-25 is shown twice: the first is taken, and the line says so.
+    EnterMoment("2026", "10", "25", "02:30");
+    EXPECT_TRUE(Form1->TimeLine->text().contains("(UTC+02:00, Europe/Madrid)")) << Form1->TimeLine->text().toStdString();
+    EXPECT_TRUE(Form1->TimeLine->text().contains("twice")) << Form1->TimeLine->text().toStdString();
+
+    // "Forget": nothing kept, and the program is as on its first start.
+    WhenModalOpens([](QWidget* modal) { Click(qobject_cast<Forms::TimePlaceWindow*>(modal)->forgetButton); });
+    Click(Form1->TimePlaceButton);
+    EXPECT_FALSE(TimeKeeping::Instance().IsChosen());
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
+    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+}
+
+TEST_F(TimeAndPlan, ALongitudeThatCannotBeReadIsRefusedBesideTheField) {
+    WhenModalOpens([](QWidget* modal) {
+        auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+        window->modeBox->setCurrentIndex(1);
+        QTest::keyClicks(window->longitudeField, "200W");
+        Click(window->okButton);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->longitudeNote->text(), "Longitude '200W' is outside -180..180 degrees.");
+        EXPECT_EQ(window->focusWidget(), window->longitudeField);
+        // Emptied, the field is estimated from the zone.
+        window->longitudeField->clear();
+        EXPECT_TRUE(window->longitudeNote->text().startsWith("Estimated from ")) << window->longitudeNote->text().toStdString();
+        window->reject();
+    });
+    Click(Form1->TimePlaceButton);
+    EXPECT_FALSE(TimeKeeping::Instance().IsChosen());
+}
+
+TEST_F(TimeAndPlan, TheWindowsRowsAreZentavoClis) {
+    struct Case {
+        int mode;
+        const char* date;
+        const char* expected;
+    };
+    Choose(2, "Europe/Madrid", "3.7W");
+    auto& plan = OpenPlan();
+    int rows = 0;
+    for (const Case& c : {Case{2, "2026-03-29", "plan-2026-03-29-true.out"}, Case{2, "2026-10-25", "plan-2026-10-25-true.out"}}) {
+        plan.dateEdit->setDate(QDate::fromString(c.date, Qt::ISODate));
+        const auto expected = CliRows(ExpectedFile(c.expected));
+        ASSERT_EQ(expected.size(), 13u) << c.expected;
+        EXPECT_EQ(WindowRows(*plan.planTable), expected) << c.expected;
+        rows += plan.planTable->rowCount();
+    }
+    // The search, by the sun and by the clock, across both changes of 2026.
+    plan.tabs->setCurrentIndex(1);
+    const struct {
+        int mode;
+        const char* query;
+        const char* from;
+        int days;
+        const char* expected;
+    } searches[] = {{2, "Small Intestine", "2026-03-25", 7, "find-small-intestine-2026-03-25-true.out"},
+                    {0, "F1", "2026-10-20", 10, "find-F1-2026-10-20-clock.out"}};
+    for (const auto& search : searches) {
+        plan.modeBox->setCurrentIndex(search.mode);
+        emit plan.modeBox->activated(search.mode);
+        plan.pointBox->setEditText(search.query);
+        plan.fromEdit->setDate(QDate::fromString(search.from, Qt::ISODate));
+        plan.daysBox->setValue(search.days);
+        Click(plan.findButton);
+        const auto expected = CliRows(ExpectedFile(search.expected));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(WindowRows(*plan.findTable), expected) << search.expected;
+        rows += plan.findTable->rowCount();
+    }
+    std::printf("rows equal to zentavo-cli's: %d\n", rows);
+}
+
+TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {
+    Choose(0, "Europe/Madrid", "");
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    ASSERT_EQ(plan.planTable->rowCount(), 13);
+    const QString folder = OutputFolder();
+    const QString calendar = folder + "/plan-2026-10-25-clock.ics", printout = folder + "/plan-2026-10-25-clock.pdf";
+    QFile::remove(calendar);
+    QFile::remove(printout);
+
+    plan.SetFileChooser([&](const QString& suggested) {
+        EXPECT_TRUE(suggested.endsWith("zentavo-plan-of-2026-10-25.ics")) << suggested.toStdString();
+        return calendar;
+    });
+    Click(plan.calendarButton);
+    EXPECT_TRUE(boxes.empty());
+    QFile written(calendar);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(text.count("BEGIN:VEVENT"), 13);
+
+    plan.SetPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printout);
+        return true;
+    });
+    Click(plan.printButton);
+    ASSERT_TRUE(QFileInfo(printout).size() > 1000);
+
+    // A file that cannot be written is said in a box, and nothing is left in its place.
+    const QString nowhere = folder + "/no such folder/plan.ics";
+    plan.SetFileChooser([&](const QString&) { return nowhere; });
+    Click(plan.calendarButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("The calendar could not be saved as ")) << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+#ifndef _WIN32
+    // A full disk: the device stays a device.
+    EXPECT_FALSE(Forms::SaveWholeFile("/dev/full", text).isEmpty());
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+#endif
+}
+
+TEST_F(TimeAndPlan, AStretchTakenFromThePlanIsTheMainWindowsAnswer) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    ASSERT_EQ(plan.planTable->rowCount(), 13);
+    // The eighth stretch, 13:59-15:58: Ef, F2 for a man on the left hand's back.
+    plan.planTable->setCurrentCell(7, 1);
+    QTest::keyClick(plan.planTable, Qt::Key_Return);
+    EXPECT_EQ(Form1->Edit2->text(), "13:59");
+    EXPECT_EQ(Lines()[3].substr(0, 2), "Ef");
+    EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
+    EXPECT_EQ(plan.planTable->item(7, 0)->data(Qt::AccessibleTextRole).toString().toStdString(),
+              "13:59 to 15:59, F2 Small Intestine, left hand back for a man, right hand back for a woman");
+}
+
+}  // namespace
