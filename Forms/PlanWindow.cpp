@@ -332,6 +332,7 @@ void PlanWindow::Find() {
 
 void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
     const auto rows = Cycles::StretchRows(shown.found);
+    table.clearSelection();
     table.setRowCount(static_cast<int>(rows.size()));
     int current = -1;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

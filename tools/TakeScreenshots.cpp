@@ -1,6 +1,7 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
 //   take-screenshots FOLDER [dark|high-contrast]
-// main.png (the four lines filled), chart.png (the blinking point) and about.png; in a dark or
+// main.png (the four lines filled), chart.png (the blinking point), about.png, main-solar.png (by
+// true solar time at Madrid) and plan.png (its plan of 2026-10-25); in a dark or
 // high-contrast theme main-dark.png and so on. Run it on a real display or under Xvfb
 // (scripts/screenshots does that).
 
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +19,7 @@
 #include "Forms/Unit1.h"
 #include "Forms/Unit3.h"
 #include "Forms/Unit6.h"
+#include "Forms/TimeKeeping.h"
 #include "Forms/WindowSet.h"
 #include "tools/ThemePalettes.h"
 
@@ -38,6 +41,10 @@ void Type(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+#endif
     QApplication application(argc, argv);
     const QString theme = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 2 || argc > 3 || !(theme.isEmpty() || theme == "dark" || theme == "high-contrast")) {
@@ -51,6 +58,9 @@ int main(int argc, char** argv) {
         QApplication::setPalette(theme == "dark" ? Themes::Dark() : Themes::HighContrast());
     }
     const QString suffix = theme.isEmpty() ? ".png" : "-" + theme + ".png";
+    // The pictures start from nothing chosen, and what they choose is kept apart and forgotten.
+    QCoreApplication::setOrganizationName("ZentavoScreenshots");
+    Forms::TimeKeeping::Instance().Forget();
 
     Forms::CreateWindowSet();
     Form1->show();
@@ -77,6 +87,22 @@ int main(int argc, char** argv) {
         if (Form6) Form6->Button1->click();
     });
     QTest::mouseClick(Form1->Button8, Qt::LeftButton);
+
+    // True solar time at Madrid, and the plan of the day the clocks go back.
+    Forms::TimeKeeping::Instance().Choose({Cycles::TimeMode::TrueSolar, "Europe/Madrid", "3.7W"});
+    Form1->Button4->click();
+    for (const char* entry : {"2026", "10", "25", "1430"}) Type(entry);
+    QTest::qWait(100);
+    ok = Save(*Form1, folder, "main-solar" + suffix) && ok;
+    Form1->OpenPlan();
+    Forms::PlanWindow* plan = Form1->Plan();
+    plan->dateEdit->setDate(QDate(2026, 10, 25));
+    plan->resize(900, 520);
+    if (!QTest::qWaitForWindowExposed(plan)) std::fprintf(stderr, "the plan did not appear\n");
+    QTest::qWait(200);
+    ok = Save(*plan, folder, "plan" + suffix) && ok;
+    plan->close();
+    Forms::TimeKeeping::Instance().Forget();
 
     Forms::DestroyWindowSet();
     return ok ? 0 : 1;
