@@ -2,7 +2,7 @@
 # deployment tool would: Qt's libraries (linked dynamically, so a user may replace them: the LGPL
 # asks for that), the Windows platform plugin in platforms\, the native style in styles\, and
 # MinGW's C++ runtime. The licence texts of all of them go into licenses\.
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::PrintSupport>
         DESTINATION ${ZENTAVO_INSTALL_BINDIR})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)

@@ -168,7 +168,7 @@ std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& 
 // time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
 // code, side and view, its UTC minutes, and whether it opened before the minutes asked for and
 // closes after them (1 or 0: a stretch is given whole).
-void StretchRows(const Cycles::StretchSearch& found) {
+void AnswerStretchRows(const Cycles::StretchSearch& found) {
     for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
         const std::string first = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
@@ -293,7 +293,7 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
 
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's
 // clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), then a
-// "row" per stretch (see StretchRows). A day the clock skipped is refused, naming the jump.
+// "row" per stretch (see AnswerStretchRows). A day the clock skipped is refused, naming the jump.
 __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
                                                              double longitude) {
     answer.Clear();
@@ -309,7 +309,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
     answer.Line("offsets", found.offsets);
-    StretchRows(found);
+    AnswerStretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);
@@ -337,7 +337,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
     answer.Line("name", query.name);
     answer.Line("offsets", found.offsets);
-    StretchRows(found);
+    AnswerStretchRows(found);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);
