@@ -5,6 +5,9 @@
 #include "tests/gui/WindowDriver.h"
 
 #include <QLabel>
+
+#include "Forms/PlanWindow.h"
+#include "Forms/TimePlaceWindow.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -130,6 +133,28 @@ TEST_P(Contrast, EveryTextStandsOutFromItsBackground) {
     Click(Form1->Button8);
     EXPECT_TRUE(chartSeen);
     EXPECT_TRUE(aboutSeen);
+}
+
+// The windows the desktop adds: "Time and place" with a refused longitude, and the plan with its
+// heading and buttons.
+TEST_P(Contrast, TheTimeAndPlanWindowsStandOutToo) {
+    bool seen = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+        ASSERT_NE(window, nullptr);
+        window->modeBox->setCurrentIndex(2);
+        QTest::keyClicks(window->longitudeField, "200W");
+        ExpectReadable(*window, "time and place");
+        seen = true;
+        window->reject();
+    });
+    Click(Form1->TimePlaceButton);
+    EXPECT_TRUE(seen);
+    Click(Form1->PlanButton);
+    ASSERT_NE(Form1->Plan(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Plan()));
+    ExpectReadable(*Form1->Plan(), "plan");
+    Form1->Plan()->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, Contrast,

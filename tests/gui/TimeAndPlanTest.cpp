@@ -4,9 +4,11 @@
 // checked against zentavo-cli's answers for the same settings (tests/gui/expected, recorded from
 // zentavo-cli with TZ=Europe/Madrid and checked again against it by gui.expected-answers).
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
@@ -273,6 +275,36 @@ TEST_F(TimeAndPlan, AStretchTakenFromThePlanIsTheMainWindowsAnswer) {
     EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
     EXPECT_EQ(plan.planTable->item(7, 0)->data(Qt::AccessibleTextRole).toString().toStdString(),
               "13:59 to 15:59, F2 Small Intestine, left hand back for a man, right hand back for a woman");
+}
+
+// Every control of the added windows is named for a screen reader, by itself or by its label.
+TEST_F(TimeAndPlan, EveryControlHasANameAScreenReaderSpeaks) {
+    const auto expectNamed = [](QWidget& window) {
+        int controls = 0;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                               (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget()) &&
+                                !qobject_cast<QAbstractSpinBox*>(control->parentWidget()));
+            // A table's headers are read as the table's columns, not as controls of their own.
+            if (!input || qobject_cast<QHeaderView*>(control) || !control->isVisibleTo(&window) ||
+                control->objectName().startsWith("qt_"))
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty())
+                << window.objectName().toStdString() << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+            ++controls;
+        }
+        EXPECT_GE(controls, 5) << window.objectName().toStdString();
+    };
+    Forms::TimePlaceWindow place;
+    place.show();
+    expectNamed(place);
+    auto& plan = OpenPlan();
+    expectNamed(plan);
+    plan.close();
 }
 
 }  // namespace
