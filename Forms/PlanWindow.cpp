@@ -1,6 +1,7 @@
 #include "Forms/PlanWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -70,9 +73,12 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name) {
 
 // The printed page: black on white whatever the screen's theme, the heading above the table.
 QString PrintedPage(const PlanWindow::Shown& shown) {
-    QString html = "<html><body style='color:#000; background:#fff; font-family: sans-serif; font-size: 8pt'>";
+    // In the desktop's own face: a family every system has under that name (Windows knows no
+    // "sans-serif") and one the PDF writer can embed as text.
+    const QString family = QApplication::font().family().toHtmlEscaped();
+    QString html = "<html><body style=\"color:#000; background:#fff; font-family: '" + family + "'; font-size: 8pt\">";
     html += "<h2>" + shown.title.toHtmlEscaped() + "</h2><p>" + shown.heading.toHtmlEscaped() + "</p>";
-    if (!shown.pillars.isEmpty()) html += "<p style='font-family: monospace'>" + shown.pillars.join("<br>") + "</p>";
+    if (!shown.pillars.isEmpty()) html += "<p>" + shown.pillars.join("<br>") + "</p>";
     // The note column only where a row has a note: the table then fits the page's width.
     const auto rows = Cycles::StretchRows(shown.found);
     const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
@@ -383,9 +389,21 @@ void PlanWindow::AddToCalendar() {
 void PlanWindow::PrintOn(QPrinter& printer) const {
     const auto& shown = InView();
     if (!shown) return;
+    // Laid out on the printer itself, so that its points are the paper's whatever the screen's
+    // resolution, then drawn page by page.
     QTextDocument page;
+    page.documentLayout()->setPaintDevice(&printer);
     page.setHtml(PrintedPage(*shown));
-    page.print(&printer);
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    page.setPageSize(area.size());
+    QPainter painter(&printer);
+    for (int number = 0; number < page.pageCount(); ++number) {
+        if (number > 0) printer.newPage();
+        painter.save();
+        painter.translate(0, -number * area.height());
+        page.drawContents(&painter, QRectF(0, number * area.height(), area.width(), area.height()));
+        painter.restore();
+    }
 }
 
 void PlanWindow::Print() {
@@ -393,7 +411,10 @@ void PlanWindow::Print() {
         Platform::ShowInformation("There is nothing to print: no stretches are shown.", "Zentavo");
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    // Text and lines reach the paper as outlines whatever the resolution; the screen's keeps the
+    // fonts' sizes the same on every platform (on Windows a font engine may size type for the
+    // screen when it lays out on a printer).
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setDocName(InView()->title);
     if (!choosePrinter_(printer)) return;
     PrintOn(printer);

@@ -331,6 +331,8 @@ void TForm1::Button4Click() {
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) field->clear();
     Edit1->setFocus();
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
+    momentLine_.clear();
+    ShowTimeLine();
     Button1->setEnabled(true);
     for (QPushButton* button : {Button6, Button7, Button2, Button3, Button5}) button->setEnabled(false);
     UpdateDefaultButton();

@@ -27,9 +27,11 @@ using Forms::TimeKeeping;
 QString ExpectedFile(const QString& name) { return QStringLiteral(ZENTAVO_EXPECTED_DIR) + "/" + name; }
 
 // Where the calendar files and printouts the tests make are left for the checks that read them
-// with other programs (gui.plan-files).
+// with other programs (gui.plan-files), a folder for each platform the windows run on: Qt's
+// offscreen platform on Windows has no fonts to embed, and the Windows build's printout is read
+// from its run on the Windows platform itself.
 QString OutputFolder() {
-    const QString folder = QStringLiteral(ZENTAVO_TEST_OUTPUT);
+    const QString folder = QStringLiteral(ZENTAVO_TEST_OUTPUT) + "/" + QGuiApplication::platformName();
     QDir().mkpath(folder);
     return folder;
 }
