@@ -140,6 +140,15 @@ TEST_F(TimeAndPlan, TrueSolarTimeAnswersWithTheSunsMomentAndIsKeptUntilForgotten
               "True solar time 12:11:18 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid).");
     EXPECT_EQ(Lines()[3], "Ke-time-Gall Bladder,Heart");
 
+    // Ten past midnight on the clock is still the evening before by the sun: the day's pillar is
+    // 2026-12-15's (zentavo-cli --schedule 2026-12-15), and the next stretch is a minute away.
+    EnterMoment("2026", "12", "16", "00:10");
+    EXPECT_EQ(Form1->TimeLine->text().toStdString(),
+              "True solar time 2026-12-15 22:59:50 at longitude 3.7 W; the clock shows 00:10 (UTC+01:00, Europe/Madrid). "
+              "Next: K34 (Gall Bladder) opens at 00:11 on the clock, in 1 minute.");
+    EXPECT_EQ(Lines()[2], "Hj-day- Kidney,Triple Heater");
+    EXPECT_EQ(Lines()[3], "Hj-time-Kidney,Triple Heater");
+
     // The clock skips 02:30 on 2026-03-29: refused in the information box, naming the jump.
     EnterMoment("2026", "03", "29", "02:30");
     ASSERT_EQ(boxes.size(), 1u);
