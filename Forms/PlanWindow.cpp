@@ -37,7 +37,6 @@
 namespace Forms {
 namespace {
 
-constexpr Cycles::TimeMode Modes[] = {Cycles::TimeMode::Clock, Cycles::TimeMode::MeanSolar, Cycles::TimeMode::TrueSolar};
 const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Note"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -135,7 +134,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     dateEdit->setAccessibleName("Date of the plan");
     modeBox = new QComboBox(this);
     modeBox->setObjectName("planModeBox");
-    modeBox->addItems({"the clock", "local mean solar time", "true solar time"});
+    modeBox->addItems(TimeModeChoices());
     modeBox->setAccessibleName("Time kept by");
     timePlaceButton = new QPushButton("Time and place…", this);
     timePlaceButton->setObjectName("planTimePlaceButton");
@@ -246,15 +245,15 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(planTable, &QTableWidget::cellActivated, this,
-            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(*planTable, plan_, row); }); });
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(plan_, row); }); });
     connect(findTable, &QTableWidget::cellActivated, this,
-            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(*findTable, search_, row); }); });
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(search_, row); }); });
     for (auto [keys, button] : {std::pair{QKeySequence(QKeySequence::Print), printButton},
                                 std::pair{QKeySequence(QKeySequence::Save), calendarButton}})
         connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
     connect(&keeping, &TimeKeeping::Changed, this, [this] {
         Platform::RunHandler([this] {
-            modeBox->setCurrentIndex(static_cast<int>(TimeKeeping::Instance().Choice().mode));
+            modeBox->setCurrentIndex(TimeModeIndex(TimeKeeping::Instance().Choice().mode));
             ShowPlan();
             if (search_) Find();
         });
@@ -267,14 +266,14 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    modeBox->setCurrentIndex(static_cast<int>(keeping.Choice().mode));
+    modeBox->setCurrentIndex(TimeModeIndex(keeping.Choice().mode));
     ShowPlan();
 }
 
 void PlanWindow::UpdateMode() {
     auto& keeping = TimeKeeping::Instance();
     TimeChoice choice = keeping.Choice();
-    choice.mode = Modes[modeBox->currentIndex()];
+    choice.mode = TimeModes[modeBox->currentIndex()];
     if (choice == keeping.Choice() && keeping.IsChosen()) return;
     keeping.Choose(choice);
 }
@@ -420,7 +419,7 @@ void PlanWindow::Print() {
     PrintOn(printer);
 }
 
-void PlanWindow::TakeStretch(const QTableWidget&, const std::optional<Shown>& shown, int row) {
+void PlanWindow::TakeStretch(const std::optional<Shown>& shown, int row) {
     if (!shown || row < 0 || row >= static_cast<int>(shown->found.stretches.size()) || !Form1) return;
     const auto& first = shown->found.stretches[static_cast<std::size_t>(row)].clockFirst;
     Form1->TakeMoment(QDate(first.date.year, first.date.month, first.date.day), QTime(first.hour, first.minute));

@@ -69,7 +69,7 @@ public:
 private:
     const std::optional<Shown>& InView() const;
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
-    void TakeStretch(const QTableWidget& table, const std::optional<Shown>& shown, int row);
+    void TakeStretch(const std::optional<Shown>& shown, int row);
     void UpdateMode();
 
     std::optional<Shown> plan_;

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <cmath>
+#include <iterator>
 
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/ZoneCities.h"
@@ -62,10 +63,7 @@ void TimeKeeping::Load() {
         if (!choice_.zone.isEmpty() && !QTimeZone::isTimeZoneIdAvailable(choice_.zone)) choice_.zone.clear();
         if (!CheckLongitude(choice_.longitude).isEmpty()) choice_.longitude.clear();
     }
-    ResetClock();
 }
-
-void TimeKeeping::ResetClock() { clock_.reset(); }
 
 void TimeKeeping::Choose(const TimeChoice& choice) {
     if (!CheckLongitude(choice.longitude).isEmpty()) throw std::invalid_argument("a longitude that cannot be read");
@@ -77,7 +75,6 @@ void TimeKeeping::Choose(const TimeChoice& choice) {
     choice_ = choice;
     choice_.longitude = choice.longitude.trimmed();
     chosen_ = true;
-    ResetClock();
     emit Changed();
 }
 
@@ -89,7 +86,6 @@ void TimeKeeping::Forget() {
     }
     chosen_ = false;
     choice_ = {};
-    ResetClock();
     emit Changed();
 }
 
@@ -124,12 +120,6 @@ Cycles::ZoneSource TimeKeeping::Source() const {
             ZoneName().toStdString()};
 }
 
-Cycles::ProbedClock& TimeKeeping::Clock() {
-    // Made when first read: the zone's data need not be loaded for a start by the clock.
-    if (!clock_) clock_.emplace(OffsetLookupOf(Zone()));
-    return *clock_;
-}
-
 QDate TimeKeeping::Today() const { return QDateTime::currentDateTimeUtc().toTimeZone(Zone()).date(); }
 
 QString TimeKeeping::Summary() const {
@@ -154,6 +144,14 @@ QString TimeKeeping::ModeKey(Cycles::TimeMode mode) {
         case Cycles::TimeMode::Clock: break;
     }
     return "clock";
+}
+
+QStringList TimeModeChoices() { return {"the clock", "local mean solar time", "true solar time"}; }
+
+int TimeModeIndex(Cycles::TimeMode mode) {
+    for (int i = 0; i < static_cast<int>(std::size(TimeModes)); ++i)
+        if (TimeModes[i] == mode) return i;
+    return 0;
 }
 
 }  // namespace Forms

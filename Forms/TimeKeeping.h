@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <optional>
 
 #include "Cycles/Planning.h"
 #include "Cycles/ZoneProbe.h"
@@ -54,8 +53,6 @@ public:
     // "3.6833 W, estimated from the principal city of Europe/Madrid", "13.4 E".
     QString LongitudeDescription() const;
     Cycles::ZoneSource Source() const;
-    // The probed clock of the zone, for reading clock minutes.
-    Cycles::ProbedClock& Clock();
     // Today on the zone's clock.
     QDate Today() const;
     // "By the clock", "By the clock of Europe/Madrid", "True solar time at longitude 3.6833 W
@@ -73,12 +70,16 @@ signals:
 private:
     TimeKeeping();
     void Load();
-    void ResetClock();
 
     TimeChoice choice_;
     bool chosen_ = false;
-    std::optional<Cycles::ProbedClock> clock_;
 };
+
+// The modes a practitioner chooses from, in the order the windows list them, and their names there.
+inline constexpr Cycles::TimeMode TimeModes[] = {Cycles::TimeMode::Clock, Cycles::TimeMode::MeanSolar,
+                                                 Cycles::TimeMode::TrueSolar};
+QStringList TimeModeChoices();
+int TimeModeIndex(Cycles::TimeMode mode);
 
 // Qt's time zones as a lookup of offsets for the probing.
 Cycles::OffsetLookup OffsetLookupOf(const QTimeZone& zone);

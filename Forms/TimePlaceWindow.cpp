@@ -11,12 +11,6 @@
 #include "Platform/Handlers.h"
 
 namespace Forms {
-namespace {
-
-constexpr Cycles::TimeMode Modes[] = {Cycles::TimeMode::Clock, Cycles::TimeMode::MeanSolar, Cycles::TimeMode::TrueSolar};
-
-}  // namespace
-
 TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Time and place");
     setObjectName("TimePlaceWindow");
@@ -24,7 +18,7 @@ TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
 
     modeBox = new QComboBox(this);
     modeBox->setObjectName("modeBox");
-    modeBox->addItems({"the clock", "local mean solar time", "true solar time"});
+    modeBox->addItems(TimeModeChoices());
     modeBox->setAccessibleName("Time kept by");
     form->addRow("Time &kept by:", modeBox);
 
@@ -75,8 +69,7 @@ TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
 void TimePlaceWindow::ShowChoice() {
     const auto& keeping = TimeKeeping::Instance();
     const TimeChoice& choice = keeping.Choice();
-    for (int i = 0; i < 3; ++i)
-        if (Modes[i] == choice.mode) modeBox->setCurrentIndex(i);
+    modeBox->setCurrentIndex(TimeModeIndex(choice.mode));
     const int zone = choice.zone.isEmpty() ? 0 : zoneBox->findData(choice.zone);
     zoneBox->setCurrentIndex(zone < 0 ? 0 : zone);
     longitudeField->setText(choice.longitude);
@@ -117,7 +110,7 @@ void TimePlaceWindow::Keep() {
         return;
     }
     TimeChoice choice;
-    choice.mode = Modes[modeBox->currentIndex()];
+    choice.mode = TimeModes[modeBox->currentIndex()];
     choice.zone = ChosenZone();
     // A longitude is kept only where it is read; a refused one in the clock's mode is dropped.
     choice.longitude = problem.isEmpty() ? longitudeField->text().trimmed() : QString();
