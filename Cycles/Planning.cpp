@@ -56,6 +56,10 @@ std::string SettingText(const TimeSetting& setting) {
     return std::string(TimeModeName(setting.mode)) + " time at longitude " + LongitudeText(setting.longitude);
 }
 
+std::string ClockHeading(std::string_view zone, const StretchSearch& found) {
+    return "times on the clock of " + std::string(zone) + (found.offsets.empty() ? "" : ": " + found.offsets);
+}
+
 std::vector<StretchRowText> StretchRows(const StretchSearch& found) {
     std::vector<StretchRowText> rows;
     rows.reserve(found.stretches.size());

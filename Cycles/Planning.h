@@ -31,6 +31,10 @@ StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, st
 // "true solar time at longitude 13.4 E", "clock time".
 std::string SettingText(const TimeSetting& setting);
 
+// "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00": the zone as
+// the front end names it, and the offsets its clock kept over what was found.
+std::string ClockHeading(std::string_view zone, const StretchSearch& found);
+
 // One stretch as a table shows it, cell by cell.
 struct StretchRowText {
     std::string date;      // "2026-12-15": the date its clock time begins on

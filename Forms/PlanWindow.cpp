@@ -45,9 +45,8 @@ Cycles::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month()
 
 QString DateText(const QDate& date) { return date.toString("yyyy-MM-dd"); }
 
-// "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 QString ClockHeading(const Cycles::StretchSearch& found, const QString& zone) {
-    return "times on the clock of " + zone + (found.offsets.empty() ? QString() : ": " + Q(found.offsets));
+    return Q(Cycles::ClockHeading(zone.toStdString(), found));
 }
 
 QString SettingHeading(const Cycles::TimeSetting& setting) {

@@ -43,7 +43,7 @@ Cycles::ZoneSource SourceOf(PractitionerClock& clock) {
 // "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
-    return "times on the clock of " + clock.Described() + (found.offsets.empty() ? "" : ": " + found.offsets);
+    return Cycles::ClockHeading(clock.Described(), found);
 }
 
 }  // namespace
