@@ -1,0 +1,53 @@
+#pragma once
+// When a point opens by a classical method, and what the four methods say in each stretch of a
+// day's plan: the calculation's own walk from stretch to stretch (the clock's moment or solar
+// time, the clock's offsets), read double-hour by double-hour.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Classical/Methods.h"
+#include "Cycles/Calendar.h"
+#include "Cycles/Planning.h"
+
+namespace Classical {
+
+struct MethodQuery {
+    Method method = Method::NaJia;
+    std::string code;  // "LU7"
+    NaJiaSupplement supplement = NaJiaSupplement::None;
+};
+// A method ("ling-gui") and a point ("lu7") as a user gives them: fills `query` and returns an
+// empty text, or says what is accepted.
+[[nodiscard]] std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement,
+                                          MethodQuery& query);
+
+// Every double-hour from `utcFrom` up to `utcTo` (not included) in which the query's point is
+// open, each whole as the calculation's stretches are (one open at `utcFrom` from the minute its
+// double-hour began, one open at `utcTo` until it ends); refused as the calculation's search is.
+Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
+                                          const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone);
+
+// The double-hours of `days` clock days from `from` in which the point is open.
+Cycles::StretchSearch SearchMethod(const MethodQuery& query, const Cycles::CivilDate& from, std::int32_t days,
+                                   const Cycles::TimeSetting& setting, const Cycles::ZoneSource& zone);
+
+// "LU7 Lieque open by the Sacred Tortoise (Ling Gui Ba Fa)".
+std::string QueryTitle(const MethodQuery& query);
+
+// The four answers in one stretch of a plan or a search, read at its first moment.
+struct StretchMethods {
+    ClassicalHour hour;
+    std::array<MethodAnswer, 4> answers;
+};
+StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement supplement);
+std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement supplement);
+
+// One calendar event per double-hour found: "LU7 Lieque open: Sacred Tortoise".
+std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const MethodQuery& query,
+                                                  const Cycles::TimeSetting& setting);
+
+}  // namespace Classical

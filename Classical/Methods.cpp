@@ -1,0 +1,250 @@
+#include "Classical/Methods.h"
+
+#include <cctype>
+
+#include "Classical/Points.h"
+
+namespace Classical {
+namespace {
+
+using enum Meridian;
+
+// The meridian each stem rules in the stem method, and the stem's phase (two stems to a phase).
+constexpr std::array<Meridian, 10> StemMeridians = {GB, LR, SI, HT, ST, SP, LI, LU, BL, KI};
+constexpr Phase StemPhase(int stem) { return static_cast<Phase>(stem / 2); }
+
+std::string MeridianName(Meridian meridian) { return std::string(PointsOf(meridian).name); }
+std::string Ordinal(int n) {
+    constexpr std::array<std::string_view, 6> names = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    return std::string(names[static_cast<std::size_t>(n)]);
+}
+std::string StemName(int stem) { return std::string(StemNames[static_cast<std::size_t>(stem)]); }
+
+// The last double-hour of a day that carries the day's stem: its branch.
+constexpr int WellBranch(int stem) {
+    const int branch = (10 - stem) % 10;
+    return branch + 10 <= 11 ? branch + 10 : branch;
+}
+
+std::string Folded(std::string_view text) {
+    std::string folded;
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c))) folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return folded;
+}
+
+// The points of one step of a day's sequence in the stem method, with their roles.
+std::vector<OpenPoint> NaJiaPoints(int stem, int step) {
+    std::vector<OpenPoint> points;
+    const Meridian own = StemMeridians[static_cast<std::size_t>(stem)];
+    if (step < 5) {
+        const Meridian meridian = StemMeridians[static_cast<std::size_t>((stem + 2 * step) % 10)];
+        points.push_back({PointsOf(meridian).transporting[static_cast<std::size_t>(step)],
+                          std::string(TransportingName(static_cast<Transporting>(step))) + " point of the " + MeridianName(meridian)});
+        if (step == 2) {
+            // The stream step returns to the origin: the source point of the day's own meridian
+            // opens with it, and on the last two days the source of the meridian each lodges in.
+            points.push_back({PointsOf(own).source, "source point of the " + MeridianName(own) + ", the day's meridian"});
+            if (stem == 8) points.push_back({PointsOf(TE).source, "source point of the Triple Energizer"});
+            if (stem == 9) points.push_back({PointsOf(PC).source, "source point of the Pericardium"});
+        }
+        return points;
+    }
+    // The day's stem back in the hour: on yang days the Triple Energizer's point of the phase that
+    // generates the day's, on yin days the Pericardium's point of the phase the day's generates.
+    const Phase day = StemPhase(stem);
+    if (IsYangStem(stem)) {
+        const Phase phase = Generating(day);
+        points.push_back({PointOfPhase(TE, phase), std::string(PhaseName(phase)) + " point of the Triple Energizer, mother of the day's " +
+                                                       std::string(PhaseName(day))});
+    } else {
+        const Phase phase = Generated(day);
+        points.push_back({PointOfPhase(PC, phase), std::string(PhaseName(phase)) + " point of the Pericardium, child of the day's " +
+                                                       std::string(PhaseName(day))});
+    }
+    return points;
+}
+
+std::string Described(const std::vector<OpenPoint>& points) {
+    std::string text;
+    for (const auto& point : points) {
+        if (!text.empty()) text += " with ";
+        text += CodeAndName(point.code) + " (" + point.role + ")";
+    }
+    return text;
+}
+
+MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
+    MethodAnswer answer{Method::NaJia, {}, {}};
+    const int tenDayHour = TenDayHour(hour);
+    NaJiaPlace place = NaJiaPlaceOf(tenDayHour);
+    bool fromPartner = false;
+    if (place.step < 0 && supplement == NaJiaSupplement::PartnerDay) {
+        // The partner day, five days on or back, has the same hour pillar sixty double-hours away.
+        place = NaJiaPlaceOf((tenDayHour + 60) % 120);
+        fromPartner = place.step >= 0;
+    }
+    if (place.step < 0) {
+        answer.reckoning = supplement == NaJiaSupplement::PartnerDay
+                               ? "no point opens in this hour on this day or on its partner day " + StemName((hour.day.stem + 5) % 10)
+                               : "no point opens in this hour by Xu Feng's table";
+        return answer;
+    }
+    answer.points = NaJiaPoints(place.sequenceStem, place.step);
+    answer.reckoning = Described(answer.points) + ", " + Ordinal(place.step) + " of the " + StemName(place.sequenceStem) +
+                       " day's six";
+    if (fromPartner)
+        answer.reckoning += ", taken from the partner day " + StemName((hour.day.stem + 5) % 10) +
+                            ", which opens it at this hour pillar";
+    return answer;
+}
+
+MethodAnswer NaZi(const ClassicalHour& hour) {
+    // Yin (03:00) is the Lung's peak; the meridians follow in the clock's order.
+    const auto peak = static_cast<Meridian>((hour.hour.branch + 10) % 12);
+    const auto past = static_cast<Meridian>((hour.hour.branch + 9) % 12);
+    const Phase child = Generated(PointsOf(peak).phase), mother = Generating(PointsOf(past).phase);
+    MethodAnswer answer{Method::NaZi, {}, {}};
+    answer.points.push_back({PointOfPhase(peak, child), "sedate: " + std::string(PhaseName(child)) + " point, child of the " +
+                                                            MeridianName(peak) + " at its peak"});
+    answer.points.push_back({PointOfPhase(past, mother), "tonify: " + std::string(PhaseName(mother)) + " point, mother of the " +
+                                                             MeridianName(past) + " past its peak"});
+    answer.reckoning = "sedate " + CodeAndName(answer.points[0].code) + " (" + answer.points[0].role.substr(8) + "), tonify " +
+                       CodeAndName(answer.points[1].code) + " (" + answer.points[1].role.substr(8) + "); horary point " +
+                       CodeAndName(PointOfPhase(peak, PointsOf(peak).phase)) + ", source point " +
+                       CodeAndName(PointsOf(peak).source);
+    return answer;
+}
+
+// The confluent points by the Sacred Tortoise's remainder 1..9 and by the hour's stem.
+constexpr std::array<std::string_view, 10> TortoisePoints = {"", "BL62", "KI6", "TE5", "GB41", "KI6", "SP4", "SI3", "PC6", "LU7"};
+constexpr std::array<std::string_view, 10> FlyingPoints = {"SP4", "BL62", "PC6", "KI6", "GB41", "LU7", "TE5", "SI3", "SP4", "BL62"};
+
+MethodAnswer Confluent(Method method, std::string_view point, std::string reason) {
+    MethodAnswer answer{method, {}, {}};
+    answer.points.push_back({point, "the hour's point"});
+    answer.points.push_back({CoupleOf(point), "its couple"});
+    answer.reckoning = CodeAndName(point) + " with its couple " + CodeAndName(CoupleOf(point)) + "; " + reason;
+    return answer;
+}
+
+MethodAnswer LingGui(const ClassicalHour& hour) {
+    const auto n = TortoiseNumbersOf(hour);
+    const std::string sum = "day " + StemName(hour.day.stem) + " " + std::to_string(n.dayStem) + " + " +
+                            std::string(BranchNames[static_cast<std::size_t>(hour.day.branch)]) + " " +
+                            std::to_string(n.dayBranch) + ", hour " + StemName(hour.hour.stem) + " " +
+                            std::to_string(n.hourStem) + " + " + std::string(BranchNames[static_cast<std::size_t>(hour.hour.branch)]) +
+                            " " + std::to_string(n.hourBranch) + ": " + std::to_string(n.sum) + ", divided by " +
+                            std::to_string(n.divisor) + (n.divisor == 9 ? " on a yang day" : " on a yin day") +
+                            " leaves " + std::to_string(n.remainder);
+    return Confluent(Method::LingGui, TortoisePoints[static_cast<std::size_t>(n.remainder)], sum);
+}
+
+MethodAnswer FeiTeng(const ClassicalHour& hour) {
+    return Confluent(Method::FeiTeng, FlyingPoints[static_cast<std::size_t>(hour.hour.stem)],
+                     "the hour's stem " + StemName(hour.hour.stem));
+}
+
+}  // namespace
+
+std::string_view MethodKey(Method method) {
+    constexpr std::array<std::string_view, 4> keys = {"na jia", "na zi", "ling gui", "fei teng"};
+    return keys[static_cast<std::size_t>(method)];
+}
+
+std::string_view MethodOption(Method method) {
+    constexpr std::array<std::string_view, 4> options = {"na-jia", "na-zi", "ling-gui", "fei-teng"};
+    return options[static_cast<std::size_t>(method)];
+}
+
+std::string_view MethodTitle(Method method) {
+    constexpr std::array<std::string_view, 4> titles = {"Stem method (Na Jia Fa)", "Branch method (Na Zi Fa)",
+                                                        "Sacred Tortoise (Ling Gui Ba Fa)", "Flying Eight (Fei Teng Ba Fa)"};
+    return titles[static_cast<std::size_t>(method)];
+}
+
+bool ReadMethod(std::string_view text, Method& method) {
+    std::string folded = Folded(text);
+    if (folded.size() > 2 && folded.ends_with("bafa")) folded.resize(folded.size() - 4);
+    else if (folded.size() > 2 && folded.ends_with("fa")) folded.resize(folded.size() - 2);
+    for (Method candidate : EveryMethod)
+        if (folded == Folded(MethodKey(candidate))) {
+            method = candidate;
+            return true;
+        }
+    return false;
+}
+
+bool ReadSupplement(std::string_view text, NaJiaSupplement& supplement) {
+    if (text == "xu") supplement = NaJiaSupplement::None;
+    else if (text == "partner") supplement = NaJiaSupplement::PartnerDay;
+    else return false;
+    return true;
+}
+
+std::string MethodAnswer::Codes(std::string_view separator, std::string_view closed) const {
+    if (points.empty()) return std::string(closed);
+    std::string codes;
+    for (const auto& point : points) {
+        if (!codes.empty()) codes += separator;
+        codes += point.code;
+    }
+    return codes;
+}
+
+bool MethodAnswer::Opens(std::string_view code) const {
+    if (method == Method::LingGui || method == Method::FeiTeng) return !points.empty() && points.front().code == code;
+    for (const auto& point : points)
+        if (point.code == code) return true;
+    return false;
+}
+
+MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement supplement) {
+    switch (method) {
+    case Method::NaJia: return NaJia(hour, supplement);
+    case Method::NaZi: return NaZi(hour);
+    case Method::LingGui: return LingGui(hour);
+    case Method::FeiTeng: return FeiTeng(hour);
+    }
+    return {};
+}
+
+std::string MethodLine(const MethodAnswer& answer, const ClassicalHour& hour) {
+    return std::string(MethodKey(answer.method)) + ": " + answer.Codes(" ") + "; " + answer.reckoning + "; " + ReadingText(hour);
+}
+
+NaJiaPlace NaJiaPlaceOf(int tenDayHour) {
+    for (int stem = 0; stem < 10; ++stem) {
+        const int well = 12 * stem + WellBranch(stem);
+        for (int step = 0; step < 6; ++step)
+            if ((well + 2 * step) % 120 == tenDayHour) return {stem, step};
+    }
+    return {};
+}
+
+TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour) {
+    constexpr std::array<int, 10> dayStems = {10, 9, 7, 8, 7, 10, 9, 7, 8, 7};
+    constexpr std::array<int, 12> dayBranches = {7, 10, 8, 8, 10, 7, 7, 10, 9, 9, 10, 7};
+    constexpr std::array<int, 10> hourStems = {9, 8, 7, 6, 5, 9, 8, 7, 6, 5};
+    constexpr std::array<int, 12> hourBranches = {9, 8, 7, 6, 5, 4, 9, 8, 7, 6, 5, 4};
+    TortoiseNumbers n{};
+    n.dayStem = dayStems[static_cast<std::size_t>(hour.day.stem)];
+    n.dayBranch = dayBranches[static_cast<std::size_t>(hour.day.branch)];
+    n.hourStem = hourStems[static_cast<std::size_t>(hour.hour.stem)];
+    n.hourBranch = hourBranches[static_cast<std::size_t>(hour.hour.branch)];
+    n.sum = n.dayStem + n.dayBranch + n.hourStem + n.hourBranch;
+    n.divisor = IsYangStem(hour.day.stem) ? 9 : 6;
+    n.remainder = n.sum % n.divisor == 0 ? n.divisor : n.sum % n.divisor;
+    return n;
+}
+
+std::string_view CoupleOf(std::string_view point) {
+    constexpr std::array<std::array<std::string_view, 2>, 4> couples = {{{"SP4", "PC6"}, {"GB41", "TE5"}, {"SI3", "BL62"}, {"LU7", "KI6"}}};
+    for (const auto& couple : couples) {
+        if (couple[0] == point) return couple[1];
+        if (couple[1] == point) return couple[0];
+    }
+    return {};
+}
+
+}  // namespace Classical

@@ -1,0 +1,78 @@
+#pragma once
+// The four classical opening-point methods, each answering for one double-hour from the day's and
+// the hour's stem and branch:
+// - the stem method (Na Jia Fa), by Xu Feng's table: the transporting points open in turn, every
+//   second double-hour, from the last double-hour that carries the day's stem;
+// - the branch method (Na Zi Fa), the meridian clock: sedate the meridian at its peak with its
+//   child point, tonify the one just past its peak with its mother point;
+// - the Eight Methods of the Sacred Tortoise (Ling Gui Ba Fa): the four pillars' numbers summed,
+//   divided by 9 on yang days and 6 on yin days, the remainder naming a confluent point;
+// - the Flying Eight Methods (Fei Teng Ba Fa): the hour's stem alone names a confluent point.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Classical/Reading.h"
+
+namespace Classical {
+
+enum class Method : std::uint8_t { NaJia, NaZi, LingGui, FeiTeng };
+inline constexpr std::array<Method, 4> EveryMethod = {Method::NaJia, Method::NaZi, Method::LingGui, Method::FeiTeng};
+
+std::string_view MethodKey(Method method);     // "na jia": the key of its line
+std::string_view MethodOption(Method method);  // "na-jia": as --method names it
+std::string_view MethodTitle(Method method);   // "Stem method (Na Jia Fa)"
+// "na-jia", "na jia", "najia", "Na Jia Fa" and the like; false for anything else.
+bool ReadMethod(std::string_view text, Method& method);
+
+// What the stem method does in a closed double-hour: nothing (Xu Feng's table alone), or take the
+// point its partner day opens at the same hour pillar (Jia-Ji, Yi-Geng, Bing-Xin, Ding-Ren, Wu-Gui).
+enum class NaJiaSupplement : std::uint8_t { None, PartnerDay };
+// "xu" or "partner"; false for anything else.
+bool ReadSupplement(std::string_view text, NaJiaSupplement& supplement);
+
+struct OpenPoint {
+    std::string_view code;  // "KI1"
+    std::string role;       // "sedate: wood point, child of the Kidney at its peak"
+};
+
+struct MethodAnswer {
+    Method method = Method::NaJia;
+    std::vector<OpenPoint> points;  // none: closed
+    std::string reckoning;          // how the points follow: the sequence, the numbers
+
+    bool Closed() const { return points.empty(); }
+    // The codes in the line's order joined by `separator`, or `closed` when none is open.
+    std::string Codes(std::string_view separator, std::string_view closed = "closed") const;
+    // Whether a search for `code` finds this double-hour: for the Sacred Tortoise and the Flying
+    // Eight the hour's own point, not its couple; for the other two every point named.
+    bool Opens(std::string_view code) const;
+};
+
+MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement supplement = NaJiaSupplement::None);
+
+// "na zi: KI1 BL67; sedate KI1 Yongquan (...), ...; day Jia-Zi (Kk), hour Gui-You (Hh)".
+std::string MethodLine(const MethodAnswer& answer, const ClassicalHour& hour);
+
+// The stem method's table as Xu Feng gives it: which day's sequence opens a double-hour of the ten
+// days (TenDayHour), and its step: 0..4 the transporting points from the well, 5 the point the
+// day's stem opens when it comes back. Step -1: closed.
+struct NaJiaPlace {
+    int sequenceStem = 0;
+    int step = -1;
+};
+NaJiaPlace NaJiaPlaceOf(int tenDayHour);
+
+// The Sacred Tortoise's four numbers, their sum, the divisor and the remainder.
+struct TortoiseNumbers {
+    int dayStem, dayBranch, hourStem, hourBranch, sum, divisor, remainder;
+};
+TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour);
+
+// The confluent point's couple: SP4-PC6, GB41-TE5, SI3-BL62, LU7-KI6.
+std::string_view CoupleOf(std::string_view confluentPoint);
+
+}  // namespace Classical

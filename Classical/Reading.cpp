@@ -1,0 +1,49 @@
+#include "Classical/Reading.h"
+
+#include "Cycles/Pillars.h"
+#include "Cycles/Validation.h"
+
+namespace Classical {
+namespace {
+
+int StemOf(char letter) { return static_cast<int>(StemCode.find(letter)); }
+int BranchOf(char letter) { return static_cast<int>(BranchCode.find(letter)); }
+
+}  // namespace
+
+std::string PillarName(const StemBranch& pillar) {
+    return std::string(StemNames[static_cast<std::size_t>(pillar.stem)]) + "-" +
+           std::string(BranchNames[static_cast<std::size_t>(pillar.branch)]) + " (" +
+           StemCode[static_cast<std::size_t>(pillar.stem)] + BranchCode[static_cast<std::size_t>(pillar.branch)] + ")";
+}
+
+std::string ReadingText(const ClassicalHour& hour) {
+    return "day " + PillarName(hour.day) + (hour.nextDay ? " (the next day's, from 23:00)" : "") + ", hour " +
+           PillarName(hour.hour);
+}
+
+HourReading ReadHour(const Cycles::CivilMoment& moment) {
+    HourReading reading;
+    const auto& d = moment.date;
+    const auto [pillars, refusal] = Cycles::PillarsOf(d.year, d.month, d.day, moment.hour, moment.minute);
+    if (refusal) {
+        reading.problem = Cycles::DescribeRefusal(*refusal);
+        return reading;
+    }
+    auto& hour = reading.hour;
+    hour.hour.branch = BranchOf(pillars.hour.View()[1]);
+    if (moment.hour == 23) {
+        // The day cycle runs on without a break: the next day's pillar is the next entry, even
+        // after the tables' last day.
+        const auto next = Cycles::DayPair((Cycles::DaysSinceEpoch(d.year, d.month, d.day) + 1) % Cycles::CycleLength);
+        hour.day = {StemOf(next.View()[0]), BranchOf(next.View()[1])};
+        hour.hour.stem = HourStem(hour.day.stem, hour.hour.branch);
+        hour.nextDay = true;
+    } else {
+        hour.day = {StemOf(pillars.day.View()[0]), BranchOf(pillars.day.View()[1])};
+        hour.hour.stem = StemOf(pillars.hour.View()[0]);
+    }
+    return reading;
+}
+
+}  // namespace Classical

@@ -1,0 +1,58 @@
+#pragma once
+// The day and the hour as the classical methods read them, from the pillars the calculation
+// gives. Their day begins at 23:00: the double-hour 23:00-01:00 (Zi) is the first of the next day,
+// so from 23:00 to 23:59 they read the next day's pillar and its Zi hour. The rest of the day
+// reads the calculation's own day and hour pillars.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Cycles/CivilTime.h"
+
+namespace Classical {
+
+// Stems 0..9 Jia..Gui and branches 0..11 Zi..Hai, in pinyin and in the calculation's letters.
+inline constexpr std::array<std::string_view, 10> StemNames = {"Jia", "Yi",   "Bing", "Ding", "Wu",
+                                                               "Ji",  "Geng", "Xin",  "Ren",  "Gui"};
+inline constexpr std::array<std::string_view, 12> BranchNames = {"Zi", "Chou", "Yin",  "Mao", "Chen", "Si",
+                                                                 "Wu", "Wei",  "Shen", "You", "Xu",   "Hai"};
+inline constexpr std::string_view StemCode = "KLFECDBAGH";
+inline constexpr std::string_view BranchCode = "klabcdefghij";
+
+// The hour's stem from the day's stem and the hour's branch.
+constexpr int HourStem(int dayStem, int hourBranch) { return (2 * dayStem + hourBranch) % 10; }
+constexpr bool IsYangStem(int stem) { return stem % 2 == 0; }
+
+struct StemBranch {
+    int stem = 0;    // 0..9
+    int branch = 0;  // 0..11
+    friend bool operator==(const StemBranch&, const StemBranch&) = default;
+};
+// "Geng-Yin (Ba)".
+std::string PillarName(const StemBranch& pillar);
+
+// The two pillars a method reads.
+struct ClassicalHour {
+    StemBranch day;
+    StemBranch hour;
+    bool nextDay = false;  // 23:00-23:59: the next day's pillar is read
+    friend bool operator==(const ClassicalHour&, const ClassicalHour&) = default;
+};
+// "day Geng-Yin (Ba), hour Bing-Zi (Fk)", and "(the next day's, from 23:00)" where it applies.
+std::string ReadingText(const ClassicalHour& hour);
+
+// The classical reading of a moment the calculation takes; `problem` names a moment outside the
+// tables (then nothing else is to be read).
+struct HourReading {
+    ClassicalHour hour;
+    std::string problem;
+};
+HourReading ReadHour(const Cycles::CivilMoment& moment);
+
+// The double-hour's number in the ten days from a Jia day's Zi hour (0..119): the stem method's
+// place in Xu Feng's table.
+constexpr int TenDayHour(const ClassicalHour& hour) { return 12 * hour.day.stem + hour.hour.branch; }
+
+}  // namespace Classical

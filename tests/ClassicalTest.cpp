@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classical/MethodSearch.h"
+#include "Classical/Methods.h"
+#include "Classical/Points.h"
+#include "Classical/Reading.h"
+#include "Cycles/Pillars.h"
+
+namespace Classical {
+namespace {
+
+ClassicalHour HourOf(int dayStem, int dayBranch, int hourBranch) {
+    return {{dayStem, dayBranch}, {HourStem(dayStem, hourBranch), hourBranch}, false};
+}
+// Any day with that stem: its branch matters to the Sacred Tortoise alone.
+ClassicalHour HourOf(int dayStem, int hourBranch) { return HourOf(dayStem, dayStem % 12, hourBranch); }
+
+std::string Codes(const MethodAnswer& answer) { return answer.Codes(" ", ""); }
+
+// --- The points -------------------------------------------------------------------------------
+
+// The number of points on each meridian and its two ends, as WHO numbers them (WHO Standard
+// Acupuncture Point Locations in the Western Pacific Region, 2008): the well point is the last
+// point of the arm's yin meridians and of the leg's yang meridians, the first of the others.
+struct MeridianFacts {
+    Meridian meridian;
+    const char* abbreviation;
+    int points;
+    bool wellIsLast;
+};
+constexpr MeridianFacts Facts[] = {
+    {Meridian::LU, "LU", 11, true},  {Meridian::LI, "LI", 20, false}, {Meridian::ST, "ST", 45, true},
+    {Meridian::SP, "SP", 21, false}, {Meridian::HT, "HT", 9, true},   {Meridian::SI, "SI", 19, false},
+    {Meridian::BL, "BL", 67, true},  {Meridian::KI, "KI", 27, false}, {Meridian::PC, "PC", 9, true},
+    {Meridian::TE, "TE", 23, false}, {Meridian::GB, "GB", 44, true},  {Meridian::LR, "LR", 14, false},
+};
+
+int Number(std::string_view code, std::string_view abbreviation) {
+    EXPECT_EQ(code.substr(0, 2), abbreviation) << code;
+    return std::stoi(std::string(code.substr(2)));
+}
+
+TEST(ClassicalPoints, EveryCodeLiesOnItsMeridianInWhoOrder) {
+    for (const auto& fact : Facts) {
+        const auto& points = PointsOf(fact.meridian);
+        EXPECT_EQ(points.abbreviation, fact.abbreviation);
+        std::vector<int> numbers;
+        for (auto code : points.transporting) numbers.push_back(Number(code, fact.abbreviation));
+        EXPECT_EQ(numbers.front(), fact.wellIsLast ? fact.points : 1) << fact.abbreviation << ": the well is the end point";
+        // From the well inwards the numbers run away from it, each point within the meridian.
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            EXPECT_TRUE(fact.wellIsLast ? numbers[i] < numbers[i - 1] : numbers[i] > numbers[i - 1]) << fact.abbreviation;
+            EXPECT_GE(numbers[i], 1);
+            EXPECT_LE(numbers[i], fact.points);
+        }
+        for (auto code : {points.source, points.connecting}) {
+            const int n = Number(code, fact.abbreviation);
+            EXPECT_TRUE(n >= 1 && n <= fact.points) << code;
+        }
+        // The yin meridians' source is their stream point; the yang meridians' lies between stream and river.
+        if (points.yin) {
+            EXPECT_EQ(points.source, points.transporting[2]);
+        } else {
+            const int source = Number(points.source, fact.abbreviation);
+            EXPECT_TRUE(source > std::min(numbers[2], numbers[3]) && source < std::max(numbers[2], numbers[3])) << points.source;
+        }
+    }
+}
+
+TEST(ClassicalPoints, EveryCodeHasOneWhoNameAndIsReadBack) {
+    std::set<std::string_view> codes(NamedCodes().begin(), NamedCodes().end());
+    EXPECT_EQ(codes.size(), NamedCodes().size()) << "a code listed twice";
+    for (auto code : NamedCodes()) {
+        EXPECT_FALSE(PointName(code).empty()) << code;
+        EXPECT_EQ(NormalCode(code), code);
+    }
+    for (const auto& fact : Facts) {
+        const auto& points = PointsOf(fact.meridian);
+        for (auto code : points.transporting) EXPECT_TRUE(codes.count(code)) << code;
+        EXPECT_TRUE(codes.count(points.source) && codes.count(points.connecting)) << fact.abbreviation;
+    }
+    for (auto code : {"SP4", "PC6", "SI3", "BL62", "TE5", "GB41", "LU7", "KI6"}) EXPECT_TRUE(codes.count(code)) << code;
+    EXPECT_EQ(PointName("LU11"), "Shaoshang");
+    EXPECT_EQ(PointName("GB41"), "Zulinqi");
+    EXPECT_EQ(PointName("BL62"), "Shenmai");
+    EXPECT_EQ(NormalCode(" lu 07 "), "LU7");
+    EXPECT_EQ(NormalCode("ki-1"), "KI1");
+    EXPECT_EQ(NormalCode("LU12"), "");
+    EXPECT_EQ(NormalCode(std::string(10000, 'L')), "");
+}
+
+// --- The day and the hour read ------------------------------------------------------------------
+
+TEST(ClassicalReading, TheHourStemFormulaGivesTheCalculationsHourPillars) {
+    // Five days cover every hour pillar twice; the formula must give each stem the tables hold.
+    for (int day = 1; day <= 10; ++day)
+        for (int hour = 0; hour < 23; ++hour) {
+            const auto tables = Cycles::PillarsOf(2026, 12, day, hour, 30).pillars;
+            const auto read = ReadHour({{2026, 12, day}, hour, 30, 0});
+            ASSERT_TRUE(read.problem.empty());
+            EXPECT_EQ(StemCode[static_cast<std::size_t>(read.hour.hour.stem)], tables.hour.View()[0]) << day << " " << hour;
+            EXPECT_EQ(BranchCode[static_cast<std::size_t>(read.hour.hour.branch)], tables.hour.View()[1]);
+            EXPECT_EQ(read.hour.hour.stem, HourStem(read.hour.day.stem, read.hour.hour.branch));
+            EXPECT_EQ(PillarName(read.hour.day).substr(PillarName(read.hour.day).size() - 3, 2), tables.day.View());
+        }
+}
+
+TEST(ClassicalReading, TheDayBeginsAt2300) {
+    // 2026-12-16 is a Jia-Zi day (Kk), 2026-12-17 a Yi-Chou day (Ll): 2000-01-01 was Wu-Wu, and
+    // 9846 days later the cycle has moved on by 6 (9846 = 164 x 60 + 6).
+    const auto early = ReadHour({{2026, 12, 16}, 0, 30, 0});
+    const auto late = ReadHour({{2026, 12, 16}, 23, 30, 0});
+    const auto before = ReadHour({{2026, 12, 16}, 22, 59, 0});
+    EXPECT_EQ(ReadingText(early.hour), "day Jia-Zi (Kk), hour Jia-Zi (Kk)");
+    EXPECT_EQ(ReadingText(before.hour), "day Jia-Zi (Kk), hour Yi-Hai (Lj)");
+    EXPECT_EQ(ReadingText(late.hour), "day Yi-Chou (Ll) (the next day's, from 23:00), hour Bing-Zi (Fk)");
+    // The calculation itself keeps its own reckoning: its 23:30 is the same day's Zi hour.
+    EXPECT_EQ(Cycles::PillarsOf(2026, 12, 16, 23, 30).pillars.hour.View().substr(0, 2), "Kk");
+    // The next day's 00:30 reads what 23:30 read.
+    EXPECT_EQ(ReadHour({{2026, 12, 17}, 0, 30, 0}).hour.hour, late.hour.hour);
+    EXPECT_EQ(ReadHour({{2026, 12, 17}, 0, 30, 0}).hour.day, late.hour.day);
+    // The tables' last evening reads the day after them; beyond them nothing is read.
+    const auto last = ReadHour({{2061, 12, 31}, 23, 59, 0});
+    EXPECT_TRUE(last.problem.empty());
+    EXPECT_EQ(last.hour.day.stem, (ReadHour({{2061, 12, 31}, 12, 0, 0}).hour.day.stem + 1) % 10);
+    EXPECT_FALSE(ReadHour({{2062, 1, 1}, 0, 0, 0}).problem.empty());
+    EXPECT_FALSE(ReadHour({{2001, 12, 31}, 23, 0, 0}).problem.empty());
+}
+
+// --- The stem method ------------------------------------------------------------------------------
+
+// Xu Feng, Zhenjiu Daquan (1439), the verse of the points opened day by day and hour by hour
+// (Zi wu liu zhu zhu ri an shi ding xue ge), laid out by the calendar day each hour falls on:
+// a sequence that runs past midnight opens its later points on the next day (the Jia day's
+// spring point SI2 at Bing-Zi is the Yi day's first hour). Columns Zi .. Hai.
+const char* const XuFengTable[10][12] = {
+    /* Jia  */ {"", "LR2", "", "HT7 KI3 PC7", "", "SP5", "", "LU5", "", "PC9", "GB44", ""},
+    /* Yi   */ {"SI2", "", "ST43 GB40", "", "LI5", "", "BL40", "", "TE2", "LR1", "", "HT8"},
+    /* Bing */ {"", "SP3 LR3", "", "LU8", "", "KI10", "", "PC8", "SI1", "", "ST44", ""},
+    /* Ding */ {"LI3 SI4", "", "BL60", "", "GB34", "", "TE3", "HT9", "", "SP2", "", "LU9 HT7"},
+    /* Wu   */ {"", "KI7", "", "LR8", "", "PC7", "ST45", "", "LI2", "", "BL65 ST42", ""},
+    /* Ji   */ {"GB38", "", "SI8", "", "TE6", "SP1", "", "LU10", "", "KI3 SP3", "", "LR4"},
+    /* Geng */ {"", "HT3", "", "PC5", "LI1", "", "BL66", "", "GB41 LI4", "", "SI5", ""},
+    /* Xin  */ {"ST36", "", "TE10", "LU11", "", "KI2", "", "LR3 LU9", "", "HT4", "", "SP9"},
+    /* Ren  */ {"", "PC3", "BL67", "", "GB43", "", "SI3 BL64 TE4", "", "ST41", "", "LI11", ""},
+    /* Gui  */ {"TE1", "", "", "", "", "", "", "", "", "", "", "KI1"},
+};
+
+TEST(StemMethod, EveryDoubleHourOfTenDaysIsXuFengs) {
+    int open = 0;
+    for (int stem = 0; stem < 10; ++stem)
+        for (int branch = 0; branch < 12; ++branch) {
+            const auto answer = Answer(Method::NaJia, HourOf(stem, branch));
+            EXPECT_EQ(Codes(answer), XuFengTable[stem][branch]) << PillarName({stem, 0}) << " day, hour " << PillarName(HourOf(stem, branch).hour);
+            open += answer.Closed() ? 0 : 1;
+        }
+    EXPECT_EQ(open, 60);
+    // The Gui day's ten closed double-hours in a row, Chou to You.
+    for (int branch = 1; branch <= 10; ++branch) EXPECT_TRUE(Answer(Method::NaJia, HourOf(9, branch)).Closed());
+}
+
+TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
+    int stillClosed = 0;
+    for (int stem = 0; stem < 10; ++stem)
+        for (int branch = 0; branch < 12; ++branch) {
+            const auto answer = Answer(Method::NaJia, HourOf(stem, branch), NaJiaSupplement::PartnerDay);
+            const std::string own = XuFengTable[stem][branch], partner = XuFengTable[(stem + 5) % 10][branch];
+            EXPECT_EQ(Codes(answer), own.empty() ? partner : own) << stem << " " << branch;
+            if (own.empty() && !partner.empty()) {
+                EXPECT_NE(answer.reckoning.find("partner day " + std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)])),
+                          std::string::npos)
+                    << answer.reckoning;
+            }
+            if (answer.Closed()) ++stillClosed;
+        }
+    // Each hour pillar comes twice in ten days, once on each partner day: twelve of the sixty
+    // stay closed on both.
+    EXPECT_EQ(stillClosed, 24);
+}
+
+TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
+    const auto jiaDay = HourOf(0, 10);  // Jia-Xu on a Jia day: the Gallbladder's well point
+    EXPECT_EQ(MethodLine(Answer(Method::NaJia, jiaDay), jiaDay),
+              "na jia: GB44; GB44 Zuqiaoyin (well point of the Gallbladder), first of the Jia day's six; "
+              "day Jia-Zi (Kk), hour Jia-Xu (Ki)");
+    const auto guiStream = HourOf(0, 3);  // Ding-Mao on the Jia day: the Gui day's stream step
+    EXPECT_EQ(Codes(Answer(Method::NaJia, guiStream)), "HT7 KI3 PC7");
+    EXPECT_NE(MethodLine(Answer(Method::NaJia, guiStream), guiStream).find("third of the Gui day's six"), std::string::npos);
+    const auto closed = HourOf(0, 0);
+    EXPECT_EQ(MethodLine(Answer(Method::NaJia, closed), closed),
+              "na jia: closed; no point opens in this hour by Xu Feng's table; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
+}
+
+// --- The branch method ----------------------------------------------------------------------------
+
+// The meridian clock's sedating and tonifying points, as the modern manuals tabulate them (for
+// example P. Deadman, M. Al-Khafaji, K. Baker, A Manual of Acupuncture, 1998, on the horary
+// cycle): sedate at the peak, tonify in the double-hour after it.
+struct BranchRow {
+    int branch;
+    const char* sedateThenTonify;
+    const char* horary;
+    const char* source;
+};
+constexpr BranchRow BranchTable[] = {
+    {0, "GB38 TE3", "GB41", "GB40"}, {1, "LR2 GB43", "LR1", "LR3"},  {2, "LU5 LR8", "LU8", "LU9"},
+    {3, "LI2 LU9", "LI1", "LI4"},    {4, "ST45 LI11", "ST36", "ST42"}, {5, "SP5 ST41", "SP3", "SP3"},
+    {6, "HT7 SP2", "HT8", "HT7"},    {7, "SI8 HT9", "SI5", "SI4"},   {8, "BL65 SI3", "BL66", "BL64"},
+    {9, "KI1 BL67", "KI10", "KI3"},  {10, "PC7 KI7", "PC8", "PC7"},  {11, "TE10 PC9", "TE6", "TE4"},
+};
+
+TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
+    for (const auto& row : BranchTable) {
+        for (int stem = 0; stem < 10; ++stem) {
+            const auto answer = Answer(Method::NaZi, HourOf(stem, row.branch));
+            EXPECT_EQ(Codes(answer), row.sedateThenTonify) << BranchNames[static_cast<std::size_t>(row.branch)];
+            EXPECT_NE(answer.reckoning.find("horary point " + CodeAndName(row.horary)), std::string::npos) << answer.reckoning;
+            EXPECT_NE(answer.reckoning.find("source point " + CodeAndName(row.source)), std::string::npos) << answer.reckoning;
+        }
+    }
+    const auto you = HourOf(0, 9);
+    EXPECT_EQ(MethodLine(Answer(Method::NaZi, you), you),
+              "na zi: KI1 BL67; sedate KI1 Yongquan (wood point, child of the Kidney at its peak), tonify BL67 Zhiyin "
+              "(metal point, mother of the Bladder past its peak); horary point KI10 Yingu, source point KI3 Taixi; "
+              "day Jia-Zi (Kk), hour Gui-You (Hh)");
+}
+
+// --- The Sacred Tortoise and the Flying Eight -----------------------------------------------------
+
+// The numbers of Xu Feng's verses for the Eight Methods (Zhenjiu Daquan, 1439: the day's stem and
+// branch, the hour's stem and branch), summed and divided. Jia-Zi day, Jia-Zi hour is the example
+// the textbooks of the method work through (35, remainder 8: PC6); the others are worked by hand
+// from the same verses, one for each way the division ends.
+struct TortoiseExample {
+    int dayStem, dayBranch, hourBranch;
+    int sum, remainder;
+    const char* points;
+};
+constexpr TortoiseExample TortoiseExamples[] = {
+    {0, 0, 0, 35, 8, "PC6 SP4"},   // 10 + 7 + 9 + 9, yang day: 35 = 3 x 9 + 8
+    {0, 0, 4, 27, 9, "LU7 KI6"},   // Wu-Chen hour: 10 + 7 + 5 + 5 = 27, no remainder: 9
+    {1, 1, 0, 35, 5, "KI6 LU7"},   // Yi-Chou day, Bing-Zi hour: 9 + 10 + 7 + 9, yin day: 35 = 5 x 6 + 5
+    {1, 1, 5, 30, 6, "SP4 PC6"},   // Xin-Si hour: 9 + 10 + 7 + 4 = 30, no remainder: 6
+    {1, 1, 2, 31, 1, "BL62 SI3"},  // Wu-Yin hour: 9 + 10 + 5 + 7
+    {1, 1, 1, 33, 3, "TE5 GB41"},  // Ding-Chou hour: 9 + 10 + 6 + 8
+    {1, 1, 3, 34, 4, "GB41 TE5"},  // Ji-Mao hour: 9 + 10 + 9 + 6
+    {1, 1, 4, 32, 2, "KI6 LU7"},   // Geng-Chen hour: 9 + 10 + 8 + 5
+    {6, 8, 0, 34, 7, "SI3 BL62"},  // Geng-Shen day, Bing-Zi hour: 9 + 9 + 7 + 9, yang day: 34 = 3 x 9 + 7
+};
+
+TEST(SacredTortoise, WorkedExamples) {
+    for (const auto& example : TortoiseExamples) {
+        const auto hour = HourOf(example.dayStem, example.dayBranch, example.hourBranch);
+        const auto numbers = TortoiseNumbersOf(hour);
+        EXPECT_EQ(numbers.sum, example.sum) << PillarName(hour.day) << " " << PillarName(hour.hour);
+        EXPECT_EQ(numbers.remainder, example.remainder) << PillarName(hour.day) << " " << PillarName(hour.hour);
+        EXPECT_EQ(Codes(Answer(Method::LingGui, hour)), example.points);
+    }
+    const auto first = HourOf(0, 0, 0);
+    EXPECT_EQ(MethodLine(Answer(Method::LingGui, first), first),
+              "ling gui: PC6 SP4; PC6 Neiguan with its couple SP4 Gongsun; day Jia 10 + Zi 7, hour Jia 9 + Zi 9: 35, "
+              "divided by 9 on a yang day leaves 8; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
+    // A yin day's division by six never names the points of 7, 8 and 9.
+    for (int day = 0; day < 60; ++day)
+        for (int branch = 0; branch < 12; ++branch) {
+            const auto numbers = TortoiseNumbersOf(HourOf(day % 10, day % 12, branch));
+            EXPECT_TRUE(numbers.remainder >= 1 && numbers.remainder <= numbers.divisor);
+        }
+}
+
+TEST(FlyingEight, TheHoursStemAlone) {
+    // Xu Feng's verse of the Flying Eight Methods: Jia and Ren Gongsun, Bing Neiguan, Wu Zulinqi,
+    // Geng Waiguan, Xin Houxi, Yi and Gui Shenmai, Ji Lieque, Ding Zhaohai.
+    const char* const byStem[10] = {"SP4 PC6", "BL62 SI3", "PC6 SP4", "KI6 LU7", "GB41 TE5",
+                                    "LU7 KI6", "TE5 GB41", "SI3 BL62", "SP4 PC6", "BL62 SI3"};
+    for (int day = 0; day < 10; ++day)
+        for (int branch = 0; branch < 12; ++branch) {
+            const auto hour = HourOf(day, branch);
+            EXPECT_EQ(Codes(Answer(Method::FeiTeng, hour)), byStem[hour.hour.stem]);
+        }
+    const auto hour = HourOf(0, 0);
+    EXPECT_EQ(MethodLine(Answer(Method::FeiTeng, hour), hour),
+              "fei teng: SP4 PC6; SP4 Gongsun with its couple PC6 Neiguan; the hour's stem Jia; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
+    // The couple is not what a search finds.
+    EXPECT_TRUE(Answer(Method::FeiTeng, hour).Opens("SP4"));
+    EXPECT_FALSE(Answer(Method::FeiTeng, hour).Opens("PC6"));
+}
+
+TEST(ClassicalMethods, NamesAndQueriesAreRead) {
+    Method method{};
+    for (auto text : {"na-jia", "Na Jia Fa", "najia"}) EXPECT_TRUE(ReadMethod(text, method) && method == Method::NaJia) << text;
+    EXPECT_TRUE(ReadMethod("ling gui ba fa", method) && method == Method::LingGui);
+    EXPECT_TRUE(ReadMethod("FEI-TENG", method) && method == Method::FeiTeng);
+    EXPECT_FALSE(ReadMethod("", method));
+    EXPECT_FALSE(ReadMethod("fa", method));
+    EXPECT_FALSE(ReadMethod("na", method));
+    MethodQuery query;
+    EXPECT_EQ(ReadMethodQuery("ling-gui", "lu7", NaJiaSupplement::None, query), "");
+    EXPECT_EQ(query.code, "LU7");
+    EXPECT_EQ(ReadMethodQuery("fei-teng", "LU11", NaJiaSupplement::None, query),
+              "LU11 never opens by the Flying Eight (Fei Teng Ba Fa)");
+    EXPECT_EQ(ReadMethodQuery("na-zi", "KI6", NaJiaSupplement::None, query), "KI6 never opens by the Branch method (Na Zi Fa)");
+    EXPECT_EQ(ReadMethodQuery("nope", "LU7", NaJiaSupplement::None, query), "method 'nope' is not na-jia, na-zi, ling-gui or fei-teng");
+    EXPECT_NE(ReadMethodQuery("na-jia", "ZZ9", NaJiaSupplement::None, query).find("is not a point"), std::string::npos);
+    EXPECT_EQ(query.code, "LU7") << "a refused query leaves the last one";
+}
+
+// --- The search -----------------------------------------------------------------------------------
+
+std::int64_t UtcMinute(int year, int month, int day, int hour, int minute = 0) {
+    return Cycles::SecondsFromCivil({{year, month, day}, hour, minute, 0}) / 60;
+}
+// Madrid's clock in 2026: UTC+01:00, UTC+02:00 from 29 March 01:00 UTC, UTC+01:00 from 25 October 01:00 UTC.
+Cycles::ClockZone Madrid2026() {
+    return Cycles::ClockZone({{UtcMinute(2026, 1, 1, 0), 60}, {UtcMinute(2026, 3, 29, 1), 120}, {UtcMinute(2026, 10, 25, 1), 60}});
+}
+
+// What one moment says at a UTC minute: the calculation's moment, read and answered alone.
+bool OpensAt(const MethodQuery& query, std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
+    const auto moment = Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60);
+    const auto read = ReadHour(moment);
+    EXPECT_TRUE(read.problem.empty());
+    return Answer(query.method, read.hour, query.supplement).Opens(query.code);
+}
+
+ClassicalHour HourAt(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
+    return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60)).hour;
+}
+bool SameDoubleHour(const ClassicalHour& a, const ClassicalHour& b) { return a.day == b.day && a.hour == b.hour; }
+
+TEST(MethodSearch, FindsWhatEveryMinuteSaysAcrossTheClocksChanges) {
+    struct Case {
+        const char* name;
+        MethodQuery query;
+        std::int64_t from;
+        int days;
+        Cycles::TimeSetting setting;
+    };
+    const Case cases[] = {
+        {"stem method by the clock, spring", {Method::NaJia, "GB44"}, UtcMinute(2026, 3, 20, 23), 12, {}},
+        {"stem method with partner days, autumn", {Method::NaJia, "TE2", NaJiaSupplement::PartnerDay}, UtcMinute(2026, 10, 20, 23), 12, {}},
+        {"branch method, autumn back", {Method::NaZi, "GB38"}, UtcMinute(2026, 10, 23, 23), 4, {}},
+        {"Sacred Tortoise by true solar time, spring", {Method::LingGui, "LU7"}, UtcMinute(2026, 3, 27, 23), 4,
+         {Cycles::TimeMode::TrueSolar, -3.7}},
+        {"Flying Eight by mean solar time, autumn", {Method::FeiTeng, "SP4"}, UtcMinute(2026, 10, 22, 23), 5,
+         {Cycles::TimeMode::MeanSolar, 13.4}},
+    };
+    const auto zone = Madrid2026();
+    for (const auto& c : cases) {
+        const std::int64_t to = c.from + c.days * 1440;
+        const auto found = FindMethodStretches(c.query, c.from, to, c.setting, zone);
+        ASSERT_TRUE(found.problem.empty()) << c.name << ": " << found.problem;
+        ASSERT_FALSE(found.stretches.empty()) << c.name;
+        std::size_t next = 0;
+        for (std::int64_t minute = c.from; minute < to; ++minute) {
+            while (next < found.stretches.size() && found.stretches[next].utcEnd <= minute) ++next;
+            const bool inside = next < found.stretches.size() && found.stretches[next].utcFirst <= minute;
+            ASSERT_EQ(inside, OpensAt(c.query, minute, c.setting, zone)) << c.name << " at UTC minute " << minute;
+        }
+        for (const auto& stretch : found.stretches) {
+            // Each whole: open from its first minute to its last, closed (or another double-hour) on either side.
+            EXPECT_TRUE(OpensAt(c.query, stretch.utcFirst, c.setting, zone) && OpensAt(c.query, stretch.utcEnd - 1, c.setting, zone));
+            EXPECT_FALSE(SameDoubleHour(HourAt(stretch.utcFirst - 1, c.setting, zone), HourAt(stretch.utcFirst, c.setting, zone)))
+                << c.name;
+            EXPECT_FALSE(SameDoubleHour(HourAt(stretch.utcEnd - 1, c.setting, zone), HourAt(stretch.utcEnd, c.setting, zone)))
+                << c.name;
+            EXPECT_LE(stretch.utcEnd - stretch.utcFirst, 180) << c.name << ": one double-hour, three hours when the clock goes back";
+        }
+    }
+}
+
+TEST(MethodSearch, TheZiDoubleHourIsWholeAtTheEdgesOfTheDays) {
+    // The Zi hour of 2026-12-17, read from 23:00 on the 16th, is Bing-Zi: the Flying Eight's PC6.
+    // Found by a search from the 17th's midnight, it is given from 23:00 the evening before.
+    const Cycles::ClockZone utc(0);
+    MethodQuery query{Method::FeiTeng, "PC6"};
+    const auto found = FindMethodStretches(query, UtcMinute(2026, 12, 17, 0), UtcMinute(2026, 12, 18, 0), {}, utc);
+    ASSERT_FALSE(found.stretches.empty());
+    EXPECT_EQ(found.stretches.front().utcFirst, UtcMinute(2026, 12, 16, 23));
+    EXPECT_EQ(found.stretches.front().utcEnd, UtcMinute(2026, 12, 17, 1));
+    const auto rows = Cycles::StretchRows(found);
+    EXPECT_EQ(rows.front().date, "2026-12-16");
+    EXPECT_EQ(rows.front().time, "23:00-00:59+1");
+    EXPECT_EQ(rows.front().reach, "opened before the days asked");
+    // The tables' first minute: the double-hour before it cannot be read, and the search starts there.
+    const auto atStart = FindMethodStretches({Method::NaZi, "GB38"}, UtcMinute(2002, 1, 1, 0), UtcMinute(2002, 1, 2, 0), {}, utc);
+    ASSERT_TRUE(atStart.problem.empty()) << atStart.problem;
+    ASSERT_FALSE(atStart.stretches.empty());
+    EXPECT_EQ(atStart.stretches.front().utcFirst, UtcMinute(2002, 1, 1, 0));
+}
+
+}  // namespace
+}  // namespace Classical
