@@ -136,7 +136,7 @@ MethodAnswer LingGui(const ClassicalHour& hour) {
                             std::to_string(n.hourStem) + " + " + std::string(BranchNames[static_cast<std::size_t>(hour.hour.branch)]) +
                             " " + std::to_string(n.hourBranch) + ": " + std::to_string(n.sum) + ", divided by " +
                             std::to_string(n.divisor) + (n.divisor == 9 ? " on a yang day" : " on a yin day") +
-                            " leaves " + std::to_string(n.remainder);
+                            (n.sum % n.divisor == 0 ? " leaves nothing, counted as " : " leaves ") + std::to_string(n.remainder);
     return Confluent(Method::LingGui, TortoisePoints[static_cast<std::size_t>(n.remainder)], sum);
 }
 
@@ -158,7 +158,7 @@ std::string_view MethodOption(Method method) {
 }
 
 std::string_view MethodTitle(Method method) {
-    constexpr std::array<std::string_view, 4> titles = {"Stem method (Na Jia Fa)", "Branch method (Na Zi Fa)",
+    constexpr std::array<std::string_view, 4> titles = {"stem method (Na Jia Fa)", "branch method (Na Zi Fa)",
                                                         "Sacred Tortoise (Ling Gui Ba Fa)", "Flying Eight (Fei Teng Ba Fa)"};
     return titles[static_cast<std::size_t>(method)];
 }

@@ -24,7 +24,7 @@ inline constexpr std::array<Method, 4> EveryMethod = {Method::NaJia, Method::NaZ
 
 std::string_view MethodKey(Method method);     // "na jia": the key of its line
 std::string_view MethodOption(Method method);  // "na-jia": as --method names it
-std::string_view MethodTitle(Method method);   // "Stem method (Na Jia Fa)"
+std::string_view MethodTitle(Method method);   // "stem method (Na Jia Fa)", "Sacred Tortoise (Ling Gui Ba Fa)"
 // "na-jia", "na jia", "najia", "Na Jia Fa" and the like; false for anything else.
 bool ReadMethod(std::string_view text, Method& method);
 

@@ -9,6 +9,7 @@
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
+#include "Classical/MethodSearch.h"
 #include "Cycles/SolarTime.h"
 #include "cli/MomentArguments.h"
 
@@ -94,8 +95,9 @@ LineKind Judge(LineKind sofar, std::string_view piece) {
 
 class BatchRun {
 public:
-    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock, const SolarBatch* solar)
-        : out_(out), err_(err), answerEachBlock_(answerEachBlock), solar_(solar) {
+    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock, const SolarBatch* solar,
+             const Classical::NaJiaSupplement* methods)
+        : out_(out), err_(err), answerEachBlock_(answerEachBlock), solar_(solar), methods_(methods) {
         results_.reserve(FlushAt + 256);
     }
 
@@ -108,7 +110,7 @@ public:
         if (line.size() > LongestBatchLine) return Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
         const std::size_t mark = results_.size();
         std::string note;
-        if (auto reason = ComputeBatchLine(line, results_, solar_, &note); !reason.empty()) {
+        if (auto reason = ComputeBatchLine(line, results_, solar_, &note, methods_); !reason.empty()) {
             results_.resize(mark);
             Report(reason);
         } else if (!note.empty()) {
@@ -164,6 +166,7 @@ private:
     std::FILE* err_;
     const bool answerEachBlock_;
     const SolarBatch* solar_;
+    const Classical::NaJiaSupplement* methods_;
     std::string results_;
     std::size_t lineNumber_ = 0;
     LineKind longKind_ = LineKind::Blank;
@@ -173,7 +176,8 @@ private:
 
 }  // namespace
 
-std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note) {
+std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note,
+                             const Classical::NaJiaSupplement* methods) {
     std::array<std::string_view, 3> fields;
     if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
     Moment moment;
@@ -229,14 +233,19 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
         *to++ = ':';
         to = PutDigits(to, calculated.second, 2);
     }
-    *to++ = '\n';
     out.append(text, static_cast<std::size_t>(to - text));
+    if (methods) {
+        const auto read = Classical::ReadHour(calculated);
+        if (!read.problem.empty()) return read.problem;  // not reached: the pillars were read above
+        for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) out += "\t" + answer.Codes("+", "-");
+    }
+    out += '\n';
     return {};
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar) {
+int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar, const Classical::NaJiaSupplement* methods) {
     const int input = DescriptorOf(in);
-    BatchRun run(out, err, !IsRegularFile(input), solar);
+    BatchRun run(out, err, !IsRegularFile(input), solar, methods);
 
     // The block holds what is left of the last read's unfinished line, then the next read. An
     // unfinished line longer than any line kept is not carried: it is judged piece by piece.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Classical/Methods.h"
 #include "Cycles/OpenStretches.h"
 #include "cli/ExitStatus.h"
 #include "cli/PractitionerClock.h"
@@ -25,9 +26,12 @@ struct SolarBatch {
 
 // Appends the result of one input line (without its line end) to `out`, or returns the reason it
 // cannot be computed. Blank lines and comments are not for this function. With `solar`, a clock
-// time shown twice takes the first, and `note` says so.
+// time shown twice takes the first, and `note` says so. With `methods`, four last fields: the
+// points each classical method opens (stem, branch, Sacred Tortoise, Flying Eight), joined by
+// '+', or '-' when closed.
 [[nodiscard]] std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar = nullptr,
-                                           std::string* note = nullptr);
+                                           std::string* note = nullptr,
+                                           const Classical::NaJiaSupplement* methods = nullptr);
 
 // Reads every line of `in`; writes results to `out` and "line N: reason" to `err`. When `in` is a
 // pipe or a terminal, each line read is answered at once, so a caller that writes a line and
@@ -36,6 +40,7 @@ struct SolarBatch {
 // input or writing a result failed.
 // With `solar`, the lines are read as ComputeBatchLine reads them then, and notes go to `err` as
 // "line N: note: ..." without failing the run.
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar = nullptr);
+int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar = nullptr,
+             const Classical::NaJiaSupplement* methods = nullptr);
 
 }  // namespace ZentavoCli

@@ -12,6 +12,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
+#include "cli/MethodReports.h"
 #include "cli/MomentArguments.h"
 #include "cli/OptionReader.h"
 #include "cli/PractitionerClock.h"
@@ -45,6 +46,18 @@ constexpr const char* Usage =
     "                           the local time zone (TZ, or the system's), daylight saving included;\n"
     "                           a TZ that names no zone on this system is refused\n"
     "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
+    "\n"
+    "The classical opening-point methods (with a moment, --batch or --find):\n"
+    "  --methods                with a moment: four more lines, \"na jia:\" (the stem method),\n"
+    "                           \"na zi:\" (the branch method), \"ling gui:\" (the Sacred Tortoise)\n"
+    "                           and \"fei teng:\" (the Flying Eight), each the open points' WHO codes\n"
+    "                           (or \"closed\"), then their names and what was read; with --batch,\n"
+    "                           four more fields, the codes joined by + (or - when closed)\n"
+    "  --method=METHOD          with --find=CODE: when a point (LU7, GB41) opens by na-jia, na-zi,\n"
+    "                           ling-gui or fei-teng, one row per double-hour\n"
+    "  --na-jia=xu|partner      the stem method's closed hours: left closed (xu, the default) or\n"
+    "                           given the point of the partner day at the same hour pillar\n"
+    "Their day begins at 23:00: from 23:00 the next day's pillar and its Zi hour are read.\n"
     "A moment in solar time begins with a line \"solar time YYYY-MM-DD HH:MM:SS (...)\"; the plan and\n"
     "the search give clock times under a heading that names the zone and its offsets, each stretch\n"
     "whole (even where it begins before or ends after the days asked), and the offset beside a\n"
@@ -58,7 +71,19 @@ const std::vector<OptionSpec> Options = {
     {"h"}, {"help"}, {"v"}, {"version"}, {"V"}, {"batch"}, {"ics"},
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
     {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
+    {"methods"}, {"method", true}, {"na-jia", true},
 };
+
+// --from (today on the practitioner's clock if not given) and --days (7 if not given).
+std::string ReadSearchRange(const ReadOptions& given, PractitionerClock& clock, Date& from, std::int32_t& days) {
+    const Cycles::CivilDate today = clock.Today();
+    from = {today.year, today.month, today.day};
+    if (given.Has("from"))
+        if (auto wrong = ParseDate(given.Value("from"), from); !wrong.empty()) return wrong;
+    if (given.Has("days"))
+        if (auto wrong = ParseDays(given.Value("days"), days); !wrong.empty()) return wrong;
+    return {};
+}
 
 class Session {
 public:
@@ -87,8 +112,10 @@ private:
     }
 
     int Calendar(const Cycles::StretchSearch& found, const Cycles::TimeSetting& followed) {
-        return Print(Cycles::WriteCalendar(Cycles::CalendarEventsOf(found.stretches, followed),
-                                           static_cast<std::int64_t>(std::time(nullptr))));
+        return Calendar(Cycles::CalendarEventsOf(found.stretches, followed));
+    }
+    int Calendar(const std::vector<Cycles::CalendarEvent>& events) {
+        return Print(Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr))));
     }
 
     std::FILE* in_;
@@ -116,6 +143,14 @@ int Session::Run(const std::vector<std::string>& arguments) {
     const bool finding = given.Has("find"), planning = given.Has("schedule");
     if ((given.Has("from") || given.Has("days")) && !finding) return WrongUsage("--from and --days go with --find");
     if (given.Has("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
+    const bool methods = given.Has("methods");
+    if (methods && (finding || planning)) return WrongUsage("--methods goes with DATE TIME SEX or --batch");
+    if (given.Has("method") && !finding) return WrongUsage("--method goes with --find");
+    if (given.Has("na-jia") && !methods && !given.Has("method"))
+        return WrongUsage("--na-jia goes with --methods or --method");
+    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+    if (given.Has("na-jia") && !Classical::ReadSupplement(given.Value("na-jia"), supplement))
+        return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
     const bool solar = given.Has("solar-time");
     if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
     Cycles::TimeSetting setting;
@@ -141,7 +176,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
 
     if (given.Has("batch")) {
         SolarBatch batch{setting, &clock};
-        return RunBatch(in_, out_, err_, solar ? &batch : nullptr);
+        return RunBatch(in_, out_, err_, solar ? &batch : nullptr, methods ? &supplement : nullptr);
     }
     if (planning) {
         Date date;
@@ -151,16 +186,24 @@ int Session::Run(const std::vector<std::string>& arguments) {
         if (given.Has("ics")) return Calendar(day, setting);
         return Print(solar ? SolarDaySchedule(date, day, setting, clock) : DaySchedule(date));
     }
+    if (finding && given.Has("method")) {
+        Classical::MethodQuery query;
+        if (auto wrong = Classical::ReadMethodQuery(given.Value("method"), given.Value("find"), supplement, query); !wrong.empty())
+            return Refuse(wrong);
+        Date from;
+        std::int32_t days = 7;
+        if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
+        const auto found = SearchMethod(query, from, days, setting, clock);
+        if (!found.problem.empty()) return Refuse(found.problem);
+        if (given.Has("ics")) return Calendar(Classical::MethodEventsOf(found, query, setting));
+        return Print(MethodFoundTable(query, from, days, found, setting, clock));
+    }
     if (finding) {
         Cycles::PointQuery query;
         if (auto wrong = Cycles::ReadPointQuery(given.Value("find"), query); !wrong.empty()) return Refuse(wrong);
-        const Cycles::CivilDate today = clock.Today();
-        Date from{today.year, today.month, today.day};
-        if (given.Has("from"))
-            if (auto wrong = ParseDate(given.Value("from"), from); !wrong.empty()) return Refuse(wrong);
+        Date from;
         std::int32_t days = 7;
-        if (given.Has("days"))
-            if (auto wrong = ParseDays(given.Value("days"), days); !wrong.empty()) return Refuse(wrong);
+        if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
         const auto found = SearchStretches(query, from, days, setting, clock);
         if (!found.problem.empty()) return Refuse(found.problem);
         return given.Has("ics") ? Calendar(found, setting) : Print(FoundTable(query, from, days, found, setting, clock));
@@ -169,9 +212,15 @@ int Session::Run(const std::vector<std::string>& arguments) {
         return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));
     Moment moment;
     if (auto wrong = ParseMoment(positional[0], positional[1], positional[2], moment); !wrong.empty()) return Refuse(wrong);
-    if (!solar) return Print(DescribeMoment(moment));
-    const Report report = DescribeSolarMoment(moment, setting, clock);
+    const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
+    Report report{solar ? std::string() : DescribeMoment(moment), {}, asEntered};
+    if (solar) report = DescribeSolarMoment(moment, setting, clock);
     if (!report.problem.empty()) return Refuse(report.problem);
+    if (methods) {
+        const auto lines = MethodLines(report.moment, supplement);
+        if (!lines.problem.empty()) return Refuse(lines.problem);
+        report.text += lines.text;
+    }
     return Print(report.text);
 }
 

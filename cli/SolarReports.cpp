@@ -40,13 +40,12 @@ Cycles::ZoneSource SourceOf(PractitionerClock& clock) {
     return {[&clock](std::int64_t from, std::int64_t to) { return clock.ZoneBetween(from, to); }, clock.Name()};
 }
 
-// "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
+}  // namespace
+
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
     return Cycles::ClockHeading(clock.Described(), found);
 }
-
-}  // namespace
 
 Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
     const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
@@ -54,7 +53,7 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
     const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
     const auto answer = Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name());
-    if (!answer.problem.empty()) return {{}, answer.problem};
+    if (!answer.problem.empty()) return {{}, answer.problem, {}};
 
     const Cycles::CivilMoment& solar = answer.moment;
     Report report;
@@ -62,6 +61,7 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
                   "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
                   std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) +
                   (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
+    report.moment = solar;
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
     if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
     if (answer.next) {

@@ -17,6 +17,7 @@ namespace ZentavoCli {
 struct Report {
     std::string text;
     std::string problem;
+    Cycles::CivilMoment moment;  // the moment the calculation took
 };
 
 // "solar time 2014-03-14 08:38:28 (...)" and then the usual lines of that solar moment; notes
@@ -32,6 +33,9 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
 // The solar day's plan: its year, month and day lines and its stretches in clock times.
 std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
                              const PractitionerClock& clock);
+
+// "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
+std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found);
 
 // The stretches found for a query, one row each, with the date and the clock's times.
 std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,

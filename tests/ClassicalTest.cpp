@@ -305,7 +305,7 @@ TEST(ClassicalMethods, NamesAndQueriesAreRead) {
     EXPECT_EQ(query.code, "LU7");
     EXPECT_EQ(ReadMethodQuery("fei-teng", "LU11", NaJiaSupplement::None, query),
               "LU11 never opens by the Flying Eight (Fei Teng Ba Fa)");
-    EXPECT_EQ(ReadMethodQuery("na-zi", "KI6", NaJiaSupplement::None, query), "KI6 never opens by the Branch method (Na Zi Fa)");
+    EXPECT_EQ(ReadMethodQuery("na-zi", "KI6", NaJiaSupplement::None, query), "KI6 never opens by the branch method (Na Zi Fa)");
     EXPECT_EQ(ReadMethodQuery("nope", "LU7", NaJiaSupplement::None, query), "method 'nope' is not na-jia, na-zi, ling-gui or fei-teng");
     EXPECT_NE(ReadMethodQuery("na-jia", "ZZ9", NaJiaSupplement::None, query).find("is not a point"), std::string::npos);
     EXPECT_EQ(query.code, "LU7") << "a refused query leaves the last one";

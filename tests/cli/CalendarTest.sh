@@ -20,6 +20,8 @@ searches=(
   "--find=Gall-Bladder --from=2026-12-31 --days=3 --solar-time=true --longitude=13.4"
   "--schedule=2026-12-15 --solar-time=mean --longitude=-3.7"
   "--schedule=2003-10-05"
+  "--find=LU7 --method=ling-gui --from=2026-12-15 --days=5"
+  "--find=GB44 --method=na-jia --from=2026-12-15 --days=20 --solar-time=true --longitude=13.4"
 )
 for search in "${searches[@]}"; do
   # shellcheck disable=SC2086
@@ -55,8 +57,13 @@ for event, row in zip(events, rows):
     assert start == shown, (start, row)
     last_shown = (end - datetime.timedelta(minutes=1)).astimezone(clock).strftime('%H:%M')
     assert last_shown == last[:5], (end, row)
-    assert str(event['SUMMARY']).split(' open: ')[0] in row, (event['SUMMARY'], row)
-    assert 'Man: ' in str(event['DESCRIPTION']) and 'Woman: ' in str(event['DESCRIPTION'])
+    code = str(event['SUMMARY']).split(' open: ')[0].split()[0]
+    assert code in row.split()[2:], (event['SUMMARY'], row)
+    if ' method' in str(event['SUMMARY']) or 'Ba Fa' in str(event['SUMMARY']):
+        # A classical method's event says what the line of that method says.
+        assert re.match(r'(na jia|na zi|ling gui|fei teng): ' + code + r'\b', str(event['DESCRIPTION'])), event['DESCRIPTION']
+    else:
+        assert 'Man: ' in str(event['DESCRIPTION']) and 'Woman: ' in str(event['DESCRIPTION'])
 assert len({str(e['UID']) for e in events}) == len(events), 'one UID per event'
 PY
 done

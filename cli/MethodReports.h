@@ -1,0 +1,30 @@
+#pragma once
+// What zentavo-cli prints for the classical opening-point methods: their four lines under a
+// moment, and the double-hours a point is open by one of them.
+
+#include <cstdint>
+#include <string>
+
+#include "Classical/MethodSearch.h"
+#include "cli/MomentArguments.h"
+#include "cli/PractitionerClock.h"
+
+namespace ZentavoCli {
+
+// "na jia: ...", "na zi: ...", "ling gui: ...", "fei teng: ..." for the moment the calculation
+// took, one per line; the reason instead when the moment cannot be read.
+struct MethodText {
+    std::string text;
+    std::string problem;
+};
+MethodText MethodLines(const Cycles::CivilMoment& calculated, Classical::NaJiaSupplement supplement);
+
+Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
+                                   const Cycles::TimeSetting& setting, PractitionerClock& clock);
+
+// The heading, then one row per double-hour: date, clock times, the day and hour read, the points.
+std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
+                             const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
+                             const PractitionerClock& clock);
+
+}  // namespace ZentavoCli
