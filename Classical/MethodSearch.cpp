@@ -1,7 +1,6 @@
 #include "Classical/MethodSearch.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Classical/Points.h"
 #include "Cycles/Quoting.h"
@@ -51,11 +50,22 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
     return hours;
 }
 
+// "20261216T060000Z": a UID's instant, written by hand (no formatted printing in the page's module).
 std::string UtcStamp(std::int64_t utcMinute) {
     const auto m = Cycles::CivilFromSeconds(utcMinute * 60);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d00Z", static_cast<int>(m.date.year), static_cast<int>(m.date.month),
-                  static_cast<int>(m.date.day), static_cast<int>(m.hour), static_cast<int>(m.minute));
+    std::string text;
+    const auto put = [&text](std::int64_t value, int digits) {
+        std::string part(static_cast<std::size_t>(digits), '0');
+        for (int i = digits - 1; i >= 0; --i, value /= 10) part[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        text += part;
+    };
+    put(m.date.year, 4);
+    put(m.date.month, 2);
+    put(m.date.day, 2);
+    text += 'T';
+    put(m.hour, 2);
+    put(m.minute, 2);
+    text += "00Z";
     return text;
 }
 

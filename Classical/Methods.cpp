@@ -75,7 +75,7 @@ std::string Described(const std::vector<OpenPoint>& points) {
 }
 
 MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
-    MethodAnswer answer{Method::NaJia, {}, {}};
+    MethodAnswer answer{Method::NaJia, {}, {}, {}};
     const int tenDayHour = TenDayHour(hour);
     NaJiaPlace place = NaJiaPlaceOf(tenDayHour);
     bool fromPartner = false;
@@ -85,17 +85,17 @@ MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
         fromPartner = place.step >= 0;
     }
     if (place.step < 0) {
-        answer.reckoning = supplement == NaJiaSupplement::PartnerDay
-                               ? "no point opens in this hour on this day or on its partner day " + StemName((hour.day.stem + 5) % 10)
-                               : "no point opens in this hour by Xu Feng's table";
+        answer.how = supplement == NaJiaSupplement::PartnerDay
+                         ? "no point opens in this hour on this day or on its partner day " + StemName((hour.day.stem + 5) % 10)
+                         : "no point opens in this hour by Xu Feng's table";
+        answer.reckoning = answer.how;
         return answer;
     }
     answer.points = NaJiaPoints(place.sequenceStem, place.step);
-    answer.reckoning = Described(answer.points) + ", " + Ordinal(place.step) + " of the " + StemName(place.sequenceStem) +
-                       " day's six";
+    answer.how = Ordinal(place.step) + " of the " + StemName(place.sequenceStem) + " day's six";
     if (fromPartner)
-        answer.reckoning += ", taken from the partner day " + StemName((hour.day.stem + 5) % 10) +
-                            ", which opens it at this hour pillar";
+        answer.how += ", taken from the partner day " + StemName((hour.day.stem + 5) % 10) + ", which opens it at this hour pillar";
+    answer.reckoning = Described(answer.points) + ", " + answer.how;
     return answer;
 }
 
@@ -104,15 +104,15 @@ MethodAnswer NaZi(const ClassicalHour& hour) {
     const auto peak = static_cast<Meridian>((hour.hour.branch + 10) % 12);
     const auto past = static_cast<Meridian>((hour.hour.branch + 9) % 12);
     const Phase child = Generated(PointsOf(peak).phase), mother = Generating(PointsOf(past).phase);
-    MethodAnswer answer{Method::NaZi, {}, {}};
+    MethodAnswer answer{Method::NaZi, {}, {}, {}};
     answer.points.push_back({PointOfPhase(peak, child), "sedate: " + std::string(PhaseName(child)) + " point, child of the " +
                                                             MeridianName(peak) + " at its peak"});
     answer.points.push_back({PointOfPhase(past, mother), "tonify: " + std::string(PhaseName(mother)) + " point, mother of the " +
                                                              MeridianName(past) + " past its peak"});
+    answer.how = "horary point " + CodeAndName(PointOfPhase(peak, PointsOf(peak).phase)) + ", source point " +
+                 CodeAndName(PointsOf(peak).source);
     answer.reckoning = "sedate " + CodeAndName(answer.points[0].code) + " (" + answer.points[0].role.substr(8) + "), tonify " +
-                       CodeAndName(answer.points[1].code) + " (" + answer.points[1].role.substr(8) + "); horary point " +
-                       CodeAndName(PointOfPhase(peak, PointsOf(peak).phase)) + ", source point " +
-                       CodeAndName(PointsOf(peak).source);
+                       CodeAndName(answer.points[1].code) + " (" + answer.points[1].role.substr(8) + "); " + answer.how;
     return answer;
 }
 
@@ -121,10 +121,11 @@ constexpr std::array<std::string_view, 10> TortoisePoints = {"", "BL62", "KI6", 
 constexpr std::array<std::string_view, 10> FlyingPoints = {"SP4", "BL62", "PC6", "KI6", "GB41", "LU7", "TE5", "SI3", "SP4", "BL62"};
 
 MethodAnswer Confluent(Method method, std::string_view point, std::string reason) {
-    MethodAnswer answer{method, {}, {}};
+    MethodAnswer answer{method, {}, {}, {}};
     answer.points.push_back({point, "the hour's point"});
     answer.points.push_back({CoupleOf(point), "its couple"});
-    answer.reckoning = CodeAndName(point) + " with its couple " + CodeAndName(CoupleOf(point)) + "; " + reason;
+    answer.how = std::move(reason);
+    answer.reckoning = CodeAndName(point) + " with its couple " + CodeAndName(CoupleOf(point)) + "; " + answer.how;
     return answer;
 }
 

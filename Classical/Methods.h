@@ -42,7 +42,8 @@ struct OpenPoint {
 struct MethodAnswer {
     Method method = Method::NaJia;
     std::vector<OpenPoint> points;  // none: closed
-    std::string reckoning;          // how the points follow: the sequence, the numbers
+    std::string reckoning;          // the points described and how they follow, as the method's line says it
+    std::string how;                // how they follow alone: the sequence, the numbers, the stem
 
     bool Closed() const { return points.empty(); }
     // The codes in the line's order joined by `separator`, or `closed` when none is open.

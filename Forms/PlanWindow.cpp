@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QAbstractTextDocumentLayout>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "Classical/Points.h"
 #include "Cycles/Calendar.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/Tables.h"
@@ -37,7 +39,36 @@
 namespace Forms {
 namespace {
 
-const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Note"};
+// The open point's columns, the day and hour the classical methods read, their four answers, a note.
+const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Read",
+                             "Na Jia", "Na Zi", "Ling Gui", "Fei Teng", "Note"};
+enum Column { DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, WomanColumn, ReadColumn, NaJiaColumn, NoteColumn = 11 };
+
+// Where the stem method's choice is kept: with the time and place, under the program's settings.
+constexpr const char* PartnerKey = "methods/partner";
+
+// The cells of one row, column by column.
+QStringList RowCells(const Cycles::StretchRowText& row, const Cycles::OpenStretch& stretch,
+                     Classical::NaJiaSupplement supplement, const QString& note) {
+    const auto methods = Classical::MethodsOf(stretch, supplement);
+    QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
+                         QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
+                         QString::fromStdString(row.womanCode + " " + row.womanPlace),
+                         QString::fromStdString(Classical::PillarName(methods.hour.day) + ", " + Classical::PillarName(methods.hour.hour))};
+    for (const auto& answer : methods.answers) cells << QString::fromStdString(answer.Codes(" "));
+    return cells << note;
+}
+
+// The columns a table shows: a classical method's search shows the day and hour read and its own
+// answer, not the open point's.
+std::vector<int> ShownColumns(const PlanWindow::Shown& shown) {
+    if (!shown.method) {
+        std::vector<int> columns(static_cast<std::size_t>(Columns.size()));
+        for (int c = 0; c < static_cast<int>(Columns.size()); ++c) columns[static_cast<std::size_t>(c)] = c;
+        return columns;
+    }
+    return {DateColumn, TimeColumn, ReadColumn, NaJiaColumn + static_cast<int>(shown.method->method), NoteColumn};
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -80,18 +111,21 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
     // The note column only where a row has a note: the table then fits the page's width.
     const auto rows = Cycles::StretchRows(shown.found);
     const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
-    const qsizetype columns = notes ? Columns.size() : Columns.size() - 1;
+    // On paper the plan leaves out the day and hour read (its heading has the day's pillars), and
+    // the note column where no row has a note: the table then fits the page's width.
+    std::vector<int> columns = ShownColumns(shown);
+    std::erase_if(columns, [&](int c) { return (c == NoteColumn && !notes) || (c == ReadColumn && !shown.method); });
     html += "<table border='1' cellspacing='0' cellpadding='2' style='border-color:#000'><tr>";
-    for (qsizetype c = 0; c < columns; ++c) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
+    for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
     html += "</tr>";
-    for (const auto& row : rows) {
-        const QString cells[] = {Q(row.date), Q(row.time), Q(row.hour), Q(row.meridian), Q(row.manCode + " " + row.manPlace),
-                                 Q(row.womanCode + " " + row.womanPlace), Q(row.reach)};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QStringList cells = RowCells(rows[r], shown.found.stretches[r], shown.supplement, Q(rows[r].reach));
         html += "<tr>";
-        for (qsizetype c = 0; c < columns; ++c) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
+        for (int c : columns) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
         html += "</tr>";
     }
-    if (shown.found.stretches.empty()) html += "<tr><td colspan='7'>Not open in these days.</td></tr>";
+    if (shown.found.stretches.empty())
+        html += "<tr><td colspan='" + QString::number(columns.size()) + "'>Not open in these days.</td></tr>";
     return html + "</table></body></html>";
 }
 
@@ -137,6 +171,11 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     modeBox->setAccessibleName("Time kept by");
     timePlaceButton = new QPushButton("Time and place…", this);
     timePlaceButton->setObjectName("planTimePlaceButton");
+    partnerBox = new QCheckBox("Stem method: partner &days", this);
+    partnerBox->setObjectName("partnerBox");
+    partnerBox->setToolTip("A double-hour the stem method leaves closed takes the point its partner day opens at the same hour pillar");
+    partnerBox->setAccessibleName("Stem method: a closed hour takes its partner day's point");
+    partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
     auto* dateLabel = new QLabel("&Date:", this);
     dateLabel->setBuddy(dateEdit);
     auto* modeLabel = new QLabel("Time &kept by:", this);
@@ -147,6 +186,8 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     top->addWidget(modeLabel);
     top->addWidget(modeBox);
     top->addWidget(timePlaceButton);
+    top->addSpacing(12);
+    top->addWidget(partnerBox);
     top->addStretch();
 
     tabs = new QTabWidget(this);
@@ -165,18 +206,19 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     auto* findPage = new QWidget(tabs);
     auto* findLayout = new QVBoxLayout(findPage);
     auto* query = new QHBoxLayout;
+    methodBox = new QComboBox(findPage);
+    methodBox->setObjectName("methodBox");
+    methodBox->addItem("Open point (the chart)");
+    for (const auto method : Classical::EveryMethod) {
+        const auto title = Classical::MethodTitle(method);
+        methodBox->addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
+    }
+    methodBox->setAccessibleName("Method");
     pointBox = new QComboBox(findPage);
     pointBox->setObjectName("pointBox");
     pointBox->setEditable(true);
     pointBox->setInsertPolicy(QComboBox::NoInsert);
-    for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
-        pointBox->addItem(QString::fromLatin1(Cycles::MeridianNames[row].data(), static_cast<int>(Cycles::MeridianNames[row].size())));
-    for (std::size_t index = 0; index < 60; ++index) {
-        std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
-        if (code.back() == ' ') code.remove_suffix(1);
-        pointBox->addItem(QString::fromLatin1(code.data(), static_cast<int>(code.size())) + " (" +
-                          QString::fromLatin1(Cycles::MeridianNames[index / 5].data(), static_cast<int>(Cycles::MeridianNames[index / 5].size())) + ")");
-    }
+    FillPoints();
     pointBox->completer()->setFilterMode(Qt::MatchContains);
     pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     pointBox->setAccessibleName("Point or meridian");
@@ -193,7 +235,8 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     daysBox->setAccessibleName("Days");
     findButton = new QPushButton("&Find", findPage);
     findButton->setObjectName("findButton");
-    const std::pair<const char*, QWidget*> labelled[] = {{"P&oint or meridian:", pointBox}, {"F&rom:", fromEdit}, {"D&ays:", daysBox}};
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"&Method:", methodBox}, {"P&oint:", pointBox}, {"F&rom:", fromEdit}, {"D&ays:", daysBox}};
     for (const auto& [text, field] : labelled) {
         auto* label = new QLabel(text, findPage);
         label->setBuddy(field);
@@ -239,6 +282,16 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     connect(modeBox, &QComboBox::activated, this, guarded(&PlanWindow::UpdateMode));
     connect(timePlaceButton, &QPushButton::clicked, this, [this] { TimePlaceWindow(this).exec(); });
     connect(findButton, &QPushButton::clicked, this, guarded(&PlanWindow::Find));
+    connect(methodBox, &QComboBox::activated, this, guarded(&PlanWindow::FillPoints));
+    connect(partnerBox, &QCheckBox::toggled, this, [this](bool partner) {
+        Platform::RunHandler([&] {
+            QSettings settings;
+            if (partner) settings.setValue(PartnerKey, true);
+            else settings.remove(PartnerKey);
+            ShowPlan();
+            if (search_) Find();
+        });
+    });
     connect(pointBox->lineEdit(), &QLineEdit::returnPressed, this, guarded(&PlanWindow::Find));
     connect(calendarButton, &QPushButton::clicked, this, guarded(&PlanWindow::AddToCalendar));
     connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
@@ -253,6 +306,9 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     connect(&keeping, &TimeKeeping::Changed, this, [this] {
         Platform::RunHandler([this] {
             modeBox->setCurrentIndex(TimeModeIndex(TimeKeeping::Instance().Choice().mode));
+            // "Forget" takes the stem method's choice too.
+            const QSignalBlocker quiet(partnerBox);
+            partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
             ShowPlan();
             if (search_) Find();
         });
@@ -269,6 +325,34 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     ShowPlan();
 }
 
+void PlanWindow::FillPoints() {
+    const int method = methodBox->currentIndex();
+    const QString previous = pointBox->currentText().section(' ', 0, 0);
+    pointBox->clear();
+    if (method <= 0) {
+        for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
+            pointBox->addItem(QString::fromLatin1(Cycles::MeridianNames[row].data(), static_cast<int>(Cycles::MeridianNames[row].size())));
+        for (std::size_t index = 0; index < 60; ++index) {
+            std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
+            if (code.back() == ' ') code.remove_suffix(1);
+            pointBox->addItem(QString::fromLatin1(code.data(), static_cast<int>(code.size())) + " (" +
+                              QString::fromLatin1(Cycles::MeridianNames[index / 5].data(), static_cast<int>(Cycles::MeridianNames[index / 5].size())) + ")");
+        }
+        pointBox->setAccessibleName("Point or meridian");
+    } else {
+        // The points this method can open, by their WHO codes and names.
+        const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
+        for (const auto code : Classical::NamedCodes()) {
+            Classical::MethodQuery query;
+            if (Classical::ReadMethodQuery(Classical::MethodOption(chosen), code, Classical::NaJiaSupplement::PartnerDay, query).empty())
+                pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
+        }
+        pointBox->setAccessibleName("Point");
+    }
+    const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
+    pointBox->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
 void PlanWindow::UpdateMode() {
     auto& keeping = TimeKeeping::Instance();
     TimeChoice choice = keeping.Choice();
@@ -282,6 +366,7 @@ void PlanWindow::ShowPlan() {
     const QDate date = dateEdit->date();
     Shown shown;
     shown.setting = keeping.Setting();
+    shown.supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
     shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
     shown.title = "Plan of " + DateText(date);
     if (!shown.found.problem.empty()) {
@@ -305,11 +390,18 @@ void PlanWindow::ShowPlan() {
 
 void PlanWindow::Find() {
     auto& keeping = TimeKeeping::Instance();
+    const auto supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
     Cycles::PointQuery query;
-    // "F1 (Small Intestine)" as listed, or whatever was typed: a code, a letter, a meridian.
+    Classical::MethodQuery methodQuery;
+    const int method = methodBox->currentIndex();
+    // "F1 (Small Intestine)" or "LU7 Lieque" as listed, or whatever was typed: a code, a letter, a meridian.
     QString text = pointBox->currentText().trimmed();
     if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
-    if (auto wrong = Cycles::ReadPointQuery(text.toStdString(), query); !wrong.empty()) {
+    if (method > 0) text = text.section(' ', 0, 0);
+    const auto wrong = method > 0 ? Classical::ReadMethodQuery(Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(method - 1)]),
+                                                               text.toStdString(), supplement, methodQuery)
+                                  : Cycles::ReadPointQuery(text.toStdString(), query);
+    if (!wrong.empty()) {
         search_.reset();
         findTable->setRowCount(0);
         findHeading->setText(Q(wrong) + ".");
@@ -317,18 +409,23 @@ void PlanWindow::Find() {
     }
     Shown shown;
     shown.setting = keeping.Setting();
+    shown.supplement = supplement;
     const QDate from = fromEdit->date();
     const int days = daysBox->value();
-    shown.found = Cycles::SearchStretches(query, CivilOf(from), days, shown.setting, keeping.Source());
-    shown.title = Q(query.name) + " open from " + DateText(from);
+    if (method > 0) shown.method = methodQuery;
+    shown.found = method > 0 ? Classical::SearchMethod(methodQuery, CivilOf(from), days, shown.setting, keeping.Source())
+                             : Cycles::SearchStretches(query, CivilOf(from), days, shown.setting, keeping.Source());
+    const QString name = method > 0 ? Q(methodQuery.code) : Q(query.name);
+    shown.title = name + " open from " + DateText(from);
     if (!shown.found.problem.empty()) {
         search_.reset();
         findTable->setRowCount(0);
         findHeading->setText(Q(shown.found.problem) + ".");
         return;
     }
-    shown.heading = Q(query.name) + " open, " + QString::number(days) + (days == 1 ? " day" : " days") + " from " +
-                    DateText(from) + ", by " + SettingHeading(shown.setting) + "; " + ClockHeading(shown.found, keeping.ZoneName());
+    const QString what = method > 0 ? Q(Classical::QueryTitle(methodQuery)) : Q(query.name) + " open";
+    shown.heading = what + ", " + QString::number(days) + (days == 1 ? " day" : " days") + " from " + DateText(from) + ", by " +
+                    SettingHeading(shown.setting) + "; " + ClockHeading(shown.found, keeping.ZoneName());
     findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);
@@ -346,12 +443,18 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         if (now) current = r;
         QString note = Q(row.reach);
         if (now) note = note.isEmpty() ? "now" : "now; " + note;
-        const QString cells[] = {Q(row.date), Q(row.time), Q(row.hour), Q(row.meridian), Q(row.manCode + " " + row.manPlace),
-                                 Q(row.womanCode + " " + row.womanPlace), note};
-        const QString spoken = Q(Cycles::SpokenRow(stretch)) + (now ? ", now" : "");
+        const QStringList cells = RowCells(row, stretch, shown.supplement, note);
+        const auto methods = Classical::MethodsOf(stretch, shown.supplement);
+        // A row is spoken as the open point's, or the searched method's line; a method's cell
+        // tells its whole line on hover.
+        const QString spoken = (shown.method ? Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
+                                             : Q(Cycles::SpokenRow(stretch))) +
+                               (now ? ", now" : "");
         for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::AccessibleTextRole, spoken);
+            if (c >= NaJiaColumn && c < NoteColumn)
+                item->setToolTip(Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(c - NaJiaColumn)], methods.hour)));
             if (now) {
                 QFont bold = item->font();
                 bold.setBold(true);
@@ -360,6 +463,9 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
             table.setItem(r, c, item);
         }
     }
+    const auto shownColumns = ShownColumns(shown);
+    for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
+        table.setColumnHidden(c, std::find(shownColumns.begin(), shownColumns.end(), c) == shownColumns.end());
     table.resizeColumnsToContents();
     if (current >= 0) table.selectRow(current);
 }
@@ -377,8 +483,9 @@ void PlanWindow::AddToCalendar() {
     suggested.replace(' ', '-');
     const QString path = chooseFile_(folder + "/zentavo-" + suggested.toLower() + ".ics");
     if (path.isEmpty()) return;
-    const std::string text = Cycles::WriteCalendar(Cycles::CalendarEventsOf(shown->found.stretches, shown->setting),
-                                                   static_cast<std::int64_t>(std::time(nullptr)));
+    const auto events = shown->method ? Classical::MethodEventsOf(shown->found, *shown->method, shown->setting)
+                                      : Cycles::CalendarEventsOf(shown->found.stretches, shown->setting);
+    const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
     if (const QString error = SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
         Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
                                   "Zentavo");

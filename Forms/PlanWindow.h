@@ -1,8 +1,10 @@
 #pragma once
-// "Plan": the day's stretches with the point for a man and a woman, and "When is it open?", the
-// stretches a point or a meridian opens in over up to 366 days; each to a calendar file or on
-// paper. The table, the file and the printout of a tab come from one search, kept with it.
+// "Plan": the day's stretches with the point for a man and a woman and the classical methods' points,
+// and "When is it open?", the stretches a point or a meridian opens in over up to 366 days, or the
+// double-hours a classical method opens a point in; each to a calendar file or on paper. The
+// table, the file and the printout of a tab come from one search, kept with it.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "Classical/MethodSearch.h"
 #include "Cycles/Planning.h"
 
 class QPrinter;
@@ -34,14 +37,19 @@ public:
         QString heading;      // first line: the date, the time followed, the clock
         QStringList pillars;  // the plan's three pillar lines; none for a search
         QString title;        // "Plan of 2026-12-15", "F1 open from 2026-12-15"
+        // The classical methods' supplement the table was made with, and the method searched by.
+        Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+        std::optional<Classical::MethodQuery> method;
     };
 
     QDateEdit* dateEdit = nullptr;
     QComboBox* modeBox = nullptr;
     QPushButton* timePlaceButton = nullptr;
+    QCheckBox* partnerBox = nullptr;  // the stem method: a closed hour takes its partner day's point
     QTabWidget* tabs = nullptr;
     QLabel* planHeading = nullptr;
     QTableWidget* planTable = nullptr;
+    QComboBox* methodBox = nullptr;  // the open point of the chart, or one of the classical methods
     QComboBox* pointBox = nullptr;
     QDateEdit* fromEdit = nullptr;
     QSpinBox* daysBox = nullptr;
@@ -71,6 +79,7 @@ private:
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
     void TakeStretch(const std::optional<Shown>& shown, int row);
     void UpdateMode();
+    void FillPoints();
 
     std::optional<Shown> plan_;
     std::optional<Shown> search_;

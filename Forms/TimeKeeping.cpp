@@ -82,6 +82,7 @@ void TimeKeeping::Forget() {
     {
         QSettings settings;
         settings.remove("time");
+        settings.remove("methods");  // the plan's choice for the stem method
         settings.sync();
     }
     chosen_ = false;

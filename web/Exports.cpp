@@ -13,10 +13,14 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Classical/Guide.h"
+#include "Classical/MethodSearch.h"
+#include "Classical/Points.h"
 #include "Cycles/Cycles.h"
 
 namespace {
@@ -158,6 +162,27 @@ bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
 // call of its script (see the page's planCalendar and findCalendar).
 std::vector<Cycles::OpenStretch> lastFound;
 Cycles::TimeSetting lastSetting;
+std::optional<Classical::MethodQuery> lastMethodQuery;  // set when the last search was by a classical method
+
+// The stem method's supplement: 1 the partner days, anything else none.
+Classical::NaJiaSupplement SupplementOf(double partner) {
+    return Whole(partner) == 1 ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
+}
+
+// The four methods in one double-hour: "methodsRead" (the day and hour read), a "method" row per
+// method (key, the codes or "closed", how they follow, the method's name) and a "methodPoint" row
+// per point (key, code, WHO name, role).
+void MethodLines(const Classical::ClassicalHour& hour, Classical::NaJiaSupplement supplement) {
+    answer.Line("methodsRead", Classical::ReadingText(hour));
+    const auto answers = Classical::AnswersAt(hour, supplement);
+    for (const auto& one : answers) {
+        const std::string codes = one.Codes(" ");
+        answer.Row("method", {Classical::MethodKey(one.method), codes, one.how, Classical::MethodTitle(one.method)});
+    }
+    for (const auto& one : answers)
+        for (const auto& point : one.points)
+            answer.Row("methodPoint", {Classical::MethodKey(one.method), point.code, Classical::PointName(point.code), point.role});
+}
 
 std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& text) {
     text = Cycles::MinuteText(moment);
@@ -168,7 +193,7 @@ std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& 
 // time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
 // code, side and view, its UTC minutes, and whether it opened before the minutes asked for and
 // closes after them (1 or 0: a stretch is given whole).
-void AnswerStretchRows(const Cycles::StretchSearch& found) {
+void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement) {
     for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
         const std::string first = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
@@ -185,6 +210,11 @@ void AnswerStretchRows(const Cycles::StretchSearch& found) {
                            std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
                            std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd)),
                            stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0"});
+        // The classical methods in the stretch: the day and hour read, then each method's codes.
+        const auto methods = Classical::MethodsOf(stretch, supplement);
+        const auto& a = methods.answers;
+        answer.Row("methods", {Classical::PillarName(methods.hour.day), Classical::PillarName(methods.hour.hour), a[0].Codes(" "),
+                               a[1].Codes(" "), a[2].Codes(" "), a[3].Codes(" ")});
     }
 }
 
@@ -254,9 +284,11 @@ __attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count
 // moment and its offset), "solar" (the solar moment, for solar time), "note" (a clock time shown
 // twice), and "next" when the next stretch begins within five minutes: its point, meridian, the
 // clock's HH:MM then, the minutes until then, hand and side. By the clock alone a time the clock
-// skips is answered as entered, and "note" says so.
+// skips is answered as entered, and "note" says so. Then the classical methods of the moment (see
+// MethodLines), the stem method with the partner days when `partner` is 1.
 __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,
-                                                                      double minutes, int man, double mode, double longitude) {
+                                                                      double minutes, int man, double mode, double longitude,
+                                                                      double partner) {
     answer.Clear();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
@@ -288,16 +320,21 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
                             std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
                             Cycles::ViewName(nextPoint)});
     }
+    const auto read = Classical::ReadHour(found.moment);
+    if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
+    MethodLines(read.hour, SupplementOf(partner));
     return answer.Finish(Answered);
 }
 
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's
 // clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), then a
-// "row" per stretch (see AnswerStretchRows). A day the clock skipped is refused, naming the jump.
+// "row" and a "methods" row per stretch (see AnswerStretchRows). A day the clock skipped is
+// refused, naming the jump.
 __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
-                                                             double longitude) {
+                                                             double longitude, double partner) {
     answer.Clear();
     lastFound.clear();
+    lastMethodQuery.reset();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
@@ -309,7 +346,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
     answer.Line("offsets", found.offsets);
-    AnswerStretchRows(found);
+    AnswerStretchRows(found, SupplementOf(partner));
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);
@@ -317,15 +354,30 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
 
 // When a point or meridian (the input text of `queryLength` bytes) is open, `days` clock days
 // from a date, by the clock or by solar time: "name" (F1, or the meridian's name), "offsets", then a
-// "row" per stretch. Refused: "point", "date" or "days", with the message.
+// "row" and a "methods" row per stretch. With `method` 1 to 4 (the stem method, the branch method,
+// the Sacred Tortoise, the Flying Eight) the text is a WHO point code and the rows are the
+// double-hours that method opens it in. Refused: "point", "date" or "days", with the message.
 __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength, double year, double month, double day,
-                                                             double days, double mode, double longitude) {
+                                                             double days, double mode, double longitude, double method,
+                                                             double partner) {
     answer.Clear();
     lastFound.clear();
+    lastMethodQuery.reset();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    const std::int64_t methodNumber = Whole(method);
+    if (methodNumber < 0 || methodNumber > 4) return answer.Finish(Failed);
+    const auto supplement = SupplementOf(partner);
     Cycles::PointQuery query;
-    if (auto wrong = Cycles::ReadPointQuery(InputText(queryLength), query); !wrong.empty()) return RefuseWith("point", wrong);
+    Classical::MethodQuery methodQuery;
+    if (methodNumber == 0) {
+        if (auto wrong = Cycles::ReadPointQuery(InputText(queryLength), query); !wrong.empty()) return RefuseWith("point", wrong);
+    } else {
+        const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(methodNumber - 1)];
+        if (auto wrong = Classical::ReadMethodQuery(Classical::MethodOption(chosen), InputText(queryLength), supplement, methodQuery);
+            !wrong.empty())
+            return RefuseWith("point", wrong);
+    }
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
     const std::int64_t count = Whole(days);
     if (auto wrong = Cycles::CheckSearchDays(count); !wrong.empty()) return RefuseWith("days", wrong);
@@ -333,13 +385,35 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
                                  static_cast<std::int32_t>(day)};
     const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
     if (span.first == span.end) return RefuseWith("date", Cycles::CheckDayHappens(from, {}, zone, zoneName));
-    auto found = Cycles::FindOpenStretches(query, span.first, span.end, setting, zone);
+    auto found = methodNumber == 0 ? Cycles::FindOpenStretches(query, span.first, span.end, setting, zone)
+                                   : Classical::FindMethodStretches(methodQuery, span.first, span.end, setting, zone);
     if (!found.problem.empty()) return RefuseWith("date", found.problem);
-    answer.Line("name", query.name);
+    answer.Line("name", methodNumber == 0 ? query.name : methodQuery.code);
+    if (methodNumber != 0) answer.Line("title", Classical::QueryTitle(methodQuery));
     answer.Line("offsets", found.offsets);
-    AnswerStretchRows(found);
+    AnswerStretchRows(found, supplement);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
+    if (methodNumber != 0) lastMethodQuery = methodQuery;
+    return answer.Finish(Answered);
+}
+
+// The classical methods and the points each can open: a "classicalMethod" row per method (its
+// number for zentavo_find, key, name) and a "classicalPoint" row per point it opens (the method's
+// number, code, WHO name), in the WHO table's order; then the guide's "methodGuide" paragraphs.
+__attribute__((export_name("zentavo_classical"))) int ZentavoClassical() {
+    answer.Clear();
+    for (std::size_t m = 0; m < Classical::EveryMethod.size(); ++m) {
+        const auto method = Classical::EveryMethod[m];
+        const char number[2] = {static_cast<char>('1' + m), '\0'};
+        answer.Row("classicalMethod", {number, Classical::MethodKey(method), Classical::MethodTitle(method)});
+        for (const auto code : Classical::NamedCodes()) {
+            Classical::MethodQuery query;
+            if (Classical::ReadMethodQuery(Classical::MethodOption(method), code, Classical::NaJiaSupplement::PartnerDay, query).empty())
+                answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
+        }
+    }
+    for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Line("methodGuide", paragraph);
     return answer.Finish(Answered);
 }
 
@@ -389,7 +463,9 @@ __attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() 
 // The last plan's or search's stretches as an iCalendar file, made at a UTC instant (seconds).
 __attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stampSeconds) {
     answer.Clear();
-    answer.Raw(Cycles::WriteCalendar(Cycles::CalendarEventsOf(lastFound, lastSetting), Whole(stampSeconds)));
+    const auto events = lastMethodQuery ? Classical::MethodEventsOf({lastFound, {}, 0, 0, {}}, *lastMethodQuery, lastSetting)
+                                        : Cycles::CalendarEventsOf(lastFound, lastSetting);
+    answer.Raw(Cycles::WriteCalendar(events, Whole(stampSeconds)));
     return answer.Finish(Answered);
 }
 

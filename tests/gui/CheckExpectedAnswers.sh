@@ -18,4 +18,8 @@ check plan-2026-10-25-true.out --schedule=2026-10-25 --solar-time=true --longitu
 check plan-2026-10-25-clock.ics --schedule=2026-10-25 --ics
 check find-F1-2026-10-20-clock.out --find=F1 --from=2026-10-20 --days=10
 check find-small-intestine-2026-03-25-true.out "--find=Small Intestine" --from=2026-03-25 --days=7 --solar-time=true --longitude=3.7W
-echo "the five answers are zentavo-cli's"
+check find-LU7-ling-gui-2026-10-20-clock.out --find=LU7 --method=ling-gui --from=2026-10-20 --days=10
+# The classical methods of each stretch of a plan: the batch lines of the stretches' first minutes.
+check methods-2026-10-25-true.out --batch --methods --na-jia=partner --solar-time=true --longitude=3.7W \
+  <"$expected/methods-2026-10-25-true.in" 2>/dev/null
+echo "the seven answers are zentavo-cli's"

@@ -69,7 +69,7 @@ std::vector<QStringList> WindowRows(const QTableWidget& table) {
             const auto space = text.indexOf(' ');
             cells << text.left(space) << text.mid(space + 1);
         }
-        QString note = table.item(r, 6)->text();
+        QString note = table.item(r, table.columnCount() - 1)->text();
         note.remove(QRegularExpression("^now(; )?"));
         cells << note;
         rows.push_back(cells);
@@ -227,6 +227,69 @@ TEST_F(TimeAndPlan, TheWindowsRowsAreZentavoClis) {
         rows += plan.findTable->rowCount();
     }
     std::printf("rows equal to zentavo-cli's: %d\n", rows);
+}
+
+// The classical methods in the plan window: each stretch's four answers are those zentavo-cli
+// --batch --methods gives for its first minute, and the search by a method has zentavo-cli's rows.
+TEST_F(TimeAndPlan, TheClassicalMethodsAreZentavoClisToo) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    auto& plan = OpenPlan();
+    plan.partnerBox->click();
+    ASSERT_TRUE(plan.partnerBox->isChecked());
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    QFile batch(ExpectedFile("methods-2026-10-25-true.out"));
+    ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
+    const auto lines = batch.readAll().trimmed().split('\n');
+    ASSERT_EQ(plan.planTable->rowCount(), static_cast<int>(lines.size()));
+    const int naJia = static_cast<int>(plan.planTable->columnCount()) - 5;
+    ASSERT_EQ(plan.planTable->horizontalHeaderItem(naJia)->text(), "Na Jia");
+    for (int r = 0; r < plan.planTable->rowCount(); ++r) {
+        const QStringList fields = QString::fromUtf8(lines[r]).trimmed().split('\t');
+        QStringList window;
+        for (int c = naJia; c < naJia + 4; ++c) window << plan.planTable->item(r, c)->text().replace(' ', '+').replace("closed", "-");
+        EXPECT_EQ(window, fields.mid(fields.size() - 4)) << "row " << r;
+    }
+    // The last stretch begins at 23:00 by the sun: the methods read the next day's pillar (the
+    // day is Ren-Shen, Gg; the next Gui-You) and its Zi hour (Ren-Zi on a Gui day).
+    EXPECT_EQ(plan.planTable->item(12, naJia - 1)->text(), "Gui-You (Hh), Ren-Zi (Gk)");
+    EXPECT_EQ(plan.planTable->item(11, naJia - 1)->text(), "Ren-Shen (Gg), Xin-Hai (Aj)");
+
+    // The search by the Sacred Tortoise, by the clock across the autumn change.
+    plan.tabs->setCurrentIndex(1);
+    plan.modeBox->setCurrentIndex(0);
+    emit plan.modeBox->activated(0);
+    plan.methodBox->setCurrentIndex(3);
+    emit plan.methodBox->activated(3);
+    const int lu7 = plan.pointBox->findText("LU7 Lieque");
+    ASSERT_GE(lu7, 0);
+    plan.pointBox->setCurrentIndex(lu7);
+    plan.fromEdit->setDate(QDate(2026, 10, 20));
+    plan.daysBox->setValue(10);
+    Click(plan.findButton);
+    QFile found(ExpectedFile("find-LU7-ling-gui-2026-10-20-clock.out"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    std::vector<QStringList> expected;
+    for (const QByteArray& raw : found.readAll().split('\n'))
+        if (QRegularExpression("^\\d{4}-\\d\\d-\\d\\d  ").match(QString::fromUtf8(raw)).hasMatch())
+            expected.push_back(QString::fromUtf8(raw).trimmed().split(QRegularExpression(" {2,}")));
+    ASSERT_FALSE(expected.empty());
+    std::vector<QStringList> rows;
+    const auto& table = *plan.findTable;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells = {table.item(r, 0)->text(), table.item(r, 1)->text()};
+        cells << table.item(r, naJia - 1)->text().split(", ") << table.item(r, naJia + 2)->text();
+        rows.push_back(cells);
+    }
+    EXPECT_EQ(rows, expected);
+    EXPECT_TRUE(table.isColumnHidden(4)) << "the open point's columns are not shown for a classical method";
+    EXPECT_FALSE(table.isColumnHidden(naJia + 2));
+    EXPECT_TRUE(plan.findHeading->text().startsWith("LU7 Lieque open by the Sacred Tortoise (Ling Gui Ba Fa), 10 days from 2026-10-20"));
+
+    // The choice is kept with the time and place, and forgotten with them.
+    EXPECT_TRUE(QSettings().value("methods/partner").toBool());
+    TimeKeeping::Instance().Forget();
+    EXPECT_FALSE(plan.partnerBox->isChecked());
+    EXPECT_FALSE(QSettings().contains("methods/partner"));
 }
 
 TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {

@@ -26,7 +26,9 @@ const Pictures = {
 };
 
 // Choices kept on this device (and nowhere else) between visits.
-const Remembered = { sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude' };
+const Remembered = {
+  sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude', partner: 'zentavo.partner',
+};
 const ModeNames = { clock: 'clock time', mean: 'local mean solar time', true: 'true solar time' };
 
 const $ = (id) => document.getElementById(id);
@@ -37,6 +39,7 @@ const zoneField = $('zone');
 const longitudeField = $('longitude');
 const canvas = $('chart-canvas');
 const findForm = $('find');
+const partnerField = $('partner');
 
 let calculation = null;
 let planShown = null;  // { date, setting } of the plan on show, for its calendar file
@@ -49,6 +52,7 @@ let blinkRed = true;
 let blinkTimer = 0;
 const pictures = new Map();
 const chartDots = new Map();  // the dots of each of the four charts, asked of the module once
+let classical = null;  // the classical methods and the points each opens, asked of the module once
 
 function twoDigits(n) {
   return String(n).padStart(2, '0');
@@ -194,12 +198,13 @@ function clearAnswer(why) {
   $('clock-note').textContent = '';
   $('next-point').textContent = '';
   showPoint(null, why);
+  showMethods(null);
 }
 
 // The plan of a day of the calculation, the stretch holding `currentMinute` (UTC) marked.
 function updatePlan(date, setting, currentMinute) {
   const [year, month, day] = date.split('-');
-  const plan = setting ? calculation.plan({ year, month, day }, setting.mode, setting.longitude, setting.clock) : null;
+  const plan = setting ? calculation.plan({ year, month, day }, setting.mode, setting.longitude, setting.clock, partnerField.checked) : null;
   planShown = plan && !plan.refused ? { date: { year, month, day }, setting } : null;
   $('plan-message').textContent = plan?.refused ? sentence(plan.message) : '';
   showPlan(plan, currentMinute, date, setting);
@@ -218,7 +223,7 @@ function update() {
     return;
   }
   const sex = form.elements.sex.value;
-  const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude, setting.clock);
+  const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude, setting.clock, partnerField.checked);
   if (answer.refused) {
     showMessage(TimeFields.has(answer.refused) ? timeField : dateField, sentence(answer.message));
     clearAnswer('The point appears once the date and time are in range.');
@@ -235,6 +240,7 @@ function update() {
     ? `Next: ${next.code} (${next.meridian}) opens at ${next.at} on the clock, in ${next.minutes} minute${next.minutes === 1 ? '' : 's'}${sex ? `: ${next.hand}, ${next.viewName}` : ''}.`
     : '';
   showPoint(sex ? answer : null, '');
+  showMethods(answer.methods);
   // The plan of the day the calculation is on: the clock's day, or the solar day.
   updatePlan((answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10), setting, answer.clock.utcMinute);
   updateFind(setting);
@@ -292,6 +298,33 @@ function showPoint(point, why) {
     blinkRed = !blinkRed;
     draw();
   }, BlinkInterval);
+}
+
+// The four classical methods of the moment: each its name, the open points' codes, their names
+// and roles, and how they follow from the day and hour read.
+function showMethods(methods) {
+  $('methods-read').textContent = methods ? `Read: ${methods.read}.` : 'The classical methods answer once the date and time are given.';
+  $('methods-list').replaceChildren(...(methods ? methods.answers : []).map((method) => {
+    const item = document.createElement('article');
+    item.className = 'method';
+    item.setAttribute('aria-label', method.title);
+    const heading = document.createElement('h3');
+    heading.textContent = capitalised(method.title);
+    const codes = document.createElement('p');
+    codes.className = method.points.length ? 'codes' : 'codes closed';
+    codes.textContent = method.points.length ? method.codes : 'Closed';
+    const points = document.createElement('ul');
+    points.append(...method.points.map(({ code, name, role }) => {
+      const point = document.createElement('li');
+      point.textContent = `${code} ${name}: ${role}`;
+      return point;
+    }));
+    const reckoning = document.createElement('p');
+    reckoning.className = 'reckoning';
+    reckoning.textContent = sentence(method.how);
+    item.append(heading, codes, ...(method.points.length ? [points] : []), reckoning);
+    return item;
+  }));
 }
 
 function loadPicture(path) {
@@ -400,7 +433,7 @@ function stretchRows(table, rows, cellsOf, currentMinute) {
         cell.setAttribute('role', 'cell');
       }
       if (label) {
-        cell.className = 'place';
+        cell.className = Methods.has(label) ? 'method' : 'place';
         cell.dataset.label = label;
       }
       cell.textContent = text;
@@ -439,7 +472,15 @@ function showPlan(plan, currentMinute, day, setting) {
     ['td', stretch.meridian],
     ['td', placeText(stretch.man), 'Man'],
     ['td', placeText(stretch.woman), 'Woman'],
+    ...methodCells(stretch.methods),
   ], currentMinute);
+}
+
+// The four methods' codes in a stretch, each a cell labelled with its method on a narrow screen.
+const Methods = new Set(['Na Jia', 'Na Zi', 'Ling Gui', 'Fei Teng']);
+function methodCells(methods) {
+  return [['Na Jia', methods.naJia], ['Na Zi', methods.naZi], ['Ling Gui', methods.lingGui], ['Fei Teng', methods.feiTeng]]
+    .map(([label, codes]) => ['td', codes, label]);
 }
 
 // The heading a printed plan or list carries instead of the page around it: what it is, the
@@ -467,7 +508,8 @@ function updateFind(setting = readSetting()) {
     message.textContent = 'Enter the first day.';
   } else {
     const date = { year: from[1], month: from[2], day: from[3] };
-    found = calculation.find(fields.point.value, date, fields.days.value.trim() || '0', setting.mode, setting.longitude, setting.clock);
+    found = calculation.find(fields.point.value, date, fields.days.value.trim() || '0', setting.mode, setting.longitude,
+      setting.clock, Number(fields.method.value), partnerField.checked);
     message.textContent = found.refused ? sentence(found.message) : '';
     if (found.refused) found = null;
   }
@@ -477,6 +519,8 @@ function updateFind(setting = readSetting()) {
   }
   $('found-calendar').disabled = !found || found.rows.length === 0;
   $('found-print').disabled = !found;
+  const byMethod = Number(fields.method.value) !== 0;
+  foundHeadings(byMethod);
   if (!found) {
     $('found-print-heading').replaceChildren();
     $('found-caption').textContent = '';
@@ -484,34 +528,82 @@ function updateFind(setting = readSetting()) {
     return;
   }
   const count = found.rows.length;
+  const what = byMethod ? found.title : found.name;
+  const stretches = byMethod ? `double-hour${count === 1 ? '' : 's'}` : `stretch${count === 1 ? '' : 'es'}`;
   $('found-caption').textContent = count === 0
-    ? `${found.name} is not open in these days.`
-    : `${found.name}: ${count} stretch${count === 1 ? '' : 'es'} by ${ModeNames[setting.mode]}; times on the clock (${setting.clock.name}, ${found.offsets}).`;
+    ? `${what}: not open in these days.`
+    : `${what}: ${count} ${stretches} by ${ModeNames[setting.mode]}; times on the clock (${setting.clock.name}, ${found.offsets}).`;
   const days = Number(fields.days.value);
-  printHeading($('found-print-heading'), `Zentavo: when ${found.name} is open, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
+  printHeading($('found-print-heading'), `Zentavo: when ${byMethod ? found.title : `${found.name} is open`}, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
     settingText(setting, found.offsets), []);
-  stretchRows($('found'), found.rows, (stretch) => [
+  stretchRows($('found'), found.rows, (stretch) => (byMethod ? [
+    ['th', stretch.firstDate],
+    ['td', stretchTime(stretch)],
+    ['td', stretch.methods.day, 'Day'],
+    ['td', stretch.methods.hour, 'Hour'],
+    ['td', [stretch.methods.naJia, stretch.methods.naZi, stretch.methods.lingGui, stretch.methods.feiTeng][Number(fields.method.value) - 1], 'Points'],
+  ] : [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
     ['td', stretch.hour],
     ['td', stretch.meridian],
     ['td', placeText(stretch.man), 'Man'],
     ['td', placeText(stretch.woman), 'Woman'],
-  ], -1);
+  ]), -1);
+}
+
+// The search table's columns: the open point's (hour, meridian, man, woman) or a classical method's
+// (the day and hour it read, the points it opens).
+function foundHeadings(byMethod) {
+  const names = byMethod ? ['Date', 'Time', 'Day', 'Hour', 'Points'] : ['Date', 'Time', 'Hour', 'Meridian', 'Man', 'Woman'];
+  const row = $('found').tHead.rows[0];
+  if (row.cells.length === names.length && row.cells[2].textContent === names[2]) return;
+  row.replaceChildren(...names.map((name) => {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.setAttribute('role', 'columnheader');
+    cell.textContent = name;
+    return cell;
+  }));
 }
 
 function fillPoints() {
-  const { meridians, points } = calculation.points();
+  const method = Number(findForm.elements.method.value);
+  document.querySelector('label[for="find-point"]').textContent = method === 0 ? 'Point or meridian' : 'Point';
+  const select = findForm.elements.point;
+  const previous = select.value;
   const group = (label, options) => {
     const element = document.createElement('optgroup');
     element.label = label;
     element.append(...options);
     return element;
   };
-  findForm.elements.point.replaceChildren(
-    group('Meridians', meridians.map(({ letter, name }) => new Option(`${name} (${letter})`, letter))),
-    group('Points', points.map(({ code, meridian }) => new Option(`${code} (${meridian})`, code))));
-  findForm.elements.point.value = 'F1';
+  if (method === 0) {
+    const { meridians, points } = calculation.points();
+    select.replaceChildren(
+      group('Meridians', meridians.map(({ letter, name }) => new Option(`${name} (${letter})`, letter))),
+      group('Points', points.map(({ code, meridian }) => new Option(`${code} (${meridian})`, code))));
+    select.value = 'F1';
+  } else {
+    const { points } = classical.methods[method - 1];
+    select.replaceChildren(...points.map(({ code, name }) => new Option(`${code} ${name}`, code)));
+    select.value = points[0].code;
+  }
+  // The point chosen stays when the new list has it.
+  if ([...select.options].some((option) => option.value === previous)) select.value = previous;
+}
+
+// The methods a search can follow: the open point of the chart, or a classical method.
+function fillMethods() {
+  classical = calculation.classical();
+  findForm.elements.method.replaceChildren(new Option('Open point (the chart)', '0'),
+    ...classical.methods.map(({ number, title }) => new Option(capitalised(title), String(number))));
+  const paragraph = (text) => {
+    const element = document.createElement('p');
+    element.textContent = text;
+    return element;
+  };
+  $('methods-guide-text').replaceChildren(...classical.guide.map(paragraph));
 }
 
 // The stretches of the plan or the search as a file for the practitioner's own calendar: computed
@@ -521,18 +613,21 @@ function offerCalendar(kind) {
   if (kind === 'plan') {
     if (!planShown) return;
     const { date, setting } = planShown;
-    made = calculation.planCalendar(date, setting.mode, setting.longitude, setting.clock, Date.now());
+    made = calculation.planCalendar(date, setting.mode, setting.longitude, setting.clock, Date.now(), partnerField.checked);
   } else {
     const setting = readSetting();
     const fields = findForm.elements;
     const from = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(fields.from.value);
     if (!setting || !from) return;
     made = calculation.findCalendar(fields.point.value, { year: from[1], month: from[2], day: from[3] },
-      fields.days.value.trim() || '0', setting.mode, setting.longitude, setting.clock, Date.now());
+      fields.days.value.trim() || '0', setting.mode, setting.longitude, setting.clock, Date.now(), Number(fields.method.value),
+      partnerField.checked);
   }
   if (made.refused) return;
   const { text } = made;
-  const name = kind === 'plan' ? `zentavo-plan-${dateField.value}.ics` : `zentavo-${findForm.elements.point.value}-${findForm.elements.from.value}.ics`;
+  const method = Number(findForm.elements.method.value);
+  const by = method === 0 ? '' : `${classical.methods[method - 1].key.replace(' ', '-')}-`;
+  const name = kind === 'plan' ? `zentavo-plan-${dateField.value}.ics` : `zentavo-${by}${findForm.elements.point.value}-${findForm.elements.from.value}.ics`;
   const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
   const link = document.createElement('a');
   link.href = url;
@@ -565,6 +660,7 @@ function restoreChoices() {
   if (sex === 'man' || sex === 'woman') form.elements.sex.value = sex;
   const mode = recall(Remembered.mode);
   if (mode && ModeNames[mode]) form.elements.mode.value = mode;
+  partnerField.checked = recall(Remembered.partner) === 'partner';
   const zone = recall(Remembered.zone);
   fillZones(zone && knownZone(zone) ? zone : browserZone());
   // Only a longitude the calculation reads was ever kept; anything else left by an older page goes.
@@ -582,12 +678,13 @@ function restoreChoices() {
 function forgetChoices() {
   for (const key of Object.values(Remembered)) forget(key);
   for (const choice of form.elements.sex) choice.checked = false;
+  partnerField.checked = false;
   form.elements.mode.value = 'clock';
   fillZones(browserZone());
   showEstimate();
   setNow();
   update();
-  $('forget-message').textContent = 'Forgotten: the patient, the time kept, the zone and the longitude are no longer kept on this device.';
+  $('forget-message').textContent = 'Forgotten: the patient, the time kept, the zone, the longitude and the stem method\'s choice are no longer kept on this device.';
 }
 
 // The guide to the codes, written by the calculation from its own tables.
@@ -652,7 +749,14 @@ async function start() {
   form.addEventListener('submit', (event) => event.preventDefault());
   findForm.addEventListener('input', (event) => {
     if (event.target === findForm.elements.from) typedFrom = true;
+    if (event.target === findForm.elements.method) fillPoints();
     updateFind();
+  });
+  partnerField.addEventListener('change', () => {
+    if (partnerField.checked) remember(Remembered.partner, 'partner');
+    else forget(Remembered.partner);
+    $('forget-message').textContent = '';
+    update();
   });
   findForm.addEventListener('submit', (event) => event.preventDefault());
   $('locate').addEventListener('click', locate);
@@ -671,6 +775,7 @@ async function start() {
   }
   restoreChoices();
   setNow();
+  fillMethods();
   fillPoints();
   fillReadingGuide();
   update();

@@ -102,16 +102,24 @@ class Calculation {
 
   // A moment on a clock, computed by the clock or by solar time (mode 'clock', 'mean' or 'true')
   // at a longitude: what moment() gives, and clock, solar, note and next.
-  momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock) {
+  momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock, partner = false) {
     const numbers = this.#numbers({ year, month, day, hour, minutes });
     if (numbers.refused) return numbers;
     const minute = minutesOf(numbers);
     this.#setClock(clock, minute, minute + MinutesPerDay);
     const code = this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
-      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude);
+      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude, partner ? 1 : 0);
     const answer = this.#read(code);
     if (answer.refused) return answer;
     const result = this.#momentOf(answer.fields);
+    const points = answer.fields.get('methodPoint') ?? [];
+    result.methods = {
+      read: answer.fields.get('methodsRead')[0][0],
+      answers: answer.fields.get('method').map(([key, codes, how, title]) => ({
+        key, codes, how, title,
+        points: points.filter((point) => point[0] === key).map(([, code, name, role]) => ({ code, name, role })),
+      })),
+    };
     const [moment, offset, utcMinute] = answer.fields.get('clock')[0];
     result.clock = { moment, offset, utcMinute: Number(utcMinute) };
     const solar = answer.fields.get('solar');
@@ -127,38 +135,44 @@ class Calculation {
 
   // The plan of one day of the calculation (the clock's, or the solar day) on a clock:
   // { lines, offsets, rows }, each row a stretch (see #rows).
-  plan({ year, month, day }, mode, longitude, clock) {
+  plan({ year, month, day }, mode, longitude, clock, partner = false) {
     const numbers = this.#numbers({ year, month, day });
     if (numbers.refused) return numbers;
     const first = minutesOf(numbers);
     this.#setClock(clock, first, first + MinutesPerDay);
-    const answer = this.#read(this.#exports.zentavo_plan(numbers.year, numbers.month, numbers.day, Modes[mode], longitude));
+    const answer = this.#read(this.#exports.zentavo_plan(numbers.year, numbers.month, numbers.day, Modes[mode], longitude,
+      partner ? 1 : 0));
     if (answer.refused) return answer;
     return { lines: answer.fields.get('line').map((values) => values[0]), offsets: answer.fields.get('offsets')[0][0], rows: this.#rows(answer.fields) };
   }
 
   // When a point or meridian is open, `days` days of a clock from a date: { name, offsets, rows }.
-  find(query, { year, month, day }, days, mode, longitude, clock) {
+  find(query, { year, month, day }, days, mode, longitude, clock, method = 0, partner = false) {
     const numbers = this.#numbers({ year, month, day, days });
     if (numbers.refused) return numbers;
     const first = minutesOf(numbers);
     this.#setClock(clock, first, first + Math.min(Math.max(numbers.days, 1), 367) * MinutesPerDay);
     const length = this.#input(query);
     const answer = this.#read(this.#exports.zentavo_find(length, numbers.year, numbers.month, numbers.day,
-      numbers.days, Modes[mode], longitude));
+      numbers.days, Modes[mode], longitude, method, partner ? 1 : 0));
     if (answer.refused) return answer;
-    return { name: answer.fields.get('name')[0][0], offsets: answer.fields.get('offsets')[0][0], rows: this.#rows(answer.fields) };
+    return {
+      name: answer.fields.get('name')[0][0],
+      title: answer.fields.get('title')?.[0][0] ?? '',
+      offsets: answer.fields.get('offsets')[0][0],
+      rows: this.#rows(answer.fields),
+    };
   }
 
   // The plan's or the search's stretches as an iCalendar file, stamped with a moment (ms): made
   // in the same call as the stretches, on the same clock, or a refusal.
-  planCalendar(date, mode, longitude, clock, stampMilliseconds) {
-    const plan = this.plan(date, mode, longitude, clock);
+  planCalendar(date, mode, longitude, clock, stampMilliseconds, partner = false) {
+    const plan = this.plan(date, mode, longitude, clock, partner);
     return plan.refused ? plan : { text: this.#calendar(stampMilliseconds) };
   }
 
-  findCalendar(query, from, days, mode, longitude, clock, stampMilliseconds) {
-    const found = this.find(query, from, days, mode, longitude, clock);
+  findCalendar(query, from, days, mode, longitude, clock, stampMilliseconds, method = 0, partner = false) {
+    const found = this.find(query, from, days, mode, longitude, clock, method, partner);
     return found.refused ? found : { text: this.#calendar(stampMilliseconds) };
   }
 
@@ -184,6 +198,20 @@ class Calculation {
       letters: fields.get('letters')[0][0],
       meanings: fields.get('letter').map(([letter, meridian]) => ({ letter, meridian })),
       paragraphs: fields.get('paragraph').map(([text]) => text),
+    };
+  }
+
+  // The classical methods (number for find, key, title) with the points each can open, and the
+  // paragraphs of their guide.
+  classical() {
+    const { fields } = this.#read(this.#exports.zentavo_classical());
+    const points = fields.get('classicalPoint');
+    return {
+      methods: fields.get('classicalMethod').map(([number, key, title]) => ({
+        number: Number(number), key, title,
+        points: points.filter((point) => point[0] === number).map(([, code, name]) => ({ code, name })),
+      })),
+      guide: fields.get('methodGuide').map(([text]) => text),
     };
   }
 
@@ -214,7 +242,8 @@ class Calculation {
 
   #rows(fields) {
     const place = (code, side, view) => ({ code, side, view });
-    return (fields.get('row') ?? []).map(([firstDate, first, lastDate, last, hour, meridian, ...rest]) => ({
+    const methods = fields.get('methods') ?? [];
+    return (fields.get('row') ?? []).map(([firstDate, first, lastDate, last, hour, meridian, ...rest], i) => ({
       firstDate, first, lastDate, last, hour, meridian,
       man: place(rest[0], rest[1], rest[2]),
       woman: place(rest[3], rest[4], rest[5]),
@@ -222,6 +251,9 @@ class Calculation {
       utcEnd: Number(rest[7]),
       before: rest[8] === '1',
       after: rest[9] === '1',
+      methods: {
+        day: methods[i][0], hour: methods[i][1], naJia: methods[i][2], naZi: methods[i][3], lingGui: methods[i][4], feiTeng: methods[i][5],
+      },
     }));
   }
 

@@ -295,3 +295,87 @@ test('the plan\'s and the search\'s calendar files equal zentavo-cli\'s --ics ac
   }
   console.log(`${compared} calendars of plans and searches compared event by event`);
 });
+
+// The classical methods: the page's four answers at a moment are the four fields zentavo-cli
+// --batch --methods appends, by the clock and by the sun, with and without the partner days, at the
+// times around the methods' day boundary (23:00) across the tables.
+const methodFields = (answer) => answer.methods.answers.map((method) => (method.points.length ? method.codes.split(' ').join('+') : '-'));
+
+test('the classical methods at a moment: the same fields as zentavo-cli --batch --methods', () => {
+  const days = [...everyDay()].filter((_, i) => i % 37 === 0 || i === 21914);
+  const times = ['00:00', '00:59', '01:00', '14:30', '22:59', '23:00', '23:30', '23:59'];
+  let compared = 0;
+  const differences = [];
+  for (const [mode, longitudeText, offset, partner] of [['clock', '0', '+00:00', false], ['clock', '0', '+00:00', true],
+    ['true', '13.4E', '+01:00', true], ['mean', '123.1W', '-07:00', false]]) {
+    const longitude = calculation.longitude(longitudeText).degrees;
+    const clock = fixedClock(offsetMinutes(offset), `UTC${offset}`);
+    const input = [];
+    const expected = [];
+    for (const date of days)
+      for (const time of times) {
+        input.push(`${date.year}-${two(date.month)}-${two(date.day)} ${time} woman`);
+        const a = calculation.momentAt({ ...date, hour: time.slice(0, 2), minutes: time.slice(3) }, 'woman', mode, longitude, clock, partner);
+        expected.push(a.refused ? `refused: ${a.message}` : methodFields(a).join('\t'));
+      }
+    const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
+    const lines = cliBatch(['--methods', ...(partner ? ['--na-jia=partner'] : []), ...solar, `--utc-offset=${offset}`], input);
+    lines.forEach((line, i) => {
+      ++compared;
+      const fields = line.startsWith('refused') ? line : line.split('\t').slice(-4).join('\t');
+      if (fields !== expected[i]) differences.push(`${mode} ${partner} ${input[i]}\ncli:  ${line}\nweb:  ${expected[i]}`);
+    });
+  }
+  console.log(`${compared} moments' classical methods compared, ${differences.length} differences`);
+  assert.deepEqual(differences.slice(0, 5), []);
+});
+
+// A row of zentavo-cli --find --method: "2026-12-16  23:00-00:59+1  Yi-Chou (Ll)    Bing-Zi (Fk)    PC6 SP4  (opened before the days asked)".
+const methodRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S+ \\(\\S\\S\\)) +(\\S+ \\(\\S\\S\\)) +(.+?)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
+
+test('the search by a classical method, and the plan\'s method columns: zentavo-cli\'s rows and fields', () => {
+  let searches = 0;
+  const keys = ['naJia', 'naZi', 'lingGui', 'feiTeng'];
+  for (const [zone, mode, longitudeText, from, days] of [['Europe/Madrid', 'clock', '0', '2026-10-20', 12],
+    ['Europe/Madrid', 'true', '3.7W', '2026-03-25', 9], ['Pacific/Apia', 'clock', '0', '2011-12-28', 4],
+    ['Asia/Kolkata', 'mean', '88.4E', '2061-12-25', 6]]) {
+    const longitude = calculation.longitude(longitudeText).degrees;
+    const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
+    const [year, month, day] = from.split('-').map(Number);
+    for (const [method, option, code, partner] of [[1, 'na-jia', 'GB44', false], [1, 'na-jia', 'TE2', true], [2, 'na-zi', 'KI1', false],
+      [3, 'ling-gui', 'LU7', false], [4, 'fei-teng', 'SP4', false]]) {
+      const args = [`--find=${code}`, `--method=${option}`, `--from=${from}`, `--days=${days}`, ...solar, ...(partner ? ['--na-jia=partner'] : [])];
+      const cliFound = execFileSync(cli, args, { env: { ...process.env, TZ: zone } }).toString();
+      const cliRows = cliFound.split('\n').filter((line) => /^\d{4}-\d\d-\d\d  /.test(line)).map((line) => {
+        const m = methodRow.exec(line);
+        assert.ok(m, line);
+        return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], m[7], m[8] ?? ''];
+      });
+      const found = calculation.find(code, { year, month, day }, days, mode, longitude, zoneClock(zone), method, partner);
+      assert.ok(!found.refused, found.message);
+      const beyond = (r) => (r.before && r.after ? 'open before and after' : r.before ? 'opened before' : r.after ? 'closes after' : '');
+      const dayCount = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
+      const rows = found.rows.map((r) => [r.firstDate, r.first, r.last, dayCount(r.firstDate, r.lastDate) ? `+${dayCount(r.firstDate, r.lastDate)}` : '',
+        r.methods.day, r.methods.hour, r.methods[keys[method - 1]], beyond(r)]);
+      assert.deepEqual(rows, cliRows, `${zone} ${mode} ${option} ${code} from ${from}`);
+      assert.ok(rows.length > 0 || option === 'na-jia', `${zone} ${option} ${code}: something is found`);
+      ++searches;
+    }
+    // The plan of the first day: each row's four methods are those of its first minute.
+    const plan = calculation.plan({ year, month, day }, mode, longitude, zoneClock(zone), true);
+    if (plan.refused) continue;
+    const input = plan.rows.map((r) => `${r.firstDate} ${r.first.slice(0, 5)} man`);
+    const lines = cliBatch(['--methods', '--na-jia=partner', ...solar], input, { ...process.env, TZ: zone });
+    plan.rows.forEach((r, i) => assert.equal(keys.map((key) => r.methods[key].split(' ').join('+').replace('closed', '-')).join('\t'),
+      lines[i].split('\t').slice(-4).join('\t'), `${zone} ${from} ${r.first}`));
+  }
+  // And its calendar file: the events of zentavo-cli --find --method --ics.
+  const events = (text) => text.split('BEGIN:VEVENT').slice(1).map((event) => event.split('\r\n')
+    .filter((line) => /^(UID|DTSTART|DTEND|SUMMARY):/.test(line)).join('\n'));
+  const page = calculation.findCalendar('TE2', { year: 2026, month: 10, day: 20 }, 12, 'true', -3.7, zoneClock('Europe/Madrid'), 0, 1, true);
+  const cliFile = execFileSync(cli, ['--find=TE2', '--method=na-jia', '--na-jia=partner', '--from=2026-10-20', '--days=12',
+    '--solar-time=true', '--longitude=-3.7', '--ics'], { env: { ...process.env, TZ: 'Europe/Madrid' } }).toString();
+  assert.deepEqual(events(page.text), events(cliFile));
+  assert.ok(events(cliFile).length >= 1);
+  console.log(`${searches} searches by a classical method compared row by row, and a calendar of ${events(cliFile).length} events`);
+});

@@ -195,7 +195,9 @@ test('the day plan lists the stretches in clock order and marks the one of the t
   await enterMoment(page, '2003-10-05', '14:30', 'woman');
   const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   assert.equal(rows.length, 13);
-  assert.deepEqual(rows[0], ['00:00–00:59', 'Ck', 'Gall Bladder', 'K29 right, back', 'K29 left, back']);
+  // Then the four classical methods of the stretch: Xin-Hai day, Wu-Zi hour (Xu Feng's ST36; Xin 7 +
+  // Hai 7 + Wu 5 + Zi 9 = 28, 28 = 4 x 6 + 4 on a yin day: GB41; the hour's stem Wu: GB41).
+  assert.deepEqual(rows[0], ['00:00–00:59', 'Ck', 'Gall Bladder', 'K29 right, back', 'K29 left, back', 'ST36', 'GB38 TE3', 'GB41 TE5', 'GB41 TE5']);
   assert.equal(rows[12][0], '23:00–23:59');
   const current = await page.$$eval('#plan tr[aria-current="time"]', (trs) => trs.map((tr) => tr.cells[0].textContent));
   assert.deepEqual(current, ['13:00–14:59']);
@@ -804,6 +806,55 @@ test('how to read this: the twelve letters and what the lines and codes mean, as
   assert.match(guide, /upper-case letter is the stem and the lower-case letter the branch/);
   assert.match(guide, /F1 is point 1 of Small Intestine/);
   await page.close();
+});
+
+test('the classical methods: four answers under the chart, the partner days remembered, and the search by a method', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+  // 23:30 reads the next day: 2026-12-17 is Yi-Chou, its Zi hour Bing-Zi.
+  await enterMoment(page, '2026-12-16', '23:30', 'woman');
+  assert.equal(await text(page, '#methods-read'), 'Read: day Yi-Chou (Ll) (the next day\'s, from 23:00), hour Bing-Zi (Fk).');
+  const methods = () => page.$$eval('#methods-list .method', (items) => items.map((item) => [item.querySelector('h3').textContent,
+    item.querySelector('.codes').textContent, [...item.querySelectorAll('li')].map((li) => li.textContent)]));
+  assert.deepEqual(await methods(), [
+    ['Stem method (Na Jia Fa)', 'SI2', ['SI2 Qiangu: spring point of the Small Intestine']],
+    ['Branch method (Na Zi Fa)', 'GB38 TE3', ['GB38 Yangfu: sedate: fire point, child of the Gallbladder at its peak',
+      'TE3 Zhongzhu: tonify: wood point, mother of the Triple Energizer past its peak']],
+    ['Sacred Tortoise (Ling Gui Ba Fa)', 'KI6 LU7', ['KI6 Zhaohai: the hour\'s point', 'LU7 Lieque: its couple']],
+    ['Flying Eight (Fei Teng Ba Fa)', 'PC6 SP4', ['PC6 Neiguan: the hour\'s point', 'SP4 Gongsun: its couple']],
+  ]);
+  // 22:30 on the Jia-Zi day is closed in Xu Feng's table; its partner day Ji opens LR4 at Yi-Hai.
+  await enterMoment(page, '2026-12-16', '22:30');
+  assert.equal((await methods())[0][1], 'Closed');
+  await page.click('#partner');
+  assert.equal((await methods())[0][1], 'LR4');
+  assert.match(await page.$eval('#methods-list .method .reckoning', (p) => p.textContent), /taken from the partner day Ji/);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth), 0, 'nothing wider than the phone');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.$eval('#partner', (box) => box.checked), true, 'the partner days are remembered');
+
+  // The search by the Sacred Tortoise: its points to choose from, and the double-hours it opens LU7 in.
+  await page.select('#find-method', '3');
+  const offered = await page.$$eval('#find-point option', (options) => options.map((option) => option.value));
+  assert.deepEqual(offered.sort(), ['BL62', 'GB41', 'KI6', 'LU7', 'PC6', 'SI3', 'SP4', 'TE5']);
+  await page.select('#find-point', 'LU7');
+  await setField(page, 'find-from', '2026-12-16');
+  await setField(page, 'find-days', '2');
+  const heads = await page.$$eval('#found thead th', (cells) => cells.map((cell) => cell.textContent));
+  assert.deepEqual(heads, ['Date', 'Time', 'Day', 'Hour', 'Points']);
+  const rows = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+  assert.ok(rows.length > 0 && rows.every((row) => row[4].startsWith('LU7 ')), JSON.stringify(rows));
+  assert.match(await text(page, '#found-caption'), /^LU7 Lieque open by the Sacred Tortoise \(Ling Gui Ba Fa\): \d+ double-hours? by clock time/);
+  assert.equal(await page.$eval('#found', (table) => table.scrollWidth <= table.parentElement.clientWidth + 1), true);
+  if (screenshots) await (await page.$('#methods-section')).screenshot({ path: path.join(screenshots, 'web-phone-methods.png') });
+  const calendar = await downloadCalendar(page, context, '#found-calendar');
+  assert.match(calendar, /SUMMARY:LU7 Lieque open: Sacred Tortoise \(Ling Gui Ba Fa\)/);
+
+  await page.click('#forget');
+  assert.equal(await page.$eval('#partner', (box) => box.checked), false);
+  assert.deepEqual(await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('zentavo.'))), []);
+  await context.close();
 });
 
 test('no request ever leaves for another origin', () => {
