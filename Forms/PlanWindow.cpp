@@ -40,7 +40,7 @@ namespace Forms {
 namespace {
 
 // The open point's columns, the day and hour the classical methods read, their four answers, a note.
-const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Read",
+const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Day, hour read",
                              "Na Jia", "Na Zi", "Ling Gui", "Fei Teng", "Note"};
 enum Column { DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, WomanColumn, ReadColumn, NaJiaColumn, NoteColumn = 11 };
 
@@ -270,7 +270,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(tabs, 1);
     layout->addLayout(bottom);
-    resize(860, 560);
+    resize(1160, 560);
     // Enter belongs to the field or the row it is pressed in (a row's Enter takes its moment),
     // never to a button nobody pointed at.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
@@ -500,13 +500,19 @@ void PlanWindow::PrintOn(QPrinter& printer) const {
     page.documentLayout()->setPaintDevice(&printer);
     page.setHtml(PrintedPage(*shown));
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    // A table wider than the paper (the plan with the classical methods, on narrow paper) is
+    // scaled down to its width rather than cut off at the edge.
     page.setPageSize(area.size());
+    const qreal scale = std::min<qreal>(1.0, area.width() / std::max<qreal>(1.0, page.idealWidth()));
+    const QSizeF laidOut(area.width() / scale, area.height() / scale);
+    page.setPageSize(laidOut);
     QPainter painter(&printer);
+    painter.scale(scale, scale);
     for (int number = 0; number < page.pageCount(); ++number) {
         if (number > 0) printer.newPage();
         painter.save();
-        painter.translate(0, -number * area.height());
-        page.drawContents(&painter, QRectF(0, number * area.height(), area.width(), area.height()));
+        painter.translate(0, -number * laidOut.height());
+        page.drawContents(&painter, QRectF(0, number * laidOut.height(), laidOut.width(), laidOut.height()));
         painter.restore();
     }
 }

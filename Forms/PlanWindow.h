@@ -61,6 +61,8 @@ public:
 
     void ShowPlan();
     void Find();
+    // The points of the method chosen: the chart's points and meridians, or what a classical method opens.
+    void FillPoints();
     // The tab in view: its calendar file, its printout.
     void AddToCalendar();
     void Print();
@@ -79,7 +81,6 @@ private:
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
     void TakeStretch(const std::optional<Shown>& shown, int row);
     void UpdateMode();
-    void FillPoints();
 
     std::optional<Shown> plan_;
     std::optional<Shown> search_;

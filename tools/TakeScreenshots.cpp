@@ -1,9 +1,9 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
 //   take-screenshots FOLDER [dark|high-contrast]
 // main.png (the four lines filled), chart.png (the blinking point), about.png, main-solar.png (by
-// true solar time at Madrid) and plan.png (its plan of 2026-10-25); in a dark or
-// high-contrast theme main-dark.png and so on. Run it on a real display or under Xvfb
-// (scripts/screenshots does that).
+// true solar time at Madrid), plan.png (its plan of 2026-10-25) and plan-methods.png (when the
+// Sacred Tortoise opens LU7); in a dark or high-contrast theme main-dark.png and so on. Run it on
+// a real display or under Xvfb (scripts/screenshots does that).
 
 #include <QApplication>
 #include <QDir>
@@ -97,10 +97,20 @@ int main(int argc, char** argv) {
     Form1->OpenPlan();
     Forms::PlanWindow* plan = Form1->Plan();
     plan->dateEdit->setDate(QDate(2026, 10, 25));
-    plan->resize(900, 520);
+    plan->resize(1240, 540);
     if (!QTest::qWaitForWindowExposed(plan)) std::fprintf(stderr, "the plan did not appear\n");
     QTest::qWait(200);
     ok = Save(*plan, folder, "plan" + suffix) && ok;
+    // When the Sacred Tortoise opens LU7, by the clock.
+    plan->tabs->setCurrentIndex(1);
+    plan->methodBox->setCurrentIndex(3);
+    plan->FillPoints();
+    plan->pointBox->setCurrentIndex(plan->pointBox->findText("LU7 Lieque"));
+    plan->fromEdit->setDate(QDate(2026, 10, 20));
+    plan->daysBox->setValue(10);
+    plan->Find();
+    QTest::qWait(200);
+    ok = Save(*plan, folder, "plan-methods" + suffix) && ok;
     plan->close();
     Forms::TimeKeeping::Instance().Forget();
 
