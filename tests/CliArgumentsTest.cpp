@@ -200,8 +200,12 @@ TEST(ReadOptionList, TheUsualConventions) {
         EXPECT_EQ(read.problem, c.problem) << c.arguments.front();
         if (*c.problem) continue;
         EXPECT_EQ(read.Has("find"), c.find != nullptr) << c.arguments.front();
-        if (c.find) EXPECT_EQ(read.Value("find"), c.find);
-        if (c.longitude) EXPECT_EQ(read.Value("longitude"), c.longitude);
+        if (c.find) {
+            EXPECT_EQ(read.Value("find"), c.find);
+        }
+        if (c.longitude) {
+            EXPECT_EQ(read.Value("longitude"), c.longitude);
+        }
         EXPECT_EQ(read.positional.size(), c.positional) << c.arguments.front();
     }
 }
