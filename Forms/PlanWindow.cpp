@@ -20,6 +20,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -265,6 +266,12 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(printButton);
     bottom->addStretch();
     bottom->addWidget(closeButton);
+
+    // Room for a whole date beside the calendar button whatever the face: the edits' own measure
+    // falls a digit short with the faces Wine lends the Windows build.
+    for (QDateEdit* edit : {dateEdit, fromEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("2026-12-31") +
+                              edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -237,7 +237,10 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     if (methods) {
         const auto read = Classical::ReadHour(calculated);
         if (!read.problem.empty()) return read.problem;  // not reached: the pillars were read above
-        for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) out += "\t" + answer.Codes("+", "-");
+        for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) {
+            out += '\t';
+            out += answer.Codes("+", "-");
+        }
     }
     out += '\n';
     return {};
