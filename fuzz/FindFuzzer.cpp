@@ -3,16 +3,70 @@
 // by name and leaves its value alone when it refuses; an accepted search is refused by name (it
 // leaves the tables) or gives stretches in time order over the days asked for, each whole (the
 // first may open before them, the last close after), each showing a point asked for, and none
-// touching the next with the same points.
+// touching the next with the same points. A WHO code is searched by a classical method instead,
+// each double-hour found checked against what its minutes answer alone.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "Classical/Points.h"
+#include "cli/MethodReports.h"
 #include "cli/MomentArguments.h"
 #include "cli/SolarReports.h"
+
+namespace {
+
+// The classical search: refused by name, or double-hours in time order over the days asked (only
+// the first may open before them, the last close after), none longer than three hours, each
+// opening the point by the method at its first and its last minute.
+int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view point, std::string_view from, std::string_view days) {
+    const auto method = Classical::EveryMethod[choice % 4];
+    const auto supplement = choice & 4 ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
+    Classical::MethodQuery query;
+    query.code = "untouched";
+    const std::string problem = Classical::ReadMethodQuery(Classical::MethodOption(method), point, supplement, query);
+    if (!problem.empty()) {
+        if (query.code != "untouched" || problem.find("never opens by the ") == std::string::npos) std::abort();
+        return 0;
+    }
+    ZentavoCli::Date date{1, 1, 1};
+    std::int32_t count = -1;
+    if (!ZentavoCli::ParseDate(from, date).empty() || !ZentavoCli::ParseDays(days, count).empty()) return 0;
+    // A year at most: the point of the search is its edges, not its length.
+    count = std::min(count, 366 / 4);
+    const std::int32_t offset = static_cast<std::int32_t>(place % 105) * 15 - 12 * 60;
+    const Cycles::TimeSetting setting{static_cast<Cycles::TimeMode>(choice / 8 % 3), static_cast<double>(place) * 1.4 - 178.5};
+    ZentavoCli::PractitionerClock clock(offset);
+    const auto found = ZentavoCli::SearchMethod(query, date, count, setting, clock);
+    if (!found.problem.empty()) {
+        if (!found.stretches.empty() || found.problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") == std::string::npos)
+            std::abort();
+        return 0;
+    }
+    const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
+    const std::int64_t to = first + std::int64_t{count} * 1440;
+    const Cycles::ClockZone zone(offset);
+    const auto opens = [&](std::int64_t utcMinute) {
+        const auto read = Classical::ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60));
+        return read.problem.empty() && Classical::Answer(method, read.hour, supplement).Opens(query.code);
+    };
+    std::int64_t previousEnd = first - 3 * 60;
+    for (std::size_t i = 0; i < found.stretches.size(); ++i) {
+        const auto& stretch = found.stretches[i];
+        if (stretch.utcFirst < previousEnd || stretch.utcEnd <= stretch.utcFirst || stretch.utcEnd - stretch.utcFirst > 3 * 60) std::abort();
+        if (stretch.utcEnd <= first || stretch.utcFirst >= to) std::abort();
+        if ((stretch.utcFirst < first && i != 0) || (stretch.utcEnd > to && i + 1 != found.stretches.size())) std::abort();
+        if (!opens(stretch.utcFirst) || !opens(stretch.utcEnd - 1)) std::abort();
+        previousEnd = stretch.utcEnd;
+    }
+    return 0;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
@@ -25,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view point = input.substr(0, a);
     const std::string_view from = a == std::string_view::npos ? std::string_view{} : input.substr(a + 1, b - a - 1);
     const std::string_view days = b == std::string_view::npos ? std::string_view{"7"} : input.substr(b + 1);
+
+    // A WHO code (LU7) is searched by the classical method the first byte names; anything else by
+    // the open point.
+    if (!Classical::NormalCode(point).empty()) return SearchByMethod(data[0], data[1], point, from, days);
 
     Cycles::PointQuery query;
     query.name = "untouched";

@@ -199,9 +199,12 @@ TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
 
 // --- The branch method ----------------------------------------------------------------------------
 
-// The meridian clock's sedating and tonifying points, as the modern manuals tabulate them (for
-// example P. Deadman, M. Al-Khafaji, K. Baker, A Manual of Acupuncture, 1998, on the horary
-// cycle): sedate at the peak, tonify in the double-hour after it.
+// The meridian clock's sedating and tonifying points. The peaks are Xu Feng's verse of the twelve
+// meridians and the branches (Zhenjiu Daquan, 1439: Lung Yin, Large Intestine Mao, Stomach Chen,
+// Spleen Si, Heart Wu, Small Intestine Wei, Bladder Shen, Kidney You, Pericardium Xu, Triple
+// Energizer Hai, Gallbladder Zi, Liver Chou); the points follow the Classic of Difficulties (Nan
+// Jing, difficulty 69: sedate the child, tonify the mother), sedating at the peak and tonifying in
+// the double-hour after it, as the modern tables of the branch method give them.
 struct BranchRow {
     int branch;
     const char* sedateThenTonify;
@@ -233,10 +236,12 @@ TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
 
 // --- The Sacred Tortoise and the Flying Eight -----------------------------------------------------
 
-// The numbers of Xu Feng's verses for the Eight Methods (Zhenjiu Daquan, 1439: the day's stem and
-// branch, the hour's stem and branch), summed and divided. Jia-Zi day, Jia-Zi hour is the example
-// the textbooks of the method work through (35, remainder 8: PC6); the others are worked by hand
-// from the same verses, one for each way the division ends.
+// The numbers of Xu Feng's verses for the Eight Methods (Zhenjiu Daquan, 1439: "Ba fa zhu ri gan
+// zhi ge" for the day's stem and branch, "Ba fa lin shi gan zhi ge" for the hour's) and the verse
+// that gives each remainder its point (1 Shenmai ... 9 Lieque, 2 and 5 both Zhaohai), summed and
+// divided: 9 on yang days, 6 on yin days. Jia-Zi day, Jia-Zi hour (35, remainder 8: PC6) is the
+// example teaching texts usually work; the others are worked by hand from the verses, one for each
+// way the division ends.
 struct TortoiseExample {
     int dayStem, dayBranch, hourBranch;
     int sum, remainder;
