@@ -79,14 +79,9 @@ std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJ
     read.code = NormalCode(point);
     if (read.code.empty())
         return "point " + Cycles::Quoted(point) + " is not a point the classical methods open (such as LU7, GB41 or KI1)";
-    // Every reading of the pillars comes back within sixty days: try them all.
-    bool opens = false;
-    for (int day = 0; day < 60 && !opens; ++day)
-        for (int branch = 0; branch < 12 && !opens; ++branch) {
-            const ClassicalHour hour{{day % 10, day % 12}, {HourStem(day % 10, branch), branch}, false};
-            opens = Answer(read.method, hour, supplement).Opens(read.code);
-        }
-    if (!opens) return read.code + " never opens by the " + std::string(MethodTitle(read.method));
+    const auto opened = PointsOpenedBy(read.method);
+    if (std::find(opened.begin(), opened.end(), read.code) == opened.end())
+        return read.code + " never opens by the " + std::string(MethodTitle(read.method));
     query = std::move(read);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Classical/Methods.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "Classical/Points.h"
@@ -98,6 +99,9 @@ MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
     answer.reckoning = Described(answer.points) + ", " + answer.how;
     return answer;
 }
+
+// A double-hour of that branch on a Jia-Zi day: for the answers that read the branch alone.
+ClassicalHour HourOf(int branch) { return {{0, 0}, {HourStem(0, branch), branch}, false}; }
 
 MethodAnswer NaZi(const ClassicalHour& hour) {
     // Yin (03:00) is the Lung's peak; the meridians follow in the clock's order.
@@ -237,6 +241,36 @@ TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour) {
     n.divisor = IsYangStem(hour.day.stem) ? 9 : 6;
     n.remainder = n.sum % n.divisor == 0 ? n.divisor : n.sum % n.divisor;
     return n;
+}
+
+std::vector<std::string_view> PointsOpenedBy(Method method) {
+    // What each method can name, from its rules rather than from every hour's answer and text.
+    std::vector<std::string_view> opened;
+    switch (method) {
+    case Method::NaJia:
+        for (int stem = 0; stem < 10; ++stem)
+            for (int step = 0; step < 6; ++step)
+                for (const auto& point : NaJiaPoints(stem, step)) opened.push_back(point.code);
+        break;
+    case Method::NaZi:
+        for (int branch = 0; branch < 12; ++branch)
+            for (const auto& point : NaZi(HourOf(branch)).points) opened.push_back(point.code);
+        break;
+    case Method::LingGui:
+        for (int day = 0; day < 60; ++day)
+            for (int branch = 0; branch < 12; ++branch) {
+                const ClassicalHour hour{{day % 10, day % 12}, {HourStem(day % 10, branch), branch}, false};
+                opened.push_back(TortoisePoints[static_cast<std::size_t>(TortoiseNumbersOf(hour).remainder)]);
+            }
+        break;
+    case Method::FeiTeng:
+        opened.assign(FlyingPoints.begin(), FlyingPoints.end());
+        break;
+    }
+    std::vector<std::string_view> ordered;
+    for (const auto code : NamedCodes())
+        if (std::find(opened.begin(), opened.end(), code) != opened.end()) ordered.push_back(code);
+    return ordered;
 }
 
 std::string_view CoupleOf(std::string_view point) {

@@ -73,6 +73,10 @@ struct TortoiseNumbers {
 };
 TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour);
 
+// Every code a method opens in some double-hour, in the WHO table's order (NamedCodes): what a
+// search by it can find. The partner days open no point their partner days do not.
+std::vector<std::string_view> PointsOpenedBy(Method method);
+
 // The confluent point's couple: SP4-PC6, GB41-TE5, SI3-BL62, LU7-KI6.
 std::string_view CoupleOf(std::string_view confluentPoint);
 

@@ -349,11 +349,7 @@ void PlanWindow::FillPoints() {
     } else {
         // The points this method can open, by their WHO codes and names.
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
-        for (const auto code : Classical::NamedCodes()) {
-            Classical::MethodQuery query;
-            if (Classical::ReadMethodQuery(Classical::MethodOption(chosen), code, Classical::NaJiaSupplement::PartnerDay, query).empty())
-                pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
-        }
+        for (const auto code : Classical::PointsOpenedBy(chosen)) pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
         pointBox->setAccessibleName("Point");
     }
     const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);

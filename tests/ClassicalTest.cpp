@@ -297,6 +297,26 @@ TEST(FlyingEight, TheHoursStemAlone) {
     EXPECT_FALSE(Answer(Method::FeiTeng, hour).Opens("PC6"));
 }
 
+TEST(ClassicalMethods, ThePointsEachCanOpenAreThoseItsHoursName) {
+    // Every reading of the pillars comes back within sixty days: all their answers, with and
+    // without the partner days, against the list a search offers.
+    for (const Method method : EveryMethod) {
+        std::set<std::string_view> named;
+        for (int day = 0; day < 60; ++day)
+            for (int branch = 0; branch < 12; ++branch)
+                for (const auto supplement : {NaJiaSupplement::None, NaJiaSupplement::PartnerDay})
+                    for (const auto code : NamedCodes())
+                        if (Answer(method, HourOf(day % 10, day % 12, branch), supplement).Opens(code)) named.insert(code);
+        const auto offered = PointsOpenedBy(method);
+        EXPECT_EQ(std::set<std::string_view>(offered.begin(), offered.end()), named) << MethodKey(method);
+        EXPECT_EQ(std::set<std::string_view>(offered.begin(), offered.end()).size(), offered.size()) << "each once";
+    }
+    EXPECT_EQ(PointsOpenedBy(Method::NaJia).size(), 66u);
+    EXPECT_EQ(PointsOpenedBy(Method::NaZi).size(), 24u);
+    EXPECT_EQ(PointsOpenedBy(Method::LingGui).size(), 8u);
+    EXPECT_EQ(PointsOpenedBy(Method::FeiTeng).size(), 8u);
+}
+
 TEST(ClassicalMethods, NamesAndQueriesAreRead) {
     Method method{};
     for (auto text : {"na-jia", "Na Jia Fa", "najia"}) EXPECT_TRUE(ReadMethod(text, method) && method == Method::NaJia) << text;

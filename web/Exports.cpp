@@ -407,11 +407,7 @@ __attribute__((export_name("zentavo_classical"))) int ZentavoClassical() {
         const auto method = Classical::EveryMethod[m];
         const char number[2] = {static_cast<char>('1' + m), '\0'};
         answer.Row("classicalMethod", {number, Classical::MethodKey(method), Classical::MethodTitle(method)});
-        for (const auto code : Classical::NamedCodes()) {
-            Classical::MethodQuery query;
-            if (Classical::ReadMethodQuery(Classical::MethodOption(method), code, Classical::NaJiaSupplement::PartnerDay, query).empty())
-                answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
-        }
+        for (const auto code : Classical::PointsOpenedBy(method)) answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
     }
     for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Line("methodGuide", paragraph);
     return answer.Finish(Answered);
