@@ -50,25 +50,6 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
     return hours;
 }
 
-// "20261216T060000Z": a UID's instant, written by hand (no formatted printing in the page's module).
-std::string UtcStamp(std::int64_t utcMinute) {
-    const auto m = Cycles::CivilFromSeconds(utcMinute * 60);
-    std::string text;
-    const auto put = [&text](std::int64_t value, int digits) {
-        std::string part(static_cast<std::size_t>(digits), '0');
-        for (int i = digits - 1; i >= 0; --i, value /= 10) part[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
-        text += part;
-    };
-    put(m.date.year, 4);
-    put(m.date.month, 2);
-    put(m.date.day, 2);
-    text += 'T';
-    put(m.hour, 2);
-    put(m.minute, 2);
-    text += "00Z";
-    return text;
-}
-
 }  // namespace
 
 std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement, MethodQuery& query) {
@@ -159,7 +140,8 @@ std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& f
         const auto methods = MethodsOf(stretch, query.supplement);
         const auto& answer = methods.answers[static_cast<std::size_t>(query.method)];
         Cycles::CalendarEvent event;
-        event.uid = std::string(MethodOption(query.method)) + "-" + query.code + "-" + UtcStamp(stretch.utcFirst) + "@zentavo.example";
+        event.uid = std::string(MethodOption(query.method)) + "-" + query.code + "-" + Cycles::UtcStamp(stretch.utcFirst * 60) +
+                    "@zentavo.example";
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
         event.summary = CodeAndName(query.code) + " open: " + std::string(MethodTitle(query.method));

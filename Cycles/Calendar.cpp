@@ -8,7 +8,10 @@ namespace {
 
 constexpr std::size_t LongestLine = 75;
 
-// 20261215T143000Z
+std::string Place(const ActivePoint& point) { return std::string(HandName(point)) + ", " + std::string(ViewName(point)); }
+
+}  // namespace
+
 std::string UtcStamp(std::int64_t utcSeconds) {
     const CivilMoment moment = CivilFromSeconds(utcSeconds);
     const std::string date(DateText(moment.date).View());
@@ -16,10 +19,6 @@ std::string UtcStamp(std::int64_t utcSeconds) {
     return date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2) + "T" + time.substr(0, 2) + time.substr(3, 2) +
            time.substr(6, 2) + "Z";
 }
-
-std::string Place(const ActivePoint& point) { return std::string(HandName(point)) + ", " + std::string(ViewName(point)); }
-
-}  // namespace
 
 std::string EscapeCalendarText(std::string_view text) {
     std::string escaped;

@@ -27,6 +27,9 @@ std::vector<CalendarEvent> CalendarEventsOf(const std::vector<OpenStretch>& stre
 // A whole calendar: CRLF line ends, lines folded at 75 octets, text values escaped.
 std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t stampUtcSeconds);
 
+// A UTC instant as a calendar writes it and as event UIDs carry it: "20261215T143000Z".
+std::string UtcStamp(std::int64_t utcSeconds);
+
 // A TEXT value with backslashes, semicolons, commas and line breaks escaped.
 std::string EscapeCalendarText(std::string_view text);
 
