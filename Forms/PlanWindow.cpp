@@ -49,9 +49,7 @@ enum Column { DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, Wom
 constexpr const char* PartnerKey = "methods/partner";
 
 // The cells of one row, column by column.
-QStringList RowCells(const Cycles::StretchRowText& row, const Cycles::OpenStretch& stretch,
-                     Classical::NaJiaSupplement supplement, const QString& note) {
-    const auto methods = Classical::MethodsOf(stretch, supplement);
+QStringList RowCells(const Cycles::StretchRowText& row, const Classical::StretchMethods& methods, const QString& note) {
     QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
                          QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
                          QString::fromStdString(row.womanCode + " " + row.womanPlace),
@@ -120,7 +118,7 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
     for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
     html += "</tr>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList cells = RowCells(rows[r], shown.found.stretches[r], shown.supplement, Q(rows[r].reach));
+        const QStringList cells = RowCells(rows[r], Classical::MethodsOf(shown.found.stretches[r], shown.supplement), Q(rows[r].reach));
         html += "<tr>";
         for (int c : columns) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
         html += "</tr>";
@@ -446,8 +444,8 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         if (now) current = r;
         QString note = Q(row.reach);
         if (now) note = note.isEmpty() ? "now" : "now; " + note;
-        const QStringList cells = RowCells(row, stretch, shown.supplement, note);
         const auto methods = Classical::MethodsOf(stretch, shown.supplement);
+        const QStringList cells = RowCells(row, methods, note);
         // A row is spoken as the open point's, or the searched method's line; a method's cell
         // tells its whole line on hover.
         const QString spoken = (shown.method ? Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
