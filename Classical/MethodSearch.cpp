@@ -107,15 +107,13 @@ Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t
 
 Cycles::StretchSearch SearchMethod(const MethodQuery& query, const Cycles::CivilDate& from, std::int32_t days,
                                    const Cycles::TimeSetting& setting, const Cycles::ZoneSource& zone) {
-    const std::int64_t start = Cycles::DaysFromCivil(from.year, from.month, from.day) * MinutesPerDay;
-    const Cycles::ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay);
-    const Cycles::UtcSpan span = Cycles::UtcSpanOfClockDays(from, days, clock);
-    if (span.first == span.end) {
+    const Cycles::ClockDays covered = Cycles::ClockDaysOf(from, days, zone);
+    if (!covered.problem.empty()) {
         Cycles::StretchSearch refused;
-        refused.problem = Cycles::CheckDayHappens(from, {}, clock, zone.name);
+        refused.problem = covered.problem;
         return refused;
     }
-    return FindMethodStretches(query, span.first, span.end, setting, clock);
+    return FindMethodStretches(query, covered.span.first, covered.span.end, setting, covered.clock);
 }
 
 std::string QueryTitle(const MethodQuery& query) {

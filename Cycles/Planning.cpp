@@ -41,14 +41,20 @@ StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, 
     return FindOpenStretches(EveryPointQuery(), span.first, span.end, setting, clock);
 }
 
+ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone) {
+    const std::int64_t start = DayNumber(from) * MinutesPerDay;
+    ClockDays covered{zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay), {}, {}};
+    covered.span = UtcSpanOfClockDays(from, days, covered.clock);
+    // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
+    if (covered.span.first == covered.span.end) covered.problem = CheckDayHappens(from, {}, covered.clock, zone.name);
+    return covered;
+}
+
 StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
                               const TimeSetting& setting, const ZoneSource& zone) {
-    const std::int64_t start = DayNumber(from) * MinutesPerDay;
-    const ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay);
-    const UtcSpan span = UtcSpanOfClockDays(from, days, clock);
-    // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
-    if (span.first == span.end) return Refused(CheckDayHappens(from, {}, clock, zone.name));
-    return FindOpenStretches(query, span.first, span.end, setting, clock);
+    const ClockDays covered = ClockDaysOf(from, days, zone);
+    if (!covered.problem.empty()) return Refused(covered.problem);
+    return FindOpenStretches(query, covered.span.first, covered.span.end, setting, covered.clock);
 }
 
 std::string SettingText(const TimeSetting& setting) {

@@ -24,6 +24,15 @@ struct ZoneSource {
 // point; refused, with the reason, for a day the clock skips.
 StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, const ZoneSource& zone);
 
+// What a search of `days` clock days from `from` covers: the zone's clock around them and their UTC
+// minutes, or why there is none (all of them never happened, as a skipped day).
+struct ClockDays {
+    ClockZone clock;
+    UtcSpan span;
+    std::string problem;
+};
+ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone);
+
 // The stretches of `days` clock days from `from` in which a point of the query is open.
 StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
                               const TimeSetting& setting, const ZoneSource& zone);
