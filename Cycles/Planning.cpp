@@ -21,7 +21,8 @@ std::string ClockSpan(const OpenStretch& stretch) {
     std::string text = TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice) + "-" +
                        TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
     const std::int64_t days = DayNumber(stretch.clockLast.date) - DayNumber(stretch.clockFirst.date);
-    if (days != 0) text += (days > 0 ? "+" : "") + std::to_string(days);
+    if (days > 0) text += '+';
+    if (days != 0) text += std::to_string(days);
     return text;
 }
 
