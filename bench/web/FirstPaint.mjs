@@ -1,7 +1,14 @@
-// Time to first paint of the page beside a blank page, in the same headless Chromium, each load in
-// a fresh browser context (nothing cached, no service worker yet), the two taking turns so that
-// the machine's drifting speed falls on both. Also: when the first answer shows (the calculation
-// loaded, compiled and run). Not a test: run it by hand, `scripts/web bench`.
+// How soon the page answers on a phone-class processor, beside a blank page from the same server.
+// Each round loads, in fresh browser contexts at 360 px with the processor slowed (4× by default,
+// as phones are emulated), the page and a blank page, taking turns so that the machine's drifting
+// speed falls on both; then each a second time in its own context (for the page: its service
+// worker installed and its cache filled). It measures, from the navigation:
+//   - the first contentful paint of each;
+//   - the blank page's load (its load event done);
+//   - the page's first answer: the frame that shows the pillar lines painted. The bench watches the
+//     lines' list itself and needs nothing from the page's code, so that pages of any age compare.
+// Not a test: run it by hand, `scripts/web bench`. ROUNDS (at least 9; 9 by default), SLOWDOWN (4)
+// and TRACE=file.json (a performance trace of one more fresh, slowed load of the page) change it.
 import { createRequire } from 'node:module';
 import { mkdtemp, writeFile, cp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -12,7 +19,9 @@ import { serveSite, site } from '../../web/tests/site.mjs';
 const require = createRequire(new URL('../../web/tests/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
 
-const turns = Number(process.env.TURNS ?? 15);
+const rounds = Math.max(9, Number(process.env.ROUNDS ?? 9));
+const slowdown = Number(process.env.SLOWDOWN ?? 4);
+const Budget = { answer: 2.0, paint: 1.5, secondAnswer: 1.5 };
 
 // The blank page lives beside the site's files, served by the same server.
 const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-bench-'));
@@ -22,16 +31,42 @@ const server = await serveSite(folder);
 const browser = await puppeteer.launch({
   executablePath: process.env.ZENTAVO_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+  // Every new window of the browser would otherwise load its own address bar's pages, which
+  // compete with the page measured for the processor; a phone's browser has them loaded already.
+  args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup'],
 });
 
-async function load(address, waitForAnswer) {
-  const context = await browser.createBrowserContext();
+// Installed before any of the page's own scripts: resolves with the time of the first frame painted
+// after the pillar lines were put in the page (a task posted from that frame's animation callback
+// runs once the frame's rendering is done).
+function watchForLines() {
+  window.zentavoBenchAnswer = new Promise((resolve) => {
+    const shown = () => {
+      const lines = document.getElementById('lines');
+      return lines !== null && lines.children.length > 0;
+    };
+    new MutationObserver((records, observer) => {
+      if (!shown()) return;
+      observer.disconnect();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(null);
+      });
+    }).observe(document, { childList: true, subtree: true });
+  });
+}
+
+async function visit(context, address, isPage) {
   const page = await context.newPage();
   await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  if (isPage) await page.evaluateOnNewDocument(watchForLines);
   await page.goto(address, { waitUntil: 'load' });
-  if (waitForAnswer) await page.waitForSelector('html[data-ready="true"]');
-  const figures = await page.evaluate(async () => {
+  const figures = await page.evaluate(async (isPage) => {
+    const answer = isPage ? await window.zentavoBenchAnswer : null;
     // A paint may come after the load event: wait for it (a few seconds at most).
     await new Promise((resolve) => {
       const painted = () => performance.getEntriesByName('first-contentful-paint').length > 0 && resolve();
@@ -39,31 +74,73 @@ async function load(address, waitForAnswer) {
       painted();
       setTimeout(resolve, 3000);
     });
-    const paint = Object.fromEntries(performance.getEntriesByType('paint').map((e) => [e.name, e.startTime]));
-    const ready = performance.getEntriesByName('zentavo-ready')[0]?.startTime ?? performance.now();
-    return { firstPaint: paint['first-paint'], firstContentfulPaint: paint['first-contentful-paint'], ready };
-  });
-  await context.close();
+    const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN;
+    const load = performance.getEntriesByType('navigation')[0].loadEventEnd;
+    // The page's offline copy in place before the second visit.
+    if (isPage && 'serviceWorker' in navigator) await navigator.serviceWorker.ready;
+    return { paint, load, answer };
+  }, isPage);
+  await page.close();
   return figures;
+}
+
+async function twoVisits(address, isPage) {
+  const context = await browser.createBrowserContext();
+  const first = await visit(context, address, isPage);
+  const second = await visit(context, address, isPage);
+  await context.close();
+  return { first, second };
 }
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
+  return sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
 };
 
 const page = [];
 const blank = [];
-await load(`${server.origin}/`, true);  // a first load warms the browser itself
-for (let turn = 0; turn < turns; ++turn) {
-  page.push(await load(`${server.origin}/`, true));
-  blank.push(await load(`${server.origin}/blank.html`, false));
+await twoVisits(`${server.origin}/`, true);  // a first load warms the browser itself
+for (let round = 0; round < rounds; ++round) {
+  page.push(await twoVisits(`${server.origin}/`, true));
+  blank.push(await twoVisits(`${server.origin}/blank.html`, false));
+}
+
+if (process.env.TRACE) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
+  const session = await tab.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await tab.evaluateOnNewDocument(watchForLines);
+  await tab.tracing.start({ path: process.env.TRACE, screenshots: false,
+    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'disabled-by-default-v8.cpu_profiler', 'blink.user_timing', 'loading'] });
+  await tab.goto(`${server.origin}/`, { waitUntil: 'load' });
+  await tab.evaluate(() => window.zentavoBenchAnswer);
+  await tab.tracing.stop();
+  await context.close();
 }
 await browser.close();
 await server.stop();
 
-const row = (name, runs, key) => `${name.padEnd(28)}${median(runs.map((r) => r[key])).toFixed(1).padStart(8)} ms`;
-console.log(`Chromium headless, 360 x 740 at 2x, fresh context each load, medians of ${turns}`);
-console.log(row('blank page: first paint', blank, 'firstContentfulPaint'));
-console.log(row('Zentavo: first paint', page, 'firstContentfulPaint'));
-console.log(row('Zentavo: first answer shown', page, 'ready'));
+const of = (runs, visit, key) => median(runs.map((run) => run[visit][key]));
+const figures = {
+  blankLoad: of(blank, 'first', 'load'),
+  blankPaint: of(blank, 'first', 'paint'),
+  pagePaint: of(page, 'first', 'paint'),
+  answer: of(page, 'first', 'answer'),
+  blankLoad2: of(blank, 'second', 'load'),
+  answer2: of(page, 'second', 'answer'),
+};
+const ms = (value) => `${value.toFixed(1).padStart(8)} ms`;
+const ratio = (name, value, budget) => `${name.padEnd(46)}${value.toFixed(2).padStart(6)}×   (goal ≤ ${budget.toFixed(1)}×: ${value <= budget ? 'met' : 'NOT met'})`;
+console.log(`Chromium headless, 360 x 740 at 2x, processor slowed ${slowdown}×, medians of ${rounds} rounds`);
+console.log(`${'blank page: first contentful paint'.padEnd(46)}${ms(figures.blankPaint)}`);
+console.log(`${'blank page: loaded'.padEnd(46)}${ms(figures.blankLoad)}`);
+console.log(`${'Zentavo: first contentful paint'.padEnd(46)}${ms(figures.pagePaint)}`);
+console.log(`${'Zentavo: first answer shown'.padEnd(46)}${ms(figures.answer)}`);
+console.log(`${'second visit, blank page: loaded'.padEnd(46)}${ms(figures.blankLoad2)}`);
+console.log(`${'second visit, Zentavo: first answer shown'.padEnd(46)}${ms(figures.answer2)}`);
+console.log(ratio('first answer / blank page loaded', figures.answer / figures.blankLoad, Budget.answer));
+console.log(ratio('first contentful paint / blank page\'s', figures.pagePaint / figures.blankPaint, Budget.paint));
+console.log(ratio('second visit: first answer / blank page loaded', figures.answer2 / figures.blankLoad2, Budget.secondAnswer));
+if (process.env.TRACE) console.log(`A trace of one more load of the page: ${process.env.TRACE}`);
