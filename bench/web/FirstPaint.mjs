@@ -37,24 +37,41 @@ const browser = await puppeteer.launch({
     '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup'],
 });
 
-// Installed before any of the page's own scripts: resolves with the time of the first frame painted
-// after the pillar lines were put in the page (a task posted from that frame's animation callback
-// runs once the frame's rendering is done).
+// Installed before any of the page's own scripts: resolves with the time the first frame drawn
+// after the pillar lines were put in the page is done: a task of the highest priority, posted from
+// that frame's animation callback, runs as soon as the frame's rendering is (before any task the
+// page itself posts from there). It watches the lines' list alone, from the moment the page is
+// read: a watch on the whole document would slow the reading of every page measured.
 function watchForLines() {
   window.zentavoBenchAnswer = new Promise((resolve) => {
-    const shown = () => {
+    const done = () => resolve(performance.now());
+    const painted = () => requestAnimationFrame(() => {
+      if (window.scheduler?.postTask) {
+        window.scheduler.postTask(done, { priority: 'user-blocking' });
+        return;
+      }
+      const channel = new MessageChannel();
+      channel.port1.onmessage = done;
+      channel.port2.postMessage(null);
+    });
+    const watch = () => {
       const lines = document.getElementById('lines');
-      return lines !== null && lines.children.length > 0;
+      if (lines.children.length > 0) {
+        painted();
+        return;
+      }
+      new MutationObserver((records, observer) => {
+        if (lines.children.length === 0) return;
+        observer.disconnect();
+        painted();
+      }).observe(lines, { childList: true });
     };
-    new MutationObserver((records, observer) => {
-      if (!shown()) return;
-      observer.disconnect();
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resolve(performance.now());
-        channel.port2.postMessage(null);
-      });
-    }).observe(document, { childList: true, subtree: true });
+    // 'interactive': the page is read, and its deferred and module scripts have not run yet.
+    if (document.readyState === 'loading') {
+      document.addEventListener('readystatechange', watch, { once: true });
+    } else {
+      watch();
+    }
   });
 }
 
