@@ -12,11 +12,14 @@ const MinutesPerDay = 1440;
 // A civil date and time counted as minutes since 1970, as if its clock were UTC.
 const minutesOf = ({ year, month, day, hour = 0, minutes = 0 }) => Date.UTC(year, month - 1, day, hour, minutes) / 60000;
 
-// The module from a fetch Response (in a browser, compiled while it downloads) or from its bytes.
+// The module from a fetch Response (in a browser, compiled while it downloads), from its bytes, or
+// compiled already.
 export async function loadCalculation(source) {
   const response = await source;
   let instance;
-  if (typeof Response !== 'undefined' && response instanceof Response) {
+  if (response instanceof WebAssembly.Module) {
+    instance = await WebAssembly.instantiate(response, {});
+  } else if (typeof Response !== 'undefined' && response instanceof Response) {
     if (!response.ok) throw new Error(`zentavo.wasm: ${response.status} ${response.statusText}`);
     try {
       ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), {}));
@@ -291,13 +294,60 @@ class Calculation {
   }
 }
 
-// The UTC offset of a time zone at an instant (ms), in minutes, as the browser's zone data has it.
-export function zoneOffset(timeZone, instant) {
-  const parts = offsetFormat(timeZone).formatToParts(new Date(instant));
-  const field = (type) => Number(parts.find((part) => part.type === type).value);
-  const local = Date.UTC(field('year'), field('month') - 1, field('day'), field('hour') % 24, field('minute'), field('second'));
-  return Math.round((local - Math.floor(instant / 1000) * 1000) / 60000);
+// The browser's zone data, read two ways. Through Temporal where the browser has it: it answers
+// in a fraction of a millisecond, where a page's first Intl.DateTimeFormat costs a phone-class
+// processor some 100 ms, as much as loading a whole blank page. Through Intl elsewhere (and under
+// Node). Both read the same zone data and give the same offsets and changes (a browser test
+// compares them zone by zone); the page uses the first it can.
+const Step = 720;  // minutes between two looks at a zone's offset: no zone changes twice within them
+
+// The last minute the looks at a zone's offset every Step minutes from `from` reach while they
+// cover `to`: the changes up to it are the changes found.
+function lastLook(from, to) {
+  let look = from;
+  while (look < to) look += Step;
+  return look;
 }
+
+const intlReader = {
+  // The UTC offset of a time zone at an instant (ms), in minutes.
+  offset(timeZone, instant) {
+    const parts = offsetFormat(timeZone).formatToParts(new Date(instant));
+    const field = (type) => Number(parts.find((part) => part.type === type).value);
+    const local = Date.UTC(field('year'), field('month') - 1, field('day'), field('hour') % 24, field('minute'), field('second'));
+    return Math.round((local - Math.floor(instant / 1000) * 1000) / 60000);
+  },
+  // The offset is looked at every Step minutes and a change found to the minute between two looks.
+  changes(timeZone, from, to) {
+    const offsetAt = (minute) => intlReader.offset(timeZone, minute * 60000);
+    const changes = [[from, offsetAt(from)]];
+    const last = lastLook(from, to);
+    for (let look = from + Step; look <= last; look += Step) {
+      const offset = offsetAt(look);
+      if (offset === changes[changes.length - 1][1]) continue;
+      let before = look - Step;
+      let at = look;
+      while (at - before > 1) {
+        const middle = before + Math.floor((at - before) / 2);
+        if (offsetAt(middle) === offset) at = middle;
+        else before = middle;
+      }
+      changes.push([at, offset]);
+    }
+    return changes;
+  },
+  known(timeZone) {
+    try {
+      offsetFormat(timeZone);
+      return true;
+    } catch {
+      return false;
+    }
+  },
+  device() {
+    return Intl.DateTimeFormat().resolvedOptions().timeZone;
+  },
+};
 
 const formats = new Map();
 function offsetFormat(timeZone) {
@@ -308,6 +358,67 @@ function offsetFormat(timeZone) {
     }));
   }
   return formats.get(timeZone);
+}
+
+const { Temporal } = globalThis;
+const temporalReader = Temporal && {
+  offset(timeZone, instant) {
+    return Math.round(Temporal.Instant.fromEpochMilliseconds(instant).toZonedDateTimeISO(timeZone).offsetNanoseconds / 6e10);
+  },
+  // The zone's own transitions: each the first whole minute on its new offset, as the looks of
+  // the Intl reader find it, up to the minute those looks reach.
+  changes(timeZone, from, to) {
+    let zoned = Temporal.Instant.fromEpochMilliseconds(from * 60000).toZonedDateTimeISO(timeZone);
+    const changes = [[from, Math.round(zoned.offsetNanoseconds / 6e10)]];
+    const last = lastLook(from, to);
+    for (;;) {
+      zoned = zoned.getTimeZoneTransition('next');
+      const at = zoned && Math.ceil(zoned.epochMilliseconds / 60000);
+      if (!zoned || at > last) break;
+      const offset = Math.round(zoned.offsetNanoseconds / 6e10);
+      if (offset !== changes[changes.length - 1][1]) changes.push([at, offset]);
+    }
+    return changes;
+  },
+  known(timeZone) {
+    try {
+      Temporal.Instant.fromEpochMilliseconds(0).toZonedDateTimeISO(String(timeZone));
+      return true;
+    } catch {
+      return false;
+    }
+  },
+  device() {
+    return Temporal.Now.timeZoneId();
+  },
+};
+
+// Both readers, for the test that compares them; `temporal` is null where the browser has none.
+export const zoneReaders = { intl: intlReader, temporal: temporalReader || null };
+const reader = temporalReader || intlReader;
+
+// The UTC offset of a time zone at an instant (ms), in minutes, as the browser's zone data has it.
+export function zoneOffset(timeZone, instant) {
+  return reader.offset(timeZone, instant);
+}
+
+// A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.
+export function zoneChanges(timeZone, from, to) {
+  return reader.changes(timeZone, from, to);
+}
+
+// Whether the browser knows a zone by this name.
+export function knownZone(timeZone) {
+  return reader.known(timeZone);
+}
+
+// The device's own zone, or UTC when the browser cannot tell it.
+export function deviceZone() {
+  try {
+    return reader.device() || 'UTC';
+  } catch {
+    return 'UTC';
+  }
 }
 
 // The clock of a time zone as the browser's zone data keeps it, and a clock of one fixed offset.
@@ -326,26 +437,4 @@ export function nowOn(timeZone, instant = Date.now()) {
     date: `${clock.getUTCFullYear()}-${two(clock.getUTCMonth() + 1)}-${two(clock.getUTCDate())}`,
     time: `${two(clock.getUTCHours())}:${two(clock.getUTCMinutes())}`,
   };
-}
-
-// A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.
-// The offset is looked at every twelve hours and a change found to the minute between two looks;
-// no zone changes twice within twelve hours (the changes of 2002..2061 lie months apart).
-export function zoneChanges(timeZone, from, to) {
-  const step = 720;
-  const offsetAt = (minute) => zoneOffset(timeZone, minute * 60000);
-  const changes = [[from, offsetAt(from)]];
-  for (let probe = from + step; probe - step < to; probe += step) {
-    const offset = offsetAt(probe);
-    if (offset === changes[changes.length - 1][1]) continue;
-    let before = probe - step;
-    let at = probe;
-    while (at - before > 1) {
-      const middle = before + Math.floor((at - before) / 2);
-      if (offsetAt(middle) === offset) at = middle;
-      else before = middle;
-    }
-    changes.push([at, offset]);
-  }
-  return changes;
 }

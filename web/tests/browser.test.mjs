@@ -744,6 +744,59 @@ describe('time at its edges', () => {
     assert.match(await text(page, '#longitude-source'), /^An estimate: the meridian of UTC\+00:00, the standard time of UTC/);
     await context.close();
   });
+
+  // The page reads the zones through Temporal where the browser has it, through Intl elsewhere: both
+  // must give the same clock. Every zone over the tables' first and last years and this one, and
+  // zones of unusual changes over all sixty years (half-hour summer time, Ramadan's pauses, a
+  // skipped day, the date line, a zone whose summer time is two hours).
+  test('Temporal and Intl read the same clock of every zone', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'Australia/Lord_Howe' });
+    const found = await page.evaluate(async () => {
+      const { zoneReaders, deviceZone } = await import('./zentavo.js');
+      const { intl, temporal } = zoneReaders;
+      if (!temporal) return { temporal: false };
+      const minute = (year) => Date.UTC(year, 0, 1) / 60000;
+      const differences = [];
+      const compare = (zone, from, to) => {
+        const a = JSON.stringify(temporal.changes(zone, from, to));
+        const b = JSON.stringify(intl.changes(zone, from, to));
+        if (a !== b) differences.push(`${zone} ${from}..${to}: Temporal ${a.slice(0, 200)}, Intl ${b.slice(0, 200)}`);
+        return JSON.parse(b).length;
+      };
+      const zones = Intl.supportedValuesOf('timeZone');
+      let changes = 0;
+      for (const zone of zones) {
+        for (const year of [2001, 2026, 2061]) changes += compare(zone, minute(year) - 4320, minute(year + 1) + 4320);
+        for (const instant of [Date.UTC(2002, 0, 1), Date.UTC(2026, 6, 1, 12, 34), Date.UTC(2061, 11, 31, 23, 59)]) {
+          if (temporal.offset(zone, instant) !== intl.offset(zone, instant)) differences.push(`${zone} at ${instant}`);
+        }
+      }
+      for (const zone of ['Europe/Madrid', 'Australia/Lord_Howe', 'Africa/Casablanca', 'Pacific/Apia', 'Pacific/Kiritimati',
+        'America/Santiago', 'Antarctica/Troll', 'America/Nuuk', 'Asia/Tehran', 'Europe/Moscow']) {
+        changes += compare(zone, minute(2001) - 4320, minute(2062) + 4320);
+      }
+      // A change just past the minute asked up to, found by the last look or not, as Intl finds it.
+      const spring = Date.UTC(2026, 2, 29, 1) / 60000;
+      for (let to = spring - 800; to < spring + 800; to += 37) compare('Europe/Madrid', spring - 3000, to);
+      const names = ['Europe/Madrid', 'UTC', 'Etc/GMT+5', 'EST5EDT', 'Asia/Calcutta', '', 'Mars/Olympus', 'Europe/Madrid\u0000x'];
+      return {
+        temporal: true,
+        zones: zones.length,
+        changes,
+        differences,
+        known: names.map((name) => [name, temporal.known(name), intl.known(name)]).filter(([, a, b]) => a !== b),
+        device: [deviceZone(), temporal.device(), intl.device()],
+      };
+    });
+    assert.ok(found.temporal, 'this Chromium has Temporal');
+    assert.deepEqual(found.differences, []);
+    // Each reading's first offset and the changes after it: over 2,800 in this Chromium's zone data.
+    assert.ok(found.zones > 400 && found.changes > 2000, `${found.zones} zones, ${found.changes} changes`);
+    assert.deepEqual(found.known, []);
+    assert.deepEqual(found.device, ['Australia/Lord_Howe', 'Australia/Lord_Howe', 'Australia/Lord_Howe']);
+    await context.close();
+  });
 });
 
 // A printed page read back: its pages, its text, and a picture of the first page if asked.
