@@ -1,8 +1,7 @@
 // The page: a moment in, its pillars, the open point blinking on its chart, the day's plan, and
 // when a point is open; by the clock of a time zone, or by solar time at a longitude.
 
-import { loadCalculation, nowOn, zoneClock, zoneOffset } from './zentavo.js';
-import { principalCityLongitude } from './zones.js';
+import { deviceZone, knownZone, loadCalculation, nowOn, zoneClock, zoneOffset } from './zentavo.js';
 
 // The picture area the point positions are given in, as on the desktop charts.
 const ChartWidth = 490;
@@ -53,6 +52,11 @@ let blinkTimer = 0;
 const pictures = new Map();
 const chartDots = new Map();  // the dots of each of the four charts, asked of the module once
 let classical = null;  // the classical methods and the points each opens, asked of the module once
+let zonesListed = false;  // whether the zone chooser holds every zone, or the one chosen alone
+// Whether the whole page is made: until the first answer is on the screen, only the answer is, and
+// what the rest of the page is to show waits here.
+let complete = false;
+let pendingRest = null;
 
 function twoDigits(n) {
   return String(n).padStart(2, '0');
@@ -60,7 +64,7 @@ function twoDigits(n) {
 
 // Now on the clock of the zone chosen (the browser's own before the page knows any other).
 function setNow() {
-  const now = nowOn(knownZone(zoneField.value) ? zoneField.value : browserZone());
+  const now = nowOn(knownZone(zoneField.value) ? zoneField.value : deviceZone());
   if (!typedMoment) {
     dateField.value = now.date;
     timeField.value = now.time;
@@ -117,39 +121,48 @@ function recall(key) {
 const capitalised = (text) => `${text[0].toUpperCase()}${text.slice(1)}`;
 const sentence = (text) => `${capitalised(text)}${text.endsWith('.') ? '' : '.'}`;
 
-function browserZone() {
-  try {
-    return Intl.DateTimeFormat().resolvedOptions().timeZone || 'UTC';
-  } catch {
-    return 'UTC';
-  }
-}
-
-function knownZone(name) {
-  try {
-    new Intl.DateTimeFormat('en-US', { timeZone: name });
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-function fillZones(selected) {
+// The zone chooser: the zone chosen alone until the whole list is asked for (`every`), which the
+// page does once the first answer is on the screen.
+function fillZones(selected, every = zonesListed) {
   let zones = [];
-  try {
-    zones = Intl.supportedValuesOf('timeZone');
-  } catch {
-    zones = [];
+  if (every) {
+    zonesListed = true;
+    try {
+      zones = Intl.supportedValuesOf('timeZone');
+    } catch {
+      zones = [];
+    }
   }
   if (!zones.includes(selected)) zones = [selected, ...zones];
   zoneField.replaceChildren(...zones.map((name) => new Option(name.replaceAll('_', ' '), name)));
   zoneField.value = selected;
 }
 
+// The principal cities' longitudes, loaded when an estimate is first wanted: in front of the first
+// answer only when that answer follows the sun at an estimated longitude.
+let principalCityLongitude = null;
+let citiesLoading = null;
+function loadCities() {
+  citiesLoading ??= import('./zones.js').then((module) => {
+    principalCityLongitude = module.principalCityLongitude;
+  });
+  return citiesLoading;
+}
+
 // The longitude of the zone's principal city, while the practitioner has given none of their own;
 // for a zone without one (UTC, Etc/GMT+5, EST5EDT), the meridian of its standard time.
 function showEstimate() {
   if (recall(Remembered.longitude) !== null) return;
+  if (!principalCityLongitude) {
+    // Shown, and the answer read again with it, once the table is in.
+    loadCities().then(() => {
+      showEstimate();
+      update();
+    }, () => {
+      $('longitude-source').textContent = 'The principal cities could not be loaded: enter the longitude of your place.';
+    });
+    return;
+  }
   const zone = zoneField.value;
   const seconds = principalCityLongitude[zone];
   if (seconds !== undefined) {
@@ -198,7 +211,6 @@ function clearAnswer(why) {
   $('clock-note').textContent = '';
   $('next-point').textContent = '';
   showPoint(null, why);
-  showMethods(null);
 }
 
 // The plan of a day of the calculation, the stretch holding `currentMinute` (UTC) marked.
@@ -210,17 +222,25 @@ function updatePlan(date, setting, currentMinute) {
   showPlan(plan, currentMinute, date, setting);
 }
 
+// The answer first: the pillars, the open point and the next one. The rest of the page (the
+// classical methods, the day's plan and the search) follows it; while the page starts, only once
+// the answer is on the screen.
 function update() {
   if (!calculation) return;
+  const rest = showAnswer();
+  if (complete) showRest(rest);
+  else pendingRest = rest;
+}
+
+// Shows the answer of the fields as they stand: what the rest of the page then shows.
+function showAnswer() {
   const { messages, moment } = readMoment();
   showMessage(dateField, messages.date);
   showMessage(timeField, messages.time);
   const setting = readSetting();
   if (!setting || !moment) {
     clearAnswer('The point appears once the date, time and place are given.');
-    updatePlan(dateField.value, null, -1);
-    updateFind(setting);
-    return;
+    return { methods: null, plan: [dateField.value, null, -1], setting };
   }
   const sex = form.elements.sex.value;
   const answer = calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude, setting.clock, partnerField.checked);
@@ -228,9 +248,7 @@ function update() {
     showMessage(TimeFields.has(answer.refused) ? timeField : dateField, sentence(answer.message));
     clearAnswer('The point appears once the date and time are in range.');
     // A time refused (one the clock skips) leaves the day's plan standing; a date out of range not.
-    updatePlan(dateField.value, TimeFields.has(answer.refused) ? setting : null, -1);
-    updateFind(setting);
-    return;
+    return { methods: null, plan: [dateField.value, TimeFields.has(answer.refused) ? setting : null, -1], setting };
   }
   showTimeUsed(answer, setting);
   showLines(answer);
@@ -240,9 +258,14 @@ function update() {
     ? `Next: ${next.code} (${next.meridian}) opens at ${next.at} on the clock, in ${next.minutes} minute${next.minutes === 1 ? '' : 's'}${sex ? `: ${next.hand}, ${next.viewName}` : ''}.`
     : '';
   showPoint(sex ? answer : null, '');
-  showMethods(answer.methods);
   // The plan of the day the calculation is on: the clock's day, or the solar day.
-  updatePlan((answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10), setting, answer.clock.utcMinute);
+  const day = (answer.solar ? answer.solar.moment : answer.clock.moment).slice(0, 10);
+  return { methods: answer.methods, plan: [day, setting, answer.clock.utcMinute], setting };
+}
+
+function showRest({ methods, plan, setting }) {
+  showMethods(methods);
+  updatePlan(...plan);
   updateFind(setting);
 }
 
@@ -288,7 +311,8 @@ function showPoint(point, why) {
   canvas.setAttribute('aria-label', point.description);
   const which = point.side + point.view;
   canvas.dataset.chart = which;
-  const picture = loadPicture(Pictures[which]);
+  // The photograph comes once the page is made: until then the marks stand on an empty chart.
+  const picture = complete ? loadPicture(Pictures[which]) : null;
   if (!chartDots.has(which)) chartDots.set(which, calculation.chartDots(point.side, point.view));
   const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);
   shown = { point, picture, dots };
@@ -351,7 +375,7 @@ function draw() {
   }
   const context = canvas.getContext('2d');
   const { point, picture, dots } = shown;
-  if (picture.complete && picture.naturalWidth > 0) context.drawImage(picture, 0, 0, width, height);
+  if (picture?.complete && picture.naturalWidth > 0) context.drawImage(picture, 0, 0, width, height);
   else context.clearRect(0, 0, width, height);
 
   // A point is a pixel of the picture area: its marks centre on that pixel's centre.
@@ -662,14 +686,15 @@ function restoreChoices() {
   if (mode && ModeNames[mode]) form.elements.mode.value = mode;
   partnerField.checked = recall(Remembered.partner) === 'partner';
   const zone = recall(Remembered.zone);
-  fillZones(zone && knownZone(zone) ? zone : browserZone());
+  fillZones(zone && knownZone(zone) ? zone : deviceZone());
   // Only a longitude the calculation reads was ever kept; anything else left by an older page goes.
   const longitude = recall(Remembered.longitude);
   if (longitude !== null && calculation.longitude(longitude).refused) forget(Remembered.longitude);
   if (recall(Remembered.longitude) !== null) {
     longitudeField.value = longitude;
     $('longitude-source').textContent = 'Your longitude, kept on this device only.';
-  } else {
+  } else if (principalCityLongitude) {
+    // Loaded for a first answer by the sun; otherwise the estimate comes after the answer.
     showEstimate();
   }
 }
@@ -680,7 +705,7 @@ function forgetChoices() {
   for (const choice of form.elements.sex) choice.checked = false;
   partnerField.checked = false;
   form.elements.mode.value = 'clock';
-  fillZones(browserZone());
+  fillZones(deviceZone());
   showEstimate();
   setNow();
   update();
@@ -749,6 +774,7 @@ async function start() {
   form.addEventListener('submit', (event) => event.preventDefault());
   findForm.addEventListener('input', (event) => {
     if (event.target === findForm.elements.from) typedFrom = true;
+    if (!complete) return;  // the search is made with the rest of the page, from the fields as they are then
     if (event.target === findForm.elements.method) fillPoints();
     updateFind();
   });
@@ -767,21 +793,71 @@ async function start() {
   $('found-print').addEventListener('click', () => printSection('found'));
   window.addEventListener('afterprint', () => delete document.body.dataset.print);
   new ResizeObserver(draw).observe(canvas);
+  // The module compiled since the page's head was read (see start.js), or now if that did not run.
+  self.zentavoCompiling ??= WebAssembly.compileStreaming(fetch('zentavo.wasm')).then((module) => ({ module }), (error) => ({ error }));
+  const loading = self.zentavoCompiling.then(({ module }) => loadCalculation(module ?? fetch('zentavo.wasm')));
+  // The first answer wants the module and, by the sun at no longitude of one's own, the estimate.
+  const bySun = (recall(Remembered.mode) ?? 'clock') !== 'clock' && recall(Remembered.longitude) === null;
   try {
-    calculation = await loadCalculation(fetch('zentavo.wasm'));
+    [calculation] = await Promise.all([loading, bySun ? loadCities() : null]);
   } catch (error) {
     $('point-hint').textContent = `The calculation could not be loaded: ${error.message}`;
     return;
   }
   restoreChoices();
   setNow();
+  update();
+  performance.mark('zentavo-answer');
+
+  // The rest of the page once the answer is on the screen, a piece at a time so that the page
+  // answers a touch between them.
+  await painted();
   fillMethods();
   fillPoints();
   fillReadingGuide();
-  update();
+  complete = true;
+  if (pendingRest) showRest(pendingRest);
+  pendingRest = null;
+  if (shown) {
+    shown.picture = loadPicture(Pictures[canvas.dataset.chart]);
+    draw();
+  }
+  await nextTask();
+  pickDates();
+  await nextTask();
+  fillZones(zoneField.value, true);
+  showEstimate();
   document.documentElement.dataset.ready = 'true';
   performance.mark('zentavo-ready');
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+// The date and time fields come as text fields holding ISO dates and times, which the answer reads
+// at once; they become the browser's own date and time pickers after it, since the first such
+// picker costs a phone as long as a whole blank page (it loads the locale's date formats). A field
+// being typed in changes when it is left.
+function pickDates() {
+  for (const field of document.querySelectorAll('input[data-type]')) {
+    const change = () => {
+      field.type = field.dataset.type;
+      delete field.dataset.type;
+    };
+    if (document.activeElement === field) field.addEventListener('blur', change, { once: true });
+    else change();
+  }
+}
+
+// Resolves once what the page holds now is on the screen: after the next frame is drawn (or a
+// moment later in a tab not shown, which draws no frames).
+function painted() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 500);
+  });
+}
+
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 start();

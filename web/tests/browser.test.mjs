@@ -910,6 +910,57 @@ test('the classical methods: four answers under the chart, the partner days reme
   await context.close();
 });
 
+// The answer is drawn before anything else is made: the classical methods, the plan, the search,
+// the guides, the zone list and its estimate, the date pickers and the chart's photograph come in
+// later frames. What the page holds is watched from before its scripts run, frame by frame.
+test('the first answer is on the screen before the rest of the page is made', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    localStorage.setItem('zentavo.sex', 'woman');
+    let frame = 0;
+    const tick = () => {
+      frame += 1;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    window.firstSeen = {};
+    const look = () => {
+      const $ = (id) => document.getElementById(id);
+      const seen = {
+        lines: $('lines')?.children.length > 0,
+        methods: $('methods-list')?.children.length > 0,
+        plan: $('plan')?.tBodies[0].rows.length > 0,
+        search: $('found')?.tBodies[0].rows.length > 0,
+        guide: $('reading-guide-text')?.children.length > 0,
+        zones: $('zone')?.options.length > 1,
+        estimate: $('longitude')?.value !== '' && $('longitude') !== null,
+        pickers: $('date')?.type === 'date' && $('time')?.type === 'time' && $('find-from')?.type === 'date',
+        photograph: [...performance.getEntriesByType('resource')].some((entry) => entry.name.includes('/pictures/chart-')),
+      };
+      for (const [what, now] of Object.entries(seen)) if (now && !(what in window.firstSeen)) window.firstSeen[what] = frame;
+    };
+    new MutationObserver(look).observe(document, { childList: true, subtree: true, attributes: true });
+    document.addEventListener('input', look, true);
+    window.lookAgain = look;
+  });
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForFunction(() => {
+    window.lookAgain();
+    return 'photograph' in window.firstSeen;
+  });
+  const seen = await page.evaluate(() => window.firstSeen);
+  const rest = ['methods', 'plan', 'search', 'guide', 'zones', 'estimate', 'pickers', 'photograph'];
+  assert.deepEqual(Object.keys(seen).sort(), ['lines', ...rest].sort());
+  for (const what of rest) assert.ok(seen[what] > seen.lines, `${what} in frame ${seen[what]}, the answer in frame ${seen.lines}`);
+  // The answer itself is whole: the chart stands with the point marked while its photograph loads.
+  assert.equal(await page.$eval('#chart', (chart) => chart.hidden), false);
+  assert.equal(await page.$eval('#date', (field) => field.type), 'date');
+  await context.close();
+});
+
 test('no request ever leaves for another origin', () => {
   assert.ok(everyRequest.length > 0);
   // data: addresses are the browser's own (the date and time pickers' icons), never fetched.
