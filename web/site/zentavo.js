@@ -309,6 +309,26 @@ function lastLook(from, to) {
   return look;
 }
 
+// A zone's changes from its offsets alone: the offset looked at every Step minutes, and a change
+// found to the minute between two looks.
+function lookedChanges(offsetAt, from, to) {
+  const changes = [[from, offsetAt(from)]];
+  const last = lastLook(from, to);
+  for (let look = from + Step; look <= last; look += Step) {
+    const offset = offsetAt(look);
+    if (offset === changes[changes.length - 1][1]) continue;
+    let before = look - Step;
+    let at = look;
+    while (at - before > 1) {
+      const middle = before + Math.floor((at - before) / 2);
+      if (offsetAt(middle) === offset) at = middle;
+      else before = middle;
+    }
+    changes.push([at, offset]);
+  }
+  return changes;
+}
+
 const intlReader = {
   // The UTC offset of a time zone at an instant (ms), in minutes.
   offset(timeZone, instant) {
@@ -317,26 +337,11 @@ const intlReader = {
     const local = Date.UTC(field('year'), field('month') - 1, field('day'), field('hour') % 24, field('minute'), field('second'));
     return Math.round((local - Math.floor(instant / 1000) * 1000) / 60000);
   },
-  // The offset is looked at every Step minutes and a change found to the minute between two looks.
   changes(timeZone, from, to) {
-    const offsetAt = (minute) => intlReader.offset(timeZone, minute * 60000);
-    const changes = [[from, offsetAt(from)]];
-    const last = lastLook(from, to);
-    for (let look = from + Step; look <= last; look += Step) {
-      const offset = offsetAt(look);
-      if (offset === changes[changes.length - 1][1]) continue;
-      let before = look - Step;
-      let at = look;
-      while (at - before > 1) {
-        const middle = before + Math.floor((at - before) / 2);
-        if (offsetAt(middle) === offset) at = middle;
-        else before = middle;
-      }
-      changes.push([at, offset]);
-    }
-    return changes;
+    return lookedChanges((minute) => intlReader.offset(timeZone, minute * 60000), from, to);
   },
   known(timeZone) {
+    if (!timeZone) return false;
     try {
       offsetFormat(timeZone);
       return true;
@@ -381,6 +386,7 @@ const temporalReader = Temporal && {
     return changes;
   },
   known(timeZone) {
+    if (!timeZone) return false;
     try {
       Temporal.Instant.fromEpochMilliseconds(0).toZonedDateTimeISO(String(timeZone));
       return true;
@@ -393,18 +399,30 @@ const temporalReader = Temporal && {
   },
 };
 
-// Both readers, for the test that compares them; `temporal` is null where the browser has none.
-export const zoneReaders = { intl: intlReader, temporal: temporalReader || null };
+// The device's own zone through Date, which keeps it at hand: the cheapest reading of all, and the
+// zone a page most often follows. Only for the zone Date follows (`device` names it).
+const dateReader = {
+  offset(timeZone, instant) {
+    return -Math.round(new Date(instant).getTimezoneOffset());
+  },
+  changes(timeZone, from, to) {
+    return lookedChanges((minute) => -Math.round(new Date(minute * 60000).getTimezoneOffset()), from, to);
+  },
+};
+
+// The readers, for the test that compares them; `temporal` is null where the browser has none.
+export const zoneReaders = { intl: intlReader, temporal: temporalReader || null, date: dateReader };
 const reader = temporalReader || intlReader;
+const readerOf = (timeZone) => (timeZone === deviceZone() ? dateReader : reader);
 
 // The UTC offset of a time zone at an instant (ms), in minutes, as the browser's zone data has it.
 export function zoneOffset(timeZone, instant) {
-  return reader.offset(timeZone, instant);
+  return readerOf(timeZone).offset(timeZone, instant);
 }
 
 // A zone's offset changes between two UTC minutes: [minute, offset] pairs, the first at `from`.
 export function zoneChanges(timeZone, from, to) {
-  return reader.changes(timeZone, from, to);
+  return readerOf(timeZone).changes(timeZone, from, to);
 }
 
 // Whether the browser knows a zone by this name.
@@ -412,7 +430,8 @@ export function knownZone(timeZone) {
   return reader.known(timeZone);
 }
 
-// The device's own zone, or UTC when the browser cannot tell it.
+// The device's own zone, or UTC when the browser cannot tell it. Asked each time: a device carried
+// into another zone changes it, and Date with it.
 export function deviceZone() {
   try {
     return reader.device() || 'UTC';

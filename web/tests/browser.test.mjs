@@ -745,16 +745,16 @@ describe('time at its edges', () => {
     await context.close();
   });
 
-  // The page reads the zones through Temporal where the browser has it, through Intl elsewhere: both
-  // must give the same clock. Every zone over the tables' first and last years and this one, and
+  // The page reads the device's own zone through Date, other zones through Temporal where the
+  // browser has it, through Intl elsewhere: all must give the same clock. Every zone over the tables' first and last years and this one, and
   // zones of unusual changes over all sixty years (half-hour summer time, Ramadan's pauses, a
   // skipped day, the date line, a zone whose summer time is two hours).
-  test('Temporal and Intl read the same clock of every zone', async () => {
+  test('Temporal, Intl and (for the device\'s zone) Date read the same clock of every zone', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Desktop, { context, timezone: 'Australia/Lord_Howe' });
     const found = await page.evaluate(async () => {
       const { zoneReaders, deviceZone } = await import('./zentavo.js');
-      const { intl, temporal } = zoneReaders;
+      const { intl, temporal, date } = zoneReaders;
       if (!temporal) return { temporal: false };
       const minute = (year) => Date.UTC(year, 0, 1) / 60000;
       const differences = [];
@@ -776,6 +776,11 @@ describe('time at its edges', () => {
         'America/Santiago', 'Antarctica/Troll', 'America/Nuuk', 'Asia/Tehran', 'Europe/Moscow']) {
         changes += compare(zone, minute(2001) - 4320, minute(2062) + 4320);
       }
+      // The device's own zone through Date, as Intl reads it.
+      const device = deviceZone();
+      const byDate = JSON.stringify(date.changes(device, minute(2001) - 4320, minute(2062) + 4320));
+      if (byDate !== JSON.stringify(intl.changes(device, minute(2001) - 4320, minute(2062) + 4320))) differences.push(`${device} by Date`);
+      if (date.offset(device, Date.UTC(2026, 9, 4, 15, 59)) !== intl.offset(device, Date.UTC(2026, 9, 4, 15, 59))) differences.push(`${device} offset by Date`);
       // A change just past the minute asked up to, found by the last look or not, as Intl finds it.
       const spring = Date.UTC(2026, 2, 29, 1) / 60000;
       for (let to = spring - 800; to < spring + 800; to += 37) compare('Europe/Madrid', spring - 3000, to);
