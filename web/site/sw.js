@@ -4,6 +4,11 @@ const CACHE = 'zentavo-@VERSION@';
 const FILES = [@FILES@];
 
 self.addEventListener('install', (event) => {
+  // Where the browser can, it answers from the cache itself, without starting this worker first:
+  // on a phone the worker's start would otherwise come before every visit's first byte.
+  if (event.addRoutes) {
+    event.waitUntil(event.addRoutes([{ condition: { requestMethod: 'GET' }, source: { cacheName: CACHE } }]).catch(() => {}));
+  }
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
