@@ -818,6 +818,8 @@ async function start() {
   complete = true;
   if (pendingRest) showRest(pendingRest);
   pendingRest = null;
+  // Drawn from here on: until now they held nothing, and the first frame did without them.
+  for (const id of ['methods-section', 'plan-section', 'find-section']) $(id).hidden = false;
   if (shown) {
     shown.picture = loadPicture(Pictures[canvas.dataset.chart]);
     draw();
