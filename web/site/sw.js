@@ -6,8 +6,10 @@ const FILES = [@FILES@];
 self.addEventListener('install', (event) => {
   // Where the browser can, it answers from the cache itself, without starting this worker first:
   // on a phone the worker's start would otherwise come before every visit's first byte.
-  if (event.addRoutes) {
-    event.waitUntil(event.addRoutes([{ condition: { requestMethod: 'GET' }, source: { cacheName: CACHE } }]).catch(() => {}));
+  // An address with a query (a bookmark's, say) is left to the worker, which finds it without one.
+  if (event.addRoutes && self.URLPattern) {
+    const route = { condition: { requestMethod: 'GET', urlPattern: new URLPattern({ search: '' }) }, source: { cacheName: CACHE } };
+    event.waitUntil(event.addRoutes([route]).catch(() => {}));
   }
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });

@@ -319,6 +319,10 @@ test('once visited, the page works with its server gone', async () => {
   assert.ok(afterReload.blinking >= 4, 'the marks are drawn offline');
   // The picture itself came from the cache: the corner, away from the marks, is painted.
   assert.equal(await page.$eval('#chart-canvas', (c) => c.getContext('2d').getImageData(5, 5, 1, 1).data[3]), 255);
+  // An address with a query, as a bookmark may keep it, opens offline too.
+  await page.goto(`${own.origin}/?from=bookmark`);
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal((await texts(page, '#lines li')).length, 4);
   await context.close();
 });
 
