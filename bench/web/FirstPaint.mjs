@@ -8,9 +8,10 @@
 //   - the page's first answer: the frame that shows the pillar lines painted. The bench watches the
 //     lines' list itself and needs nothing from the page's code, so that pages of any age compare.
 // Not a test: run it by hand, `scripts/web bench`. ROUNDS (at least 9; 9 by default), SLOWDOWN (4)
-// and TRACE=file.json (a performance trace of one more fresh, slowed load of the page) change it.
+// and TRACE=file.json (a performance trace of one more fresh, slowed load of the page, and a summary
+// of its main thread's time until the answer's frame: the tracing itself slows it somewhat) change it.
 import { createRequire } from 'node:module';
-import { mkdtemp, writeFile, cp } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -44,7 +45,10 @@ const browser = await puppeteer.launch({
 // read: a watch on the whole document would slow the reading of every page measured.
 function watchForLines() {
   window.zentavoBenchAnswer = new Promise((resolve) => {
-    const done = () => resolve(performance.now());
+    const done = () => {
+      performance.mark('bench: answer shown');
+      resolve(performance.now());
+    };
     const painted = () => requestAnimationFrame(() => {
       if (window.scheduler?.postTask) {
         window.scheduler.postTask(done, { priority: 'user-blocking' });
@@ -114,6 +118,38 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
 };
 
+// The page's main thread from the navigation to the answer's frame in a trace: how long it was busy,
+// and in what (each kind of event counted once where they nest).
+function summariseTrace(events) {
+  const threadNames = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+  const thread = (e) => `${e.pid}:${e.tid}`;
+  const request = events.find((e) => e.name === 'ResourceSendRequest' && e.args?.data?.url?.startsWith(server.origin)
+    && threadNames.get(thread(e)) === 'CrRendererMain');
+  if (!request) return 'no page in the trace';
+  const main = thread(request);
+  const start = Math.min(...events.filter((e) => e.name === 'navigationStart' && thread(e) === main).map((e) => e.ts));
+  const end = events.find((e) => e.name === 'bench: answer shown')?.ts ?? Infinity;
+  const spans = events.filter((e) => thread(e) === main && e.ph === 'X' && e.ts >= start && e.ts + e.dur <= end);
+  const kinds = {
+    'reading the HTML': ['ParseHTML'], style: ['UpdateLayoutTree'], layout: ['Layout'], painting: ['PrePaint', 'Paint', 'Layerize', 'Commit'],
+    script: ['EvaluateScript', 'v8.evaluateModule', 'FunctionCall', 'TimerFire', 'FireAnimationFrame', 'RunMicrotasks'],
+    'the module (main thread)': ['v8.wasm.compileConsume', 'wasm.FinishStreaming', 'wasm.SyncInstantiate'],
+  };
+  const outermost = (names) => {
+    let total = 0;
+    let until = -Infinity;
+    for (const e of spans.filter((s) => names.includes(s.name)).sort((a, b) => a.ts - b.ts)) {
+      if (e.ts < until) continue;
+      total += e.dur;
+      until = e.ts + e.dur;
+    }
+    return total / 1000;
+  };
+  const parts = Object.entries(kinds).map(([kind, names]) => `${kind} ${outermost(names).toFixed(0)}`);
+  return `the answer's frame done at ${((end - start) / 1000).toFixed(0)} ms; the main thread busy ${outermost(['RunTask']).toFixed(0)} ms until then: ${parts.join(', ')} (ms)`;
+}
+
+let traceSummary = '';
 const page = [];
 const blank = [];
 await twoVisits(`${server.origin}/`, true);  // a first load warms the browser itself
@@ -130,11 +166,12 @@ if (process.env.TRACE) {
   await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   await tab.evaluateOnNewDocument(watchForLines);
   await tab.tracing.start({ path: process.env.TRACE, screenshots: false,
-    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'disabled-by-default-v8.cpu_profiler', 'blink.user_timing', 'loading'] });
+    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'blink.user_timing', 'loading'] });
   await tab.goto(`${server.origin}/`, { waitUntil: 'load' });
   await tab.evaluate(() => window.zentavoBenchAnswer);
   await tab.tracing.stop();
   await context.close();
+  traceSummary = summariseTrace(JSON.parse(await readFile(process.env.TRACE, 'utf8')).traceEvents);
 }
 await browser.close();
 await server.stop();
@@ -160,4 +197,4 @@ console.log(`${'second visit, Zentavo: first answer shown'.padEnd(46)}${ms(figur
 console.log(ratio('first answer / blank page loaded', figures.answer / figures.blankLoad, Budget.answer));
 console.log(ratio('first contentful paint / blank page\'s', figures.pagePaint / figures.blankPaint, Budget.paint));
 console.log(ratio('second visit: first answer / blank page loaded', figures.answer2 / figures.blankLoad2, Budget.secondAnswer));
-if (process.env.TRACE) console.log(`A trace of one more load of the page: ${process.env.TRACE}`);
+if (process.env.TRACE) console.log(`A trace of one more load of the page: ${process.env.TRACE}\n  ${traceSummary}`);
