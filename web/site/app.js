@@ -793,8 +793,11 @@ async function start() {
   $('found-print').addEventListener('click', () => printSection('found'));
   window.addEventListener('afterprint', () => delete document.body.dataset.print);
   new ResizeObserver(draw).observe(canvas);
-  // The module compiled since the page's head was read (see start.js), or now if that did not run.
-  self.zentavoCompiling ??= WebAssembly.compileStreaming(fetch('zentavo.wasm')).then((module) => ({ module }), (error) => ({ error }));
+  // The module compiled since the page's head was read (see start.js), or now if that did not run;
+  // where that could not be, loaded here, from its bytes if need be.
+  self.zentavoCompiling ??= Promise.resolve()
+    .then(() => WebAssembly.compileStreaming(fetch('zentavo.wasm')))
+    .then((module) => ({ module }), (error) => ({ error }));
   const loading = self.zentavoCompiling.then(({ module }) => loadCalculation(module ?? fetch('zentavo.wasm')));
   // The first answer wants the module and, by the sun at no longitude of one's own, the estimate.
   const bySun = (recall(Remembered.mode) ?? 'clock') !== 'clock' && recall(Remembered.longitude) === null;

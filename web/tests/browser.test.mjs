@@ -919,6 +919,19 @@ test('the classical methods: four answers under the chart, the partner days reme
   await context.close();
 });
 
+// Many static servers do not know the module's type: the browser then refuses to compile it while it
+// downloads, and the page loads it from its bytes instead.
+test('a server that does not call the module WebAssembly still serves a page that answers', { timeout: 60000 }, async () => {
+  const plain = await serveSite(undefined, { '.wasm': 'application/octet-stream' });
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { origin: plain.origin, context });
+  await enterMoment(page, '2003-10-05', '14:30', 'man');
+  assert.equal(await text(page, '#point-label'), 'zentavo - F1 ');
+  assert.equal((await texts(page, '#lines li')).length, 4);
+  await context.close();
+  await plain.stop();
+});
+
 // The answer is drawn before anything else is made: the classical methods, the plan, the search,
 // the guides, the zone list and its estimate, the date pickers and the chart's photograph come in
 // later frames. What the page holds is watched from before its scripts run, frame by frame.

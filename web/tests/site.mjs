@@ -24,8 +24,8 @@ const types = {
 };
 
 // Serves the site on a free port of 127.0.0.1: its address, the paths asked for, the bytes served
-// and a way to stop it, connections and all.
-export async function serveSite(folder = site) {
+// and a way to stop it, connections and all. `typeOf` may give other types by file extension.
+export async function serveSite(folder = site, typeOf = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const served = { bytes: 0 };
@@ -39,7 +39,7 @@ export async function serveSite(folder = site) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      response.writeHead(200, { 'Content-Type': typeOf[path.extname(file)] ?? types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
       served.bytes += body.length;
       response.end(body);
     } catch {
