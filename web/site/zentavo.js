@@ -294,11 +294,12 @@ class Calculation {
   }
 }
 
-// The browser's zone data, read two ways. Through Temporal where the browser has it: it answers
-// in a fraction of a millisecond, where a page's first Intl.DateTimeFormat costs a phone-class
-// processor some 100 ms, as much as loading a whole blank page. Through Intl elsewhere (and under
-// Node). Both read the same zone data and give the same offsets and changes (a browser test
-// compares them zone by zone); the page uses the first it can.
+// The browser's zone data, its offsets read three ways and its changes found from them by one
+// algorithm (lookedChanges). Through Date for the device's own zone, which Date keeps at hand;
+// through Temporal for other zones where the browser has it: each answers in a fraction of a
+// millisecond, where a page's first Intl.DateTimeFormat costs a phone-class processor some 100 ms,
+// as much as loading a whole blank page. Through Intl elsewhere (and under Node). All read the same
+// zone data and give the same offsets and changes (a browser test compares them zone by zone).
 const Step = 720;  // minutes between two looks at a zone's offset: no zone changes twice within them
 
 // The last minute the looks at a zone's offset every Step minutes from `from` reach while they
@@ -370,20 +371,8 @@ const temporalReader = Temporal && {
   offset(timeZone, instant) {
     return Math.round(Temporal.Instant.fromEpochMilliseconds(instant).toZonedDateTimeISO(timeZone).offsetNanoseconds / 6e10);
   },
-  // The zone's own transitions: each the first whole minute on its new offset, as the looks of
-  // the Intl reader find it, up to the minute those looks reach.
   changes(timeZone, from, to) {
-    let zoned = Temporal.Instant.fromEpochMilliseconds(from * 60000).toZonedDateTimeISO(timeZone);
-    const changes = [[from, Math.round(zoned.offsetNanoseconds / 6e10)]];
-    const last = lastLook(from, to);
-    for (;;) {
-      zoned = zoned.getTimeZoneTransition('next');
-      const at = zoned && Math.ceil(zoned.epochMilliseconds / 60000);
-      if (!zoned || at > last) break;
-      const offset = Math.round(zoned.offsetNanoseconds / 6e10);
-      if (offset !== changes[changes.length - 1][1]) changes.push([at, offset]);
-    }
-    return changes;
+    return lookedChanges((minute) => temporalReader.offset(timeZone, minute * 60000), from, to);
   },
   known(timeZone) {
     if (!timeZone) return false;
