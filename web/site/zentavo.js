@@ -302,20 +302,11 @@ class Calculation {
 // zone data and give the same offsets and changes (a browser test compares them zone by zone).
 const Step = 720;  // minutes between two looks at a zone's offset: no zone changes twice within them
 
-// The last minute the looks at a zone's offset every Step minutes from `from` reach while they
-// cover `to`: the changes up to it are the changes found.
-function lastLook(from, to) {
-  let look = from;
-  while (look < to) look += Step;
-  return look;
-}
-
-// A zone's changes from its offsets alone: the offset looked at every Step minutes, and a change
-// found to the minute between two looks.
+// A zone's changes between two UTC minutes from its offsets alone: the offset looked at every Step
+// minutes until the looks cover `to`, and a change found to the minute between two looks.
 function lookedChanges(offsetAt, from, to) {
   const changes = [[from, offsetAt(from)]];
-  const last = lastLook(from, to);
-  for (let look = from + Step; look <= last; look += Step) {
+  for (let look = from + Step; look - Step < to; look += Step) {
     const offset = offsetAt(look);
     if (offset === changes[changes.length - 1][1]) continue;
     let before = look - Step;
@@ -395,7 +386,7 @@ const dateReader = {
     return -Math.round(new Date(instant).getTimezoneOffset());
   },
   changes(timeZone, from, to) {
-    return lookedChanges((minute) => -Math.round(new Date(minute * 60000).getTimezoneOffset()), from, to);
+    return lookedChanges((minute) => dateReader.offset(timeZone, minute * 60000), from, to);
   },
 };
 
