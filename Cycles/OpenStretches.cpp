@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PillarText.h"
@@ -238,25 +241,46 @@ std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::in
     return text;
 }
 
+namespace {
+
+std::string ClockMinuteText(std::int64_t minute) { return std::string(MinuteText(CivilFromSeconds(minute * 60)).View()); }
+
+// "clock time 2026-10-25 02:30 happens twice in Europe/Madrid (UTC+02:00, then UTC+01:00); the
+// first is used": the pass `used` (0 or 1) of a minute the clock shows at both UTC minutes.
+std::string TwiceNote(const ClockZone& zone, std::int64_t clockMinute, const std::vector<std::int64_t>& showing,
+                      std::size_t used, std::string_view zoneName) {
+    return "clock time " + ClockMinuteText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
+           std::string(UtcOffsetText(zone.OffsetAt(showing[0])).View()) + ", then " +
+           std::string(UtcOffsetText(zone.OffsetAt(showing[1])).View()) + "); the " + (used == 0 ? "first" : "second") +
+           " is used";
+}
+
+}  // namespace
+
 ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName) {
-    const auto clockText = [](std::int64_t minute) { return std::string(MinuteText(CivilFromSeconds(minute * 60)).View()); };
-    const auto offsetText = [](std::int32_t offset) { return std::string(UtcOffsetText(offset).View()); };
     ClockReading reading;
     const auto showing = zone.UtcMinutesShowing(clockMinute);
     if (showing.empty()) {
         // Skipped: the clock jumps over it at the first minute it reaches beyond it.
         reading.utcMinute = zone.FirstReaching(clockMinute, clockMinute - 2 * MinutesPerDay);
         reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-        reading.problem = "clock time " + clockText(clockMinute) + " does not exist in " + std::string(zoneName) + ": " +
+        reading.problem = "clock time " + ClockMinuteText(clockMinute) + " does not exist in " + std::string(zoneName) + ": " +
                           DescribeJump(zone, reading.utcMinute);
         return reading;
     }
     reading.utcMinute = showing.front();
     reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-    if (showing.size() > 1)
-        reading.note = "clock time " + clockText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
-                       offsetText(reading.offsetMinutes) + ", then " + offsetText(zone.OffsetAt(showing[1])) +
-                       "); the first is used";
+    if (showing.size() > 1) reading.note = TwiceNote(zone, clockMinute, showing, 0, zoneName);
+    return reading;
+}
+
+ClockReading ReadClockAt(const ClockZone& zone, std::int64_t utcMinute, std::string_view zoneName) {
+    ClockReading reading;
+    reading.utcMinute = utcMinute;
+    reading.offsetMinutes = zone.OffsetAt(utcMinute);
+    const std::int64_t clockMinute = utcMinute + reading.offsetMinutes;
+    const auto showing = zone.UtcMinutesShowing(clockMinute);
+    if (showing.size() > 1) reading.note = TwiceNote(zone, clockMinute, showing, showing[0] == utcMinute ? 0 : 1, zoneName);
     return reading;
 }
 
@@ -340,21 +364,14 @@ std::string CheckSearchDays(std::int64_t days) {
     return "days " + std::to_string(days) + " is outside 1.." + std::to_string(LongestSearchDays);
 }
 
-MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
-                                std::string_view zoneName) {
+namespace {
+
+// The moment the calculation takes for a clock's reading, its pillars and the stretch coming next.
+// `clock` is the time the clock shows; a skipped minute has been dealt with by the caller.
+MomentOnClock MomentOfReading(ClockReading reading, const CivilMoment& clock, bool skipped, const TimeSetting& setting,
+                              const ClockZone& zone) {
     MomentOnClock result;
-    result.reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
-    const bool skipped = !result.reading.problem.empty();
-    if (skipped && setting.mode != TimeMode::Clock) {
-        result.problem = result.reading.problem;
-        return result;
-    }
-    if (skipped) {
-        // The clock's reading needs no instant: the time as entered, and a note of the jump.
-        result.reading.note = result.reading.problem + "; the point is that of " +
-                              std::string(MinuteText(clock).View().substr(11)) + " as entered";
-        result.reading.problem.clear();
-    }
+    result.reading = std::move(reading);
     result.moment = clock;
     if (setting.mode != TimeMode::Clock) {
         const auto solar = SolarMomentOf(clock, result.reading.offsetMinutes, setting.longitude, setting.mode);
@@ -377,6 +394,33 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
     auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);
     if (soon.problem.empty() && soon.stretches.size() > 1) result.next = std::move(soon.stretches[1]);
     return result;
+}
+
+}  // namespace
+
+MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
+                                std::string_view zoneName) {
+    ClockReading reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
+    const bool skipped = !reading.problem.empty();
+    if (skipped && setting.mode != TimeMode::Clock) {
+        MomentOnClock refused;
+        refused.problem = reading.problem;
+        refused.reading = std::move(reading);
+        return refused;
+    }
+    if (skipped) {
+        // The clock's reading needs no instant: the time as entered, and a note of the jump.
+        reading.note = reading.problem + "; the point is that of " + std::string(MinuteText(clock).View().substr(11)) + " as entered";
+        reading.problem.clear();
+    }
+    return MomentOfReading(std::move(reading), clock, skipped, setting, zone);
+}
+
+MomentOnClock ReadMomentAtInstant(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone,
+                                  std::string_view zoneName) {
+    ClockReading reading = ReadClockAt(zone, utcMinute, zoneName);
+    const CivilMoment clock = CivilFromSeconds((utcMinute + reading.offsetMinutes) * 60);
+    return MomentOfReading(std::move(reading), clock, false, setting, zone);
 }
 
 UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone) {

@@ -73,6 +73,10 @@ struct ClockReading {
 // `zoneName` completes the texts: "Europe/Madrid". The zone must know its changes from two days
 // before the minute to two days after it.
 ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName);
+// The clock at one instant, as it is there: in a minute the clock shows twice, the pass the instant
+// is in, and the note says which ("the second is used"). How a front end following now, or taking
+// a row of a table, reads the repeated hour.
+ClockReading ReadClockAt(const ClockZone& zone, std::int64_t utcMinute, std::string_view zoneName);
 
 // A change of the clock at a UTC minute, as a practitioner reads it: "clocks jump from 02:00 to
 // 03:00 (UTC+01:00 to UTC+02:00)", with the dates where the jump crosses one ("from 2011-12-30
@@ -153,6 +157,10 @@ struct MomentOnClock {
 inline constexpr std::int64_t NextStretchNotice = 5;  // minutes
 MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
                                 std::string_view zoneName);
+// The same for an instant (a UTC minute): the clock's moment there, never a skipped one, and in the
+// repeated hour the pass the instant is in.
+MomentOnClock ReadMomentAtInstant(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone,
+                                  std::string_view zoneName);
 
 // The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
 // to the first of the next day's. For the clock, the clock's day; for solar time, the solar day.

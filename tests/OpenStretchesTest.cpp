@@ -313,5 +313,49 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
     EXPECT_EQ(twice.reading.utcMinute, UtcMinute(2026, 10, 25, 0, 30));
 }
 
+// Following now, or taking a table's row, reads an instant: in the hour the clock shows twice the
+// pass the instant is in, which by the sun is another moment an hour later. Every minute of both
+// of Madrid's changes, by the clock and by the sun, gives the one moment calculation's points.
+TEST(MomentOnClock, AnInstantIsReadInItsOwnPassOfTheRepeatedHour) {
+    const auto zone = Madrid2026();
+    const auto second = ReadMomentAtInstant(UtcMinute(2026, 10, 25, 1, 30), {}, zone, "Madrid");
+    EXPECT_EQ(second.problem, "");
+    EXPECT_EQ(second.reading.offsetMinutes, 60);
+    EXPECT_EQ(second.reading.note, "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the second is used");
+    EXPECT_EQ(ReadMomentAtInstant(UtcMinute(2026, 10, 25, 0, 30), {}, zone, "Madrid").reading.note,
+              "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the first is used");
+    const TimeSetting sun{TimeMode::TrueSolar, -3.7};
+    const auto first = ReadMomentOnClock({{2026, 10, 25}, 2, 30, 0}, sun, zone, "Madrid");
+    const auto again = ReadMomentAtInstant(UtcMinute(2026, 10, 25, 1, 30), sun, zone, "Madrid");
+    EXPECT_EQ(SecondsFromCivil(again.moment) - SecondsFromCivil(first.moment), 3600);
+    EXPECT_EQ(ReadMomentAtInstant(UtcMinute(2026, 10, 25, 0, 30), sun, zone, "Madrid").moment, first.moment);
+
+    for (const TimeSetting& setting : {TimeSetting{}, sun, TimeSetting{TimeMode::MeanSolar, 13.4}}) {
+        for (const std::int64_t change : {UtcMinute(2026, 3, 29, 1), UtcMinute(2026, 10, 25, 1)}) {
+            for (std::int64_t minute = change - 180; minute < change + 180; ++minute) {
+                const auto read = ReadMomentAtInstant(minute, setting, zone, "Madrid");
+                ASSERT_EQ(read.problem, "") << minute;
+                EXPECT_EQ(read.reading.problem, "") << minute;
+                EXPECT_EQ(read.reading.utcMinute, minute);
+                const auto brute = BruteForce(minute, setting, zone);
+                EXPECT_EQ(SelectActivePoint(read.pillars, Sex::Man), brute.man) << minute;
+                EXPECT_EQ(SelectActivePoint(read.pillars, Sex::Woman), brute.woman) << minute;
+                // The next stretch is named exactly when the points change within the notice.
+                const auto same = [&](std::int64_t later) {
+                    const auto then = BruteForce(later, setting, zone);
+                    return then.man == brute.man && then.woman == brute.woman;
+                };
+                std::int64_t changes = minute + 1;
+                while (changes <= minute + NextStretchNotice && same(changes)) ++changes;
+                const bool soon = changes <= minute + NextStretchNotice;
+                ASSERT_EQ(read.next.has_value(), soon) << minute;
+                if (soon) {
+                    EXPECT_EQ(read.next->utcFirst, changes) << minute;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Cycles

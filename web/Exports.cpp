@@ -218,6 +218,37 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
     }
 }
 
+// A moment the clock shows, as zentavo_moment_at and zentavo_moment_at_instant answer it.
+int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, int man,
+                        const Cycles::TimeSetting& setting, double partner) {
+    if (!found.problem.empty()) return RefuseWith(found.reading.problem.empty() ? "date" : "time", found.problem);
+    const auto sex = man ? Cycles::Sex::Man : Cycles::Sex::Woman;
+    const auto point = Cycles::SelectActivePoint(found.pillars, sex);
+    if (!point) return answer.Finish(Failed);
+    MomentLines(found.pillars, *point);
+    char utc[24];
+    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, found.reading.utcMinute).ptr;
+    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(found.reading.offsetMinutes).View(),
+                         std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
+    if (setting.mode != Cycles::TimeMode::Clock)
+        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
+                             Cycles::LongitudeText(setting.longitude)});
+    if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
+    if (found.next) {
+        const auto& nextPoint = sex == Cycles::Sex::Man ? found.next->man : found.next->woman;
+        Cycles::ShortText<16> at;
+        char wait[4];
+        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, found.next->utcFirst - found.reading.utcMinute).ptr;
+        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(found.next->clockFirst, at),
+                            std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
+                            Cycles::ViewName(nextPoint)});
+    }
+    const auto read = Classical::ReadHour(found.moment);
+    if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
+    MethodLines(read.hour, SupplementOf(partner));
+    return answer.Finish(Answered);
+}
+
 }  // namespace
 
 extern "C" {
@@ -281,11 +312,11 @@ __attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count
 
 // A moment by the clock of the page's zone, computed by the clock or by solar time at a longitude
 // (mode 0, 1, 2), for a man or a woman: the lines of zentavo_moment, then "clock" (the clock's
-// moment and its offset), "solar" (the solar moment, for solar time), "note" (a clock time shown
-// twice), and "next" when the next stretch begins within five minutes: its point, meridian, the
-// clock's HH:MM then, the minutes until then, hand and side. By the clock alone a time the clock
-// skips is answered as entered, and "note" says so. Then the classical methods of the moment (see
-// MethodLines), the stem method with the partner days when `partner` is 1.
+// moment, its offset and its UTC minute), "solar" (the solar moment, for solar time), "note" (a
+// clock time shown twice, or skipped), and "next" when the next stretch begins within five minutes:
+// its point, meridian, the clock's HH:MM then, the minutes until then, hand and side. By the clock
+// alone a time the clock skips is answered as entered, and "note" says so. Then the classical
+// methods of the moment (see MethodLines), the stem method with the partner days when `partner` is 1.
 __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,
                                                                       double minutes, int man, double mode, double longitude,
                                                                       double partner) {
@@ -297,33 +328,25 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
     const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                      static_cast<std::int32_t>(day)},
                                     static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes), 0};
-    const auto found = Cycles::ReadMomentOnClock(clock, setting, zone, zoneName);
-    if (!found.problem.empty()) return RefuseWith(found.reading.problem.empty() ? "date" : "time", found.problem);
-    const auto sex = man ? Cycles::Sex::Man : Cycles::Sex::Woman;
-    const auto point = Cycles::SelectActivePoint(found.pillars, sex);
-    if (!point) return answer.Finish(Failed);
-    MomentLines(found.pillars, *point);
-    char utc[24];
-    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, found.reading.utcMinute).ptr;
-    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(found.reading.offsetMinutes).View(),
-                         std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
-    if (setting.mode != Cycles::TimeMode::Clock)
-        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
-                             Cycles::LongitudeText(setting.longitude)});
-    if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
-    if (found.next) {
-        const auto& nextPoint = sex == Cycles::Sex::Man ? found.next->man : found.next->woman;
-        Cycles::ShortText<16> at;
-        char wait[4];
-        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, found.next->utcFirst - found.reading.utcMinute).ptr;
-        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(found.next->clockFirst, at),
-                            std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
-                            Cycles::ViewName(nextPoint)});
-    }
-    const auto read = Classical::ReadHour(found.moment);
-    if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
-    MethodLines(read.hour, SupplementOf(partner));
-    return answer.Finish(Answered);
+    return AnswerMomentOnClock(Cycles::ReadMomentOnClock(clock, setting, zone, zoneName), clock, man, setting, partner);
+}
+
+// The same at an instant, a UTC minute, as the clock shows it then: what the page answers while it
+// follows now. In the hour the clock shows twice, the pass the instant is in.
+__attribute__((export_name("zentavo_moment_at_instant"))) int ZentavoMomentAtInstant(double utcMinute, int man, double mode,
+                                                                                      double longitude, double partner) {
+    answer.Clear();
+    Cycles::TimeSetting setting;
+    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    // Any number lands within two centuries around the tables, whose years the clock's date is then
+    // checked against as a typed one is.
+    const std::int64_t minute = std::clamp(Whole(utcMinute), Cycles::DaysFromCivil(1900, 1, 1) * Cycles::MinutesPerDay,
+                                           Cycles::DaysFromCivil(2200, 1, 1) * Cycles::MinutesPerDay);
+    const auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, zoneName);
+    const auto clock = Cycles::CivilFromSeconds((minute + found.reading.offsetMinutes) * 60);
+    if (auto wrong = Cycles::ValidateMoment(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute))
+        return Refuse(*wrong);
+    return AnswerMomentOnClock(found, clock, man, setting, partner);
 }
 
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's

@@ -104,14 +104,27 @@ class Calculation {
   }
 
   // A moment on a clock, computed by the clock or by solar time (mode 'clock', 'mean' or 'true')
-  // at a longitude: what moment() gives, and clock, solar, note and next.
+  // at a longitude: what moment() gives, and clock, solar, note, next and the classical methods.
   momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock, partner = false) {
     const numbers = this.#numbers({ year, month, day, hour, minutes });
     if (numbers.refused) return numbers;
     const minute = minutesOf(numbers);
     this.#setClock(clock, minute, minute + MinutesPerDay);
-    const code = this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
-      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude, partner ? 1 : 0);
+    return this.#clockMoment(this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
+      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude, partner ? 1 : 0));
+  }
+
+  // The same at an instant (a UTC minute) as the clock shows it: in the hour the clock shows
+  // twice, the pass the instant is in. What the page answers while it follows now.
+  momentAtInstant(utcMinute, sex, mode, longitude, clock, partner = false) {
+    const numbers = this.#numbers({ utcMinute });
+    if (numbers.refused) return numbers;
+    this.#setClock(clock, numbers.utcMinute - MinutesPerDay, numbers.utcMinute + MinutesPerDay);
+    return this.#clockMoment(this.#exports.zentavo_moment_at_instant(numbers.utcMinute, sex === 'man' ? 1 : 0, Modes[mode],
+      longitude, partner ? 1 : 0));
+  }
+
+  #clockMoment(code) {
     const answer = this.#read(code);
     if (answer.refused) return answer;
     const result = this.#momentOf(answer.fields);

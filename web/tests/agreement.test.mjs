@@ -86,7 +86,7 @@ test('days across the range: the same plan as zentavo-cli --schedule', () => {
 // Solar time: the same moments through the page's calculation and zentavo-cli --batch, at
 // longitudes across the globe and the UTC offsets clocks keep. Each batch line adds the solar
 // moment; a refused moment (its solar moment outside the tables) is refused by both alike.
-const { fixedClock, zoneClock } = await import(pathToFileURL(path.resolve(site, 'zentavo.js')).href);
+const { fixedClock, zoneClock, zoneOffset } = await import(pathToFileURL(path.resolve(site, 'zentavo.js')).href);
 
 const Longitudes = ['179.99W', '123.1W', '3.7W', '0', '13.4E', '121.47E', '179.99E'];
 const Offsets = ['-12:00', '-07:00', '+00:00', '+01:00', '+05:30', '+14:00'];
@@ -171,6 +171,46 @@ test('a zone with daylight saving: the page reading the browser\'s zone agrees w
   assert.ok(lines.some((line) => line.includes('does not exist in Europe/Madrid')), 'the skipped hour is among them');
   assert.ok(input.some((line) => line.startsWith('2026-10-25 02:20')), 'the repeated hour is among them');
   console.log(`${lines.length} Madrid clock times compared, ${differences.length} differences`);
+  assert.deepEqual(differences.slice(0, 5), []);
+});
+
+// Following now, the page answers an instant: in the hour the clock shows twice, the pass the
+// instant is in. Every seven minutes around Madrid's two changes, by the clock and by the sun, its
+// answer is zentavo-cli's for that clock time at the instant's own offset.
+test('an instant as the page follows now: zentavo-cli\'s lines at that instant\'s own offset', () => {
+  const clock = zoneClock('Europe/Madrid');
+  const around = [Date.UTC(2026, 2, 29, 1) / 60000, Date.UTC(2026, 9, 25, 1) / 60000];
+  let compared = 0;
+  const differences = [];
+  for (const mode of ['clock', 'true']) {
+    const byOffset = new Map();
+    for (const centre of around)
+      for (let minute = centre - 180; minute <= centre + 180; minute += 7) {
+        const offset = zoneOffset('Europe/Madrid', minute * 60000);
+        const shown = new Date((minute + offset) * 60000);
+        const date = { year: shown.getUTCFullYear(), month: shown.getUTCMonth() + 1, day: shown.getUTCDate() };
+        const time = `${two(shown.getUTCHours())}:${two(shown.getUTCMinutes())}`;
+        const sex = minute % 2 ? 'woman' : 'man';
+        const a = calculation.momentAtInstant(minute, sex, mode, -3.7, clock);
+        assert.equal(a.clock.utcMinute, minute);
+        const { year, month, day, hour } = a.pillars;
+        const fields = [`${date.year}-${two(date.month)}-${two(date.day)}`, time, sex, year, month, day, hour, a.side, a.view, a.code,
+          a.x, a.y, a.pointerFromRight ? 1 : 0];
+        if (a.solar) fields.push(...a.solar.moment.split(' '));
+        if (!byOffset.has(offset)) byOffset.set(offset, { input: [], expected: [] });
+        byOffset.get(offset).input.push(`${fields[0]} ${time} ${sex}`);
+        byOffset.get(offset).expected.push(fields.join('\t'));
+      }
+    for (const [offset, { input, expected }] of byOffset) {
+      const utc = `${offset < 0 ? '-' : '+'}${two(Math.floor(Math.abs(offset) / 60))}:${two(Math.abs(offset) % 60)}`;
+      const args = mode === 'clock' ? [] : ['--solar-time=true', '--longitude=-3.7', `--utc-offset=${utc}`];
+      cliBatch(args, input).forEach((line, i) => {
+        ++compared;
+        if (line !== expected[i]) differences.push(`${mode} ${utc}\ncli:  ${line}\nweb:  ${expected[i]}`);
+      });
+    }
+  }
+  console.log(`${compared} instants compared, ${differences.length} differences`);
   assert.deepEqual(differences.slice(0, 5), []);
 });
 
