@@ -5,15 +5,20 @@
 # zone1970.tab first (coordinates ±DDMM±DDDMM or ±DDMMSS±DDDMMSS), then zone.tab for the zones
 # Debian keeps apart that zone1970.tab merges (Europe/Amsterdam, Asia/Kuala_Lumpur: Debian's
 # tzdata.zi has them as zones of their own), then, for the older names a browser or a system may
-# report, the links of tzdata.zi. Sets `result` to a list of NAME=SECONDS (of arc east), sorted.
+# report, the links of tzdata.zi. Sets `result` to a list of NAME=SECONDS (of arc east), sorted, and
+# the variable named after the arguments, if one is, to the zones the two tables list: the names
+# tzdata gives them today, where a browser may still know some by an older one (Asia/Calcutta for
+# Asia/Kolkata).
 function(zentavo_zone_cities result zone_table zone_tab zone_links)
   set(entries "")
+  set(listed "")
   foreach(table IN ITEMS ${zone_table} ${zone_tab})
     file(STRINGS ${table} rows ENCODING UTF-8 REGEX "^[A-Z][A-Z](,[A-Z][A-Z])*\t")
     foreach(row IN LISTS rows)
       string(REPLACE "\t" ";" fields "${row}")
       list(GET fields 1 place)
       list(GET fields 2 name)
+      list(APPEND listed ${name})
       if(DEFINED longitude_${name})
         continue()
       endif()
@@ -44,4 +49,10 @@ function(zentavo_zone_cities result zone_table zone_tab zone_links)
   endforeach()
   list(SORT entries)
   set(${result} ${entries} PARENT_SCOPE)
+  if(ARGC GREATER 4)
+    list(REMOVE_DUPLICATES listed)
+    list(SORT listed)
+    set(${ARGV4} ${listed} PARENT_SCOPE)
+  endif()
 endfunction()
+

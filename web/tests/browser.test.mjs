@@ -161,9 +161,9 @@ describe('the overview moment, 2003-10-05 14:30', () => {
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
       assert.ok(overflow <= 0, `the page is ${overflow} px wider than the screen`);
 
-      if (screenshots) {
+      if (screenshots && name === 'desktop') {
         await page.click('input[name="sex"][value="man"]');
-        await page.screenshot({ path: path.join(screenshots, `web-${name}.png`), fullPage: name === 'phone' });
+        await page.screenshot({ path: path.join(screenshots, 'web-desktop.png') });
       }
       await page.close();
     });
@@ -218,7 +218,7 @@ test('by keyboard alone: date, time, then Man or Woman with the arrow keys', asy
     const focused = await page.evaluate(() => document.activeElement.id || document.activeElement.value);
     if (order.at(-1) !== focused) order.push(focused);
   }
-  assert.deepEqual(order, ['date', 'time', 'man']);
+  assert.deepEqual(order, ['date', 'time', 'now', 'man']);
   await page.keyboard.press('Space');
   assert.equal(await page.$eval('#chart', (c) => c.hidden), false);
   await page.keyboard.press('ArrowRight');
@@ -243,6 +243,13 @@ test('screen readers hear every control by name and the chart as what it shows, 
     assert.ok(named('radio', 'Man') && named('radio', 'Woman'), 'the two choices');
     const chart = 'Right hand, back of the fingers: point F1, Small Intestine';
     assert.ok(named('img', chart) || named('image', chart), 'the chart');
+    // The line of what is followed, as a control that opens the settings; Now, pressed or not; and
+    // the one place that tells of a new open point.
+    const followed = nodes.find((n) => n.name?.startsWith('Time and place: By the clock of '));
+    assert.ok(followed && followed.expanded === false && followed.role !== 'StaticText', JSON.stringify(followed));
+    assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Now' && n.pressed === false), 'Now, not pressed after a typed moment');
+    const status = nodes.find((n) => n.role === 'status');
+    assert.equal(status?.children?.[0]?.name, `${chart}.`);
     const plan = nodes.find((n) => n.role === 'table' && n.name.startsWith('2003-10-05: Hf-year-'));
     assert.ok(plan, `the plan, named by its caption, ${viewport.width} px wide`);
     const inPlan = [];
@@ -292,7 +299,6 @@ test('readable in the light and the dark scheme', async () => {
     await enterMoment(page, '2003-10-05', '14:30');
     const shown = await lowestContrast(page);
     for (const worst of [refused, shown]) assert.ok(worst.ratio >= 4.5, `${scheme}: ${worst.ratio.toFixed(2)} at ${worst.element}`);
-    if (screenshots && scheme === 'dark') await page.screenshot({ path: path.join(screenshots, 'web-phone-dark.png'), fullPage: true });
     await page.close();
   }
 });
@@ -326,6 +332,24 @@ test('once visited, the page works with its server gone', async () => {
   await context.close();
 });
 
+// The settings of time and place, opened as a practitioner opens them: by the line that says what
+// is followed.
+async function openSettings(page) {
+  if (!(await page.$eval('#place', (details) => details.open))) await page.click('#place > summary');
+  // The zone chooser is filled as the settings open, in the task after the click.
+  await page.waitForFunction(() => document.getElementById('zone').options.length > 1);
+}
+
+async function chooseMode(page, mode) {
+  await openSettings(page);
+  await page.click(`input[name="mode"][value="${mode}"]`);
+}
+
+async function chooseZone(page, zone) {
+  await openSettings(page);
+  await page.select('#zone', zone);
+}
+
 // The page follows the sun. Each test keeps its choices in a browser context of its own, since the
 // page remembers them on the device.
 async function setField(page, id, value) {
@@ -345,9 +369,11 @@ test('solar time: the zone, the longitude and the mode give the solar moment, sh
   assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Madrid/);
   await setField(page, 'longitude', '3.7W');
   await enterMoment(page, '2026-07-15', '14:30', 'woman');
-  await page.click('input[name="mode"][value="true"]');
-  assert.equal(await text(page, '#time-used'),
-    'True solar time 2026-07-15 12:09:11 at longitude 3.7 W; the clock shows 2026-07-15 14:30 (UTC+02:00, Europe/Madrid).');
+  await chooseMode(page, 'true');
+  // The line of what is followed says the way, the place and the zone; the note under the lines the
+  // moment the calculation took.
+  assert.equal(await text(page, '#followed'), 'True solar time at 3.7 W, Europe/Madrid');
+  assert.equal(await text(page, '#time-used'), 'True solar time 12:09:11 (clock 14:30, UTC+02:00).');
   // The answer is the one calculation's for the solar moment 12:09, as zentavo-cli gives it.
   assert.deepEqual(await texts(page, '#lines li'), ['Fe-year- Small Intestine,Heart', 'Lf-month-Liver,Small Intestine',
     'Ba-day- Large Intestine,Lung', 'Ge-time-Urinary Bladder,Heart']);
@@ -358,10 +384,9 @@ test('solar time: the zone, the longitude and the mode give the solar moment, sh
   assert.equal(rows[0], '02:21–03:20');
   assert.deepEqual(await page.$$eval('#plan tr[aria-current="time"] th', (ths) => ths.map((th) => th.textContent)), ['13:21–15:20']);
   assert.match(await text(page, '#plan-caption'), /^2026-07-15: .* the day by true solar time; times on the clock \(UTC\+02:00\)$/);
-  if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-phone-solar.png'), fullPage: true });
   // Mean solar time undoes summer time: an hour and a quarter behind the clock here.
-  await page.click('input[name="mode"][value="mean"]');
-  assert.match(await text(page, '#time-used'), /^Local mean solar time 2026-07-15 12:15:12 at longitude 3\.7 W/);
+  await chooseMode(page, 'mean');
+  assert.equal(await text(page, '#time-used'), 'Local mean solar time 12:15:12 (clock 14:30, UTC+02:00).');
   await context.close();
 });
 
@@ -369,14 +394,19 @@ test('a longitude the page cannot read is refused beside its field, and the answ
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'UTC' });
   await enterMoment(page, '2026-07-15', '14:30', 'man');
-  await page.click('input[name="mode"][value="true"]');
+  await chooseMode(page, 'true');
+  // Closed again, the settings open by themselves when the longitude they hold is refused.
+  await page.click('#place > summary');
+  assert.equal(await page.$eval('#place', (details) => details.open), false);
   await setField(page, 'longitude', '13.4N');
   assert.match(await text(page, '#longitude-message'), /^Longitude '13\.4N' is not degrees east or west/);
   assert.equal(await page.$eval('#longitude', (field) => field.getAttribute('aria-invalid')), 'true');
+  assert.equal(await page.$eval('#place', (details) => details.open), true);
+  assert.match(await text(page, '#followed'), /^True solar time, UTC: the longitude is wanted$/);
   assert.deepEqual(await texts(page, '#lines li'), []);
   assert.equal(await page.$eval('#chart', (chart) => chart.hidden), true);
   // In clock time the longitude plays no part.
-  await page.click('input[name="mode"][value="clock"]');
+  await chooseMode(page, 'clock');
   assert.equal(await text(page, '#longitude-message'), '');
   assert.equal((await texts(page, '#lines li')).length, 4);
   await context.close();
@@ -396,8 +426,8 @@ test('within five minutes of the next stretch the answer names its point and clo
 test('the time mode, the zone and the longitude are remembered on the device, and only there', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
-  await page.click('input[name="mode"][value="mean"]');
-  await page.select('#zone', 'Asia/Tokyo');
+  await chooseMode(page, 'mean');
+  await chooseZone(page, 'Asia/Tokyo');
   // A zone chosen while the longitude is an estimate brings its own estimate.
   assert.equal(await page.$eval('#longitude', (field) => field.value), '139.7447');
   await setField(page, 'longitude', '135.5E');
@@ -428,6 +458,7 @@ test('"Use my location" asks the browser for the position only when pressed', as
   await page.goto(`${site.origin}/`);
   await page.waitForSelector('html[data-ready="true"]');
   assert.equal(await page.evaluate(() => window.positionAsked), 0);
+  await openSettings(page);
   await page.click('#locate');
   await page.waitForFunction(() => document.getElementById('longitude').value === '13.405');
   assert.equal(await page.evaluate(() => window.positionAsked), 1);
@@ -444,7 +475,7 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
   const rows = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   assert.deepEqual(rows, [['2026-12-18', '13:00–14:59', 'Lf', 'Small Intestine', 'F1 left, back', 'F1 right, back']]);
   // A meridian, by true solar time at Berlin: a stretch a day, a few minutes after the clock's.
-  await page.click('input[name="mode"][value="true"]');
+  await chooseMode(page, 'true');
   await page.select('#find-point', 'f');
   const solar = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent));
   assert.equal(solar.length, 7);
@@ -554,7 +585,7 @@ test('the patient, the time kept and the place are remembered after a reload, un
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
   await page.click('input[name="sex"][value="woman"]');
-  await page.click('input[name="mode"][value="true"]');
+  await chooseMode(page, 'true');
   await setField(page, 'longitude', '3.7W');
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]');
@@ -564,6 +595,7 @@ test('the patient, the time kept and the place are remembered after a reload, un
   // The chart is there at once, for the remembered patient.
   assert.equal(await page.$eval('#chart', (chart) => chart.hidden), false);
 
+  await openSettings(page);
   await page.click('#forget');
   const kept = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('zentavo.')));
   assert.deepEqual(kept, []);
@@ -605,7 +637,7 @@ describe('time at its edges', () => {
     const page = await openPage(Desktop, { context, timezone: 'Europe/Berlin' });
     for (const [zone, date, from] of [['Europe/Berlin', '2026-03-30', '2026-03-10'], ['America/New_York', '2026-11-10', '2026-10-20'],
       ['Pacific/Apia', '2011-12-31', '2011-12-20']]) {
-      await page.select('#zone', zone);
+      await chooseZone(page, zone);
       await enterMoment(page, date, '10:00', 'man');
       await setField(page, 'find-from', from);
       const file = await downloadCalendar(page, context, '#plan-calendar');
@@ -639,12 +671,13 @@ describe('time at its edges', () => {
     assert.equal(await page.$eval('#zone', (zone) => zone.value), 'America/Los_Angeles');
     assert.ok(await isNow('America/Los_Angeles'), `${await fields()} is not now in Los Angeles (${nowIn('America/Los_Angeles')})`);
     assert.equal(await page.$eval('#find-from', (field) => field.value), nowIn('America/Los_Angeles').slice(0, 10));
-    assert.match(await text(page, '#time-used'), new RegExp(`^Clock time ${(await fields()).replace(/[-:]/g, '.')} \\(UTC-0[78]:00, America/Los_Angeles\\)\\.$`));
-    await page.select('#zone', 'Pacific/Kiritimati');
+    assert.match(await text(page, '#time-used'), new RegExp(`^Clock time ${(await fields()).slice(11)} \\(UTC-0[78]:00\\)\\.$`));
+    assert.match(await text(page, '#followed'), /^By the clock of America\/Los_Angeles \(UTC-0[78]:00\)$/);
+    await chooseZone(page, 'Pacific/Kiritimati');
     assert.ok(await isNow('Pacific/Kiritimati'), `${await fields()} is not now in Kiritimati`);
     // Once the practitioner types a moment, it stays what they typed.
     await enterMoment(page, '2026-06-02', '12:00');
-    await page.select('#zone', 'Asia/Tokyo');
+    await chooseZone(page, 'Asia/Tokyo');
     assert.equal(await fields(), '2026-06-02 12:00');
     await context.close();
   });
@@ -653,10 +686,11 @@ describe('time at its edges', () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Phone, { context, timezone: 'Pacific/Kiritimati' });
     await enterMoment(page, '2026-06-02', '12:00', 'man');
-    await page.click('input[name="mode"][value="true"]');
+    await chooseMode(page, 'true');
     assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Kiritimati/);
     const longitude = await page.$eval('#longitude', (field) => field.value);
-    assert.match(await text(page, '#time-used'), /^True solar time 2026-06-02 11:3\d:\d\d at longitude 157\.\d+ W; the clock shows 2026-06-02 12:00 \(UTC\+14:00, Pacific\/Kiritimati\)\.$/);
+    assert.match(await text(page, '#time-used'), /^True solar time 11:3\d:\d\d \(clock 12:00, UTC\+14:00\)\.$/);
+    assert.match(await text(page, '#followed'), /^True solar time at 157\.\d+ W \(estimated\), Pacific\/Kiritimati$/);
     const expected = execFileSync(cli, ['--solar-time=true', `--longitude=${longitude}`, '2026-06-02', '12:00', 'man'],
       { env: { ...process.env, TZ: 'Pacific/Kiritimati' } }).toString().split('\n');
     assert.deepEqual(await texts(page, '#lines li'), expected.slice(1, 5));
@@ -667,7 +701,7 @@ describe('time at its edges', () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Desktop, { context, timezone: 'Europe/Madrid' });
     await setField(page, 'longitude', '-8.5');
-    await page.click('input[name="mode"][value="true"]');
+    await chooseMode(page, 'true');
     await enterMoment(page, '2026-10-25', '12:00', 'man');
     const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
     assert.deepEqual(rows.slice(0, 2), ['02:19 (UTC+02:00)–02:18 (UTC+01:00)', '02:19 (UTC+01:00)–04:18']);
@@ -684,15 +718,21 @@ describe('time at its edges', () => {
     assert.equal(await text(page, '#clock-note'), 'Clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 ' +
       'to 03:00 (UTC+01:00 to UTC+02:00); the point is that of 02:30 as entered.');
     assert.equal(await text(page, '#time-message'), '');
-    // By the sun the moment has no instant and is refused; the day's plan stays, with its buttons.
-    await page.click('input[name="mode"][value="true"]');
+    // By the sun the moment has no instant and is refused, and the settings it concerns open by
+    // themselves; the day's plan stays, with its buttons.
+    await enterMoment(page, '2026-03-29', '12:00');
+    await chooseMode(page, 'true');
+    await page.click('#place > summary');
+    assert.equal(await page.$eval('#place', (details) => details.open), false);
+    await enterMoment(page, '2026-03-29', '02:30');
+    assert.equal(await page.$eval('#place', (details) => details.open), true);
     assert.match(await text(page, '#time-message'), /^Clock time 2026-03-29 02:30 does not exist in Europe\/Madrid/);
     assert.equal((await page.$$('#plan tbody tr')).length, 13);
     assert.equal(await page.$eval('#plan-calendar', (button) => button.disabled), false);
     assert.equal(await page.$eval('#plan-print', (button) => button.disabled), false);
     // A day the clock skipped has no plan, and says why.
-    await page.select('#zone', 'Pacific/Apia');
-    await page.click('input[name="mode"][value="clock"]');
+    await chooseZone(page, 'Pacific/Apia');
+    await chooseMode(page, 'clock');
     await enterMoment(page, '2011-12-30', '12:00');
     assert.equal(await text(page, '#plan-message'),
       '2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00).');
@@ -703,7 +743,7 @@ describe('time at its edges', () => {
   test('only a longitude the page reads is kept; an emptied field goes back to the estimate', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
-    await page.click('input[name="mode"][value="true"]');
+    await chooseMode(page, 'true');
     const kept = () => page.evaluate(() => localStorage.getItem('zentavo.longitude'));
     await setField(page, 'longitude', '3.7W');
     assert.equal(await kept(), '3.7W');
@@ -726,6 +766,7 @@ describe('time at its edges', () => {
   test('every zone of the chooser has an estimated longitude the calculation reads', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Desktop, { context, timezone: 'UTC' });
+    await openSettings(page);
     const missing = await page.evaluate(async () => {
       const zone = document.getElementById('zone');
       const longitude = document.getElementById('longitude');
@@ -739,10 +780,10 @@ describe('time at its edges', () => {
     });
     assert.ok(missing.count > 400, `${missing.count} zones`);
     assert.deepEqual(missing.without, []);
-    await page.select('#zone', 'Europe/Amsterdam');
+    await chooseZone(page, 'Europe/Amsterdam');
     assert.match(await text(page, '#longitude-source'), /^An estimate: the longitude of Amsterdam/);
     // A zone of no city: the meridian of its standard time.
-    await page.select('#zone', 'UTC');
+    await chooseZone(page, 'UTC');
     assert.equal(await page.$eval('#zone', (zone) => zone.value), 'UTC');
     assert.equal(await page.$eval('#longitude', (field) => field.value), '0');
     assert.match(await text(page, '#longitude-source'), /^An estimate: the meridian of UTC\+00:00, the standard time of UTC/);
@@ -888,6 +929,7 @@ test('the classical methods: four answers under the chart, the partner days reme
   // 22:30 on the Jia-Zi day is closed in Xu Feng's table; its partner day Ji opens LR4 at Yi-Hai.
   await enterMoment(page, '2026-12-16', '22:30');
   assert.equal((await methods())[0][1], 'Closed');
+  await openSettings(page);
   await page.click('#partner');
   assert.equal((await methods())[0][1], 'LR4');
   assert.match(await page.$eval('#methods-list .method .reckoning', (p) => p.textContent), /taken from the partner day Ji/);
@@ -913,9 +955,242 @@ test('the classical methods: four answers under the chart, the partner days reme
   const calendar = await downloadCalendar(page, context, '#found-calendar');
   assert.match(calendar, /SUMMARY:LU7 Lieque open: Sacred Tortoise \(Ling Gui Ba Fa\)/);
 
+  await openSettings(page);
   await page.click('#forget');
   assert.equal(await page.$eval('#partner', (box) => box.checked), false);
   assert.deepEqual(await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('zentavo.'))), []);
+  await context.close();
+});
+
+// On a phone the answer is on the first screen: the pillar lines with their note, the open point's
+// line and the whole chart, by the clock and by the sun, with no scrolling. The longest zone name
+// and the sun's note take the most room, so one setting of each kind has them.
+describe('the answer on a phone\'s first screen', () => {
+  const phones = [Phone, { ...Phone, width: 390, height: 844 }, { ...Phone, width: 412, height: 915 }];
+  const settings = [
+    { mode: 'clock', zone: 'Europe/Madrid' },
+    { mode: 'true', zone: 'Europe/Madrid' },
+    { mode: 'true', zone: 'America/Argentina/Buenos_Aires' },
+  ];
+  for (const phone of phones) {
+    test(`${phone.width} × ${phone.height}`, async () => {
+      for (const { mode, zone } of settings) {
+        for (const sex of ['man', 'woman']) {
+          const context = await browser.createBrowserContext();
+          const page = await context.newPage();
+          await page.evaluateOnNewDocument((m, s) => {
+            localStorage.setItem('zentavo.sex', s);
+            localStorage.setItem('zentavo.mode', m);
+          }, mode, sex);
+          await page.emulateTimezone(zone);
+          await page.setViewport(phone);
+          await page.goto(`${site.origin}/`);
+          await page.waitForSelector('html[data-ready="true"]');
+          await enterMoment(page, '2026-07-15', '14:30');
+          const where = await page.evaluate(() => {
+            const box = (selector) => {
+              const { top, bottom, left, right } = document.querySelector(selector).getBoundingClientRect();
+              return { top, bottom, left, right };
+            };
+            return {
+              screen: { width: innerWidth, height: innerHeight }, scrolled: scrollY,
+              lines: box('#lines'), note: box('#time-used'), point: box('#chart .labels'), chart: box('#chart-canvas'),
+              lineRows: [...document.querySelectorAll('#lines li')].map((line) => Math.round(line.getBoundingClientRect().height)),
+              followed: document.getElementById('followed').textContent,
+            };
+          });
+          const what = `${phone.width} × ${phone.height}, ${mode}, ${zone}, ${sex}`;
+          assert.equal(where.scrolled, 0, what);
+          for (const part of ['lines', 'note', 'point', 'chart']) {
+            const { top, bottom, left, right } = where[part];
+            assert.ok(top >= 0 && bottom <= where.screen.height && left >= 0 && right <= where.screen.width,
+              `${what}: the ${part} at ${JSON.stringify(where[part])}, the screen ${where.screen.width} × ${where.screen.height}`);
+          }
+          // Each pillar line on a row of its own.
+          assert.ok(where.lineRows.every((height) => height === where.lineRows[0]), `${what}: line heights ${where.lineRows}`);
+          assert.ok(where.followed.includes(zone), `${what}: ${where.followed}`);
+          if (screenshots && phone.width === 360 && zone === 'Europe/Madrid' && sex === 'man') {
+            await page.screenshot({ path: path.join(screenshots, mode === 'clock' ? 'web-phone.png' : 'web-phone-solar.png') });
+          }
+          await context.close();
+        }
+      }
+    });
+  }
+
+  test('dark, and with the settings of time and place opened', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Phone, { context, scheme: 'dark', timezone: 'Europe/Madrid' });
+    await page.click('input[name="sex"][value="man"]');
+    await enterMoment(page, '2026-07-15', '14:30');
+    const chart = await page.$eval('#chart-canvas', (canvas) => canvas.getBoundingClientRect().bottom);
+    assert.ok(chart <= Phone.height, `the chart ends at ${chart}`);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-phone-dark.png') });
+    await openSettings(page);
+    // Everything beside the line is reached by opening it, nothing is wider than the phone.
+    for (const id of ['zone', 'longitude', 'locate', 'partner', 'forget']) {
+      assert.ok(await page.$eval(`#${id}`, (element) => element.getClientRects().length > 0), `#${id} shown`);
+    }
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth), 0);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-phone-place.png') });
+    await context.close();
+  });
+});
+
+// A clock of the test's own in the page: Date reads the real time moved to the instant the test
+// sets, and goes on from there in real time, so the page's own timers turn its minutes.
+function controlledClock() {
+  const RealDate = Date;
+  let shift = 0;
+  class ControlledDate extends RealDate {
+    constructor(...given) {
+      if (given.length === 0) super(RealDate.now() + shift);
+      else super(...given);
+    }
+
+    static now() {
+      return RealDate.now() + shift;
+    }
+  }
+  window.Date = ControlledDate;
+  window.setClock = (instant) => {
+    shift = instant - RealDate.now();
+  };
+  window.setClock(Number(new URLSearchParams(window.name).get('at')));
+  window.told = [];
+  addEventListener('DOMContentLoaded', () => {
+    const announcement = document.getElementById('announcement');
+    new MutationObserver(() => window.told.push(announcement.textContent)).observe(announcement, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// Following now: the fields and the answer move with a controlled clock, across a stretch's end,
+// midnight and both of a year's clock changes, each answer as zentavo-cli gives that moment; a moment
+// typed stops it, Now starts it again, and a tab shown again catches up at once.
+test('the page follows now: the answer changes as the clock turns, until a moment is typed', { timeout: 120000 }, async () => {
+  const cli = process.env.ZENTAVO_CLI;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulateTimezone('Europe/Madrid');
+  await page.evaluateOnNewDocument((at) => {
+    window.name = `at=${at}`;
+    localStorage.setItem('zentavo.sex', 'man');
+  }, Date.UTC(2026, 6, 15, 12, 57, 30));
+  await page.evaluateOnNewDocument(controlledClock);
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  const fields = () => page.$eval('#moment', (form) => `${form.elements.date.value} ${form.elements.time.value}`);
+  // What zentavo-cli answers for a moment: the four lines, the point's label, and the point as its
+  // next-stretch line names it (code, meridian, hand and side), after a solar line when there is one.
+  const cliAnswer = (args) => {
+    const out = execFileSync(cli, args, { env: { ...process.env, TZ: 'Europe/Madrid' } }).toString().split('\n');
+    const at = out[0].startsWith('solar time') ? 1 : 0;
+    const code = out[at + 5].slice('zentavo - '.length).trim();
+    return {
+      solar: at ? out[0] : '', lines: out.slice(at, at + 4), point: out[at + 5],
+      next: `${code} (${out[at + 6].slice('meridian - '.length)})`, place: out[at + 4].split(':')[0],
+    };
+  };
+  const pageAnswer = async () => ({ lines: await texts(page, '#lines li'), point: await text(page, '#point-label') });
+  // The clock moved to an instant, and the page told as a tab shown again is: it catches up at once.
+  const jump = async (instant) => {
+    await page.evaluate((at) => {
+      window.setClock(at);
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, instant);
+  };
+  const waitForFields = (value) => page.waitForFunction((v) => {
+    const form = document.getElementById('moment');
+    return `${form.elements.date.value} ${form.elements.time.value}` === v;
+  }, { timeout: 10000 }, value);
+
+  assert.equal(await fields(), '2026-07-15 14:57');
+  const before = cliAnswer(['2026-07-15', '14:57', 'man']);
+  const after = cliAnswer(['2026-07-15', '15:00', 'man']);
+  assert.notDeepEqual(after.lines, before.lines);
+  assert.deepEqual(await pageAnswer(), { lines: before.lines, point: before.point });
+  assert.equal(await text(page, '#next-point'), `Next: ${after.next} opens at 15:00 on the clock, in 3 minutes: ${after.place}.`);
+
+  // The last seconds of the stretch's last minutes: each next minute comes by the page's own timer,
+  // the count goes down.
+  await page.focus('input[name="sex"][value="man"]');
+  await page.evaluate(() => window.scrollTo(0, 200));
+  await jump(Date.UTC(2026, 6, 15, 12, 58, 58));
+  await waitForFields('2026-07-15 14:59');
+  assert.equal(await text(page, '#next-point'), `Next: ${after.next} opens at 15:00 on the clock, in 1 minute: ${after.place}.`);
+  const told = await page.evaluate(() => window.told.length);
+  await jump(Date.UTC(2026, 6, 15, 12, 59, 58));
+  await waitForFields('2026-07-15 15:00');
+  assert.deepEqual(await pageAnswer(), { lines: after.lines, point: after.point });
+  assert.equal(await text(page, '#next-point'), '');
+  // Told once, the scroll and the focus where they were, the plan's mark on the new stretch.
+  const toldNow = await page.evaluate(() => window.told.slice());
+  assert.equal(toldNow.length, told + 1, JSON.stringify(toldNow));
+  assert.equal(await page.evaluate(() => [window.scrollY, document.activeElement.value]).then(([y, focused]) => `${y} ${focused}`), '200 man');
+  assert.deepEqual(await page.$$eval('#plan tr[aria-current="time"] th', (ths) => ths.map((th) => th.textContent)), ['15:00–16:59']);
+
+  // Midnight: the date moves, and the plan and the search's first day with it.
+  await jump(Date.UTC(2026, 6, 15, 21, 59, 59));
+  await waitForFields('2026-07-16 00:00');
+  assert.match(await text(page, '#plan-caption'), /^2026-07-16: /);
+  assert.equal(await page.$eval('#find-from', (field) => field.value), '2026-07-16');
+  assert.deepEqual((await pageAnswer()).lines, cliAnswer(['2026-07-16', '00:00', 'man']).lines);
+
+  // Spring: the clock jumps from 02:00 to 03:00.
+  await jump(Date.UTC(2026, 2, 29, 0, 59, 59));
+  await waitForFields('2026-03-29 03:00');
+  assert.equal(await text(page, '#time-used'), 'Clock time 03:00 (UTC+02:00).');
+  assert.deepEqual((await pageAnswer()).lines, cliAnswer(['2026-03-29', '03:00', 'man']).lines);
+
+  // Autumn, by the sun: 02:00 comes twice, and the second time is its own moment, an hour of the sun
+  // after the first, as zentavo-cli gives it at that offset.
+  await chooseMode(page, 'true');
+  await setField(page, 'longitude', '3.7W');
+  await jump(Date.UTC(2026, 9, 25, 0, 59, 59));
+  await waitForFields('2026-10-25 02:00');
+  assert.equal(await text(page, '#clock-note'), 'Clock time 2026-10-25 02:00 happens twice in Europe/Madrid (UTC+02:00, then UTC+01:00); the second is used.');
+  const second = cliAnswer(['--solar-time=true', '--longitude=3.7W', '--utc-offset=+01:00', '2026-10-25', '02:00', 'man']);
+  const first = cliAnswer(['--solar-time=true', '--longitude=3.7W', '--utc-offset=+02:00', '2026-10-25', '02:00', 'man']);
+  const solar = / (\d\d:\d\d:\d\d) /.exec(second.solar)[1];
+  assert.equal(await text(page, '#time-used'), `True solar time ${solar} (clock 02:00, UTC+01:00).`);
+  assert.deepEqual(await pageAnswer(), { lines: second.lines, point: second.point });
+  assert.notDeepEqual(second.lines, first.lines);
+
+  // A typed moment stays; Now follows the clock again.
+  await enterMoment(page, '2026-06-02', '12:00');
+  assert.equal(await page.$eval('#now', (button) => button.getAttribute('aria-pressed')), 'false');
+  await jump(Date.UTC(2026, 9, 25, 10, 0, 0));
+  assert.equal(await fields(), '2026-06-02 12:00');
+  await page.click('#now');
+  assert.equal(await fields(), '2026-10-25 11:00');
+  assert.equal(await page.$eval('#now', (button) => button.getAttribute('aria-pressed')), 'true');
+  await context.close();
+});
+
+// The zones by the names tzdata gives them today, each the zone the browser means by its own name.
+test('zones by today\'s names, and a zone remembered by its older name still read', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => localStorage.setItem('zentavo.zone', 'Asia/Calcutta'));
+  await page.emulateTimezone('Europe/Kiev');
+  await page.setViewport(Desktop);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.$eval('#zone', (zone) => zone.value), 'Asia/Kolkata');
+  assert.match(await text(page, '#followed'), /^By the clock of Asia\/Kolkata \(UTC\+05:30\)$/);
+  await openSettings(page);
+  const listed = await page.$$eval('#zone option', (options) => options.map((option) => option.value));
+  for (const name of ['Asia/Kolkata', 'Europe/Kyiv', 'Asia/Ho_Chi_Minh', 'America/Argentina/Buenos_Aires', 'Atlantic/Faroe']) assert.ok(listed.includes(name), name);
+  for (const name of ['Asia/Calcutta', 'Europe/Kiev', 'Asia/Saigon', 'America/Buenos_Aires', 'Atlantic/Faeroe']) assert.ok(!listed.includes(name), name);
+  // Every name shown is one the browser takes for a zone it lists itself, each of them once: none
+  // lost, none shown as another city's.
+  const meant = await page.evaluate((names) => names.map((name) => new Intl.DateTimeFormat('en', { timeZone: name }).resolvedOptions().timeZone), listed);
+  const own = await page.evaluate(() => Intl.supportedValuesOf('timeZone'));
+  assert.deepEqual([...meant].sort(), [...own].sort());
+  // The device's own zone by today's name too, after Forget.
+  await page.click('#forget');
+  assert.equal(await page.$eval('#zone', (zone) => zone.value), 'Europe/Kyiv');
   await context.close();
 });
 
@@ -933,8 +1208,9 @@ test('a server that does not call the module WebAssembly still serves a page tha
 });
 
 // The answer is drawn before anything else is made: the classical methods, the plan, the search,
-// the guides, the zone list and its estimate, the date pickers and the chart's photograph come in
-// later frames. What the page holds is watched from before its scripts run, frame by frame.
+// the guides, the estimate and the chart's photograph come in later frames, the zone list and the
+// date pickers when first wanted. What the page holds is watched from before its scripts run, frame
+// by frame.
 test('the first answer is on the screen before the rest of the page is made', async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -957,7 +1233,6 @@ test('the first answer is on the screen before the rest of the page is made', as
         guide: $('reading-guide-text')?.children.length > 0,
         zones: $('zone')?.options.length > 1,
         estimate: $('longitude')?.value !== '' && $('longitude') !== null,
-        pickers: $('date')?.type === 'date' && $('time')?.type === 'time' && $('find-from')?.type === 'date',
         photograph: [...performance.getEntriesByType('resource')].some((entry) => entry.name.includes('/pictures/chart-')),
       };
       for (const [what, now] of Object.entries(seen)) if (now && !(what in window.firstSeen)) window.firstSeen[what] = frame;
@@ -974,12 +1249,20 @@ test('the first answer is on the screen before the rest of the page is made', as
     return 'photograph' in window.firstSeen;
   });
   const seen = await page.evaluate(() => window.firstSeen);
-  const rest = ['methods', 'plan', 'search', 'guide', 'zones', 'estimate', 'pickers', 'photograph'];
+  const rest = ['methods', 'plan', 'search', 'guide', 'estimate', 'photograph'];
   assert.deepEqual(Object.keys(seen).sort(), ['lines', ...rest].sort());
   for (const what of rest) assert.ok(seen[what] > seen.lines, `${what} in frame ${seen[what]}, the answer in frame ${seen.lines}`);
   // The answer itself is whole: the chart stands with the point marked while its photograph loads.
   assert.equal(await page.$eval('#chart', (chart) => chart.hidden), false);
-  assert.equal(await page.$eval('#date', (field) => field.type), 'date');
+  // The browser's date picker is made when first wanted, and keeps the date.
+  const date = await page.$eval('#date', (field) => [field.type, field.value]);
+  assert.equal(date[0], 'text');
+  await page.focus('#date');
+  assert.deepEqual(await page.$eval('#date', (field) => [field.type, field.value]), ['date', date[1]]);
+  // The zone chooser holds every zone once the settings are opened, not before.
+  assert.equal(await page.$eval('#zone', (zone) => zone.options.length), 1);
+  await openSettings(page);
+  assert.ok(await page.$eval('#zone', (zone) => zone.options.length) > 400);
   await context.close();
 });
 

@@ -1,0 +1,236 @@
+// The answer: the four pillar lines with their note, the open point's line and its chart (the dot
+// blinking red and white under a pulsing blue ring, the yellow pointer), the next stretch when it
+// is near, and one word to screen readers when the open point changes.
+
+import { $, ModeNames, capitalised, page, paragraph, sentence } from './page.js';
+
+// The picture area the point positions are given in, as on the desktop charts.
+const ChartWidth = 490;
+const ChartHeight = 418;
+const PointerLength = 50;
+const BlinkInterval = 250;
+// The ring around the open point, in CSS pixels whatever the chart's size, so that it reads at
+// arm's length on a phone: its radius while the dot is red and while it is white, the width of its
+// blue line and of the white outline on each side; and the clearance it leaves around every other
+// dot of the chart, in the picture's pixels (a dot has a radius of 3 and a rim).
+const RingRadius = { red: 15, white: 11 };
+const RingWidth = 3;
+const RingOutline = 1.5;
+const DotClearance = 5.5;
+
+const Pictures = {
+  Ld: 'pictures/chart-left-back.jpg',
+  Rd: 'pictures/chart-right-back.jpg',
+  Lu: 'pictures/chart-left-palm.jpg',
+  Ru: 'pictures/chart-right-palm.jpg',
+};
+
+const canvas = $('chart-canvas');
+let shown = null;  // { point, picture, dots } of the chart on show
+let blinkRed = true;
+let blinkTimer = 0;
+const pictures = new Map();
+const chartDots = new Map();  // the dots of each of the four charts, asked of the module once
+let spoken = '';  // what screen readers were last told of the open point
+
+// The note under the pillar lines: the moment the calculation took, on one line. "Clock time 14:30
+// (UTC+02:00)", "True solar time 12:09:11 (clock 14:30, UTC+02:00)"; with the dates where the sun's
+// day is not the clock's.
+export function timeUsedText(answer, setting) {
+  const [clockDate, clockTime] = answer.clock.moment.split(' ');
+  if (!answer.solar) return `Clock time ${clockTime} (${answer.clock.offset}).`;
+  const [solarDate, solarTime] = answer.solar.moment.split(' ');
+  const same = solarDate === clockDate;
+  return `${capitalised(ModeNames[setting.mode])} ${same ? '' : `${solarDate} `}${solarTime} (clock ${same ? '' : `${clockDate} `}${clockTime}, ${answer.clock.offset}).`;
+}
+
+// Shows an answer of the calculation: the lines, the note, the next stretch and, for a patient
+// chosen (`sex`), the chart. What stays the same stays as it is: the chart blinks on.
+export function showAnswer(answer, setting, sex) {
+  showLines(answer.lines);
+  $('time-used').textContent = timeUsedText(answer, setting);
+  $('clock-note').textContent = answer.note ? sentence(answer.note) : '';
+  const next = answer.next;
+  $('next-point').textContent = next
+    ? `Next: ${next.code} (${next.meridian}) opens at ${next.at} on the clock, in ${next.minutes} minute${next.minutes === 1 ? '' : 's'}${sex ? `: ${next.hand}, ${next.viewName}` : ''}.`
+    : '';
+  showPoint(sex ? answer : null, '');
+}
+
+export function clearAnswer(why) {
+  showLines([]);
+  $('time-used').textContent = '';
+  $('clock-note').textContent = '';
+  $('next-point').textContent = '';
+  showPoint(null, why);
+}
+
+// Pillar lines as list items, each as it stands, allowed to break only after the comma between
+// its two meridians, so a narrow screen never splits a meridian's name.
+export function lineItems(lines) {
+  return lines.map((line) => {
+    const item = document.createElement('li');
+    line.split(/(?<=,)/).forEach((part, i) => {
+      if (i > 0) item.append(document.createElement('wbr'));
+      const piece = document.createElement('span');
+      piece.textContent = part;
+      item.append(piece);
+    });
+    return item;
+  });
+}
+
+function showLines(lines) {
+  const list = $('lines');
+  if ([...list.children].map((item) => item.textContent).join('\n') === lines.join('\n')) return;
+  list.replaceChildren(...lineItems(lines));
+}
+
+function showPoint(point, why) {
+  const chart = $('chart');
+  $('point-hint').textContent = point ? '' : why || 'Choose Man or Woman to see the open point.';
+  $('point-hint').hidden = Boolean(point);
+  chart.hidden = !point;
+  if (!point) {
+    clearInterval(blinkTimer);
+    shown = null;
+    spoken = '';
+    return;
+  }
+  const which = point.side + point.view;
+  // The same point on the same chart: it blinks on undisturbed.
+  if (shown && canvas.dataset.chart === which && shown.point.x === point.x && shown.point.y === point.y
+      && shown.point.pointerFromRight === point.pointerFromRight) {
+    shown.point = point;
+    return;
+  }
+  $('hand-label').textContent = point.hand;
+  $('point-label').textContent = point.pointLabel;
+  $('meridian-label').textContent = point.meridianLabel;
+  $('chart-caption').textContent = `${point.description}: ringed in blue, the yellow pointer coming from the ${point.pointerFromRight ? 'right' : 'left'}.`;
+  canvas.setAttribute('aria-label', point.description);
+  canvas.dataset.chart = which;
+  if (spoken !== point.description) {
+    spoken = point.description;
+    $('announcement').textContent = `${point.description}.`;
+  }
+  // The photograph comes once the page is made: until then the marks stand on an empty chart.
+  const picture = page.complete ? loadPicture(Pictures[which]) : null;
+  if (!chartDots.has(which)) chartDots.set(which, page.calculation.chartDots(point.side, point.view));
+  const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);
+  const appearing = !shown;
+  shown = { point, picture, dots };
+  clearInterval(blinkTimer);
+  blinkRed = true;
+  // A chart just shown is drawn once the page around it is laid out and on the screen: its size is
+  // known then without holding up the frame that shows the answer.
+  if (appearing) requestAnimationFrame(() => setTimeout(draw, 0));
+  else draw();
+  blinkTimer = setInterval(() => {
+    blinkRed = !blinkRed;
+    draw();
+  }, BlinkInterval);
+}
+
+// The chart's drawing surface, made before the first answer needs it: the first costs a phone some
+// milliseconds.
+export function prepareChart() {
+  canvas.getContext('2d');
+}
+
+// The chart's photograph, once the page is made.
+export function showPhotograph() {
+  if (!shown) return;
+  shown.picture = loadPicture(Pictures[canvas.dataset.chart]);
+  draw();
+}
+
+function loadPicture(path) {
+  if (!pictures.has(path)) {
+    const image = new Image();
+    image.src = path;
+    image.decode().then(draw, () => {});
+    pictures.set(path, image);
+  }
+  return pictures.get(path);
+}
+
+// The chart at the size it is shown, sharp on any screen: the picture stretched over the picture
+// area, the yellow pointer from the side the point needs, a ring around the point that pulses with
+// it and leaves the other dots showing, and the dot, red and white in turn.
+export function draw() {
+  if (!shown) return;
+  const ratio = window.devicePixelRatio || 1;
+  const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+  const height = Math.max(1, Math.round(width * ChartHeight / ChartWidth));
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const context = canvas.getContext('2d');
+  const { point, picture, dots } = shown;
+  if (picture?.complete && picture.naturalWidth > 0) context.drawImage(picture, 0, 0, width, height);
+  else context.clearRect(0, 0, width, height);
+
+  // A point is a pixel of the picture area: its marks centre on that pixel's centre.
+  const scale = width / ChartWidth;
+  const x = (point.x + 0.5) * scale;
+  const y = (point.y + 0.5) * scale;
+  const pointer = PointerLength * scale;
+  context.lineCap = 'round';
+  context.strokeStyle = '#ffff00';
+  context.lineWidth = 3 * scale;
+  context.beginPath();
+  context.moveTo(point.pointerFromRight ? x + pointer : x - pointer, y);
+  context.lineTo(x, y);
+  context.stroke();
+  drawRing(context, x, y, scale, ratio, dots);
+  context.fillStyle = blinkRed ? '#ff0000' : '#ffffff';
+  context.beginPath();
+  context.arc(x, y, Math.max(2.5 * scale, 2 * ratio), 0, 2 * Math.PI);
+  context.fill();
+}
+
+// A blue ring outlined in white, so that it reads on skin, on the red dots and on the dark lines
+// of the picture; clipped around every other dot, which shows through it.
+function drawRing(context, x, y, scale, ratio, dots) {
+  const radius = (blinkRed ? RingRadius.red : RingRadius.white) * ratio;
+  const clear = new Path2D();
+  clear.rect(0, 0, context.canvas.width, context.canvas.height);
+  for (const dot of dots) {
+    const dx = (dot.x + 0.5) * scale;
+    const dy = (dot.y + 0.5) * scale;
+    clear.moveTo(dx + DotClearance * scale, dy);
+    clear.arc(dx, dy, DotClearance * scale, 0, 2 * Math.PI);
+  }
+  context.save();
+  context.clip(clear, 'evenodd');
+  context.beginPath();
+  context.arc(x, y, radius, 0, 2 * Math.PI);
+  context.strokeStyle = '#ffffff';
+  context.lineWidth = (RingWidth + 2 * RingOutline) * ratio;
+  context.stroke();
+  context.strokeStyle = '#0040ff';
+  context.lineWidth = RingWidth * ratio;
+  context.stroke();
+  context.restore();
+}
+
+// The guide to the codes, written by the calculation from its own tables.
+export function fillReadingGuide() {
+  const guide = page.calculation.readingGuide();
+  const list = document.createElement('dl');
+  list.className = 'letters';
+  for (const { letter, meridian } of guide.meanings) {
+    const term = document.createElement('dt');
+    term.textContent = letter;
+    const meaning = document.createElement('dd');
+    meaning.textContent = meridian;
+    const pair = document.createElement('div');
+    pair.append(term, meaning);
+    list.append(pair);
+  }
+  $('reading-guide-text').replaceChildren(paragraph(guide.letters), list, ...guide.paragraphs.map(paragraph));
+}
+
+new ResizeObserver(() => draw()).observe(canvas);

@@ -1,0 +1,45 @@
+// The four classical methods of the moment: each its name, the open points' codes, their names and
+// roles, and how they follow from the day and hour read; and what each method is.
+
+import { $, capitalised, paragraph, sentence } from './page.js';
+import { partnerField } from './place.js';
+import { classicalMethods } from './search.js';
+
+let shown = '';
+
+export function showMethods(methods) {
+  const partner = partnerField.checked
+    ? 'The stem method gives a closed hour its partner day\'s point where that day opens one at the same hour pillar (under Time and place).'
+    : 'The stem method keeps Xu Feng\'s table; a closed hour can take its partner day\'s point (under Time and place).';
+  const key = JSON.stringify([methods, partner]);
+  if (key === shown) return;
+  shown = key;
+  $('methods-partner').textContent = partner;
+  $('methods-read').textContent = methods ? `Read: ${methods.read}.` : 'The classical methods answer once the date and time are given.';
+  $('methods-list').replaceChildren(...(methods ? methods.answers : []).map((method) => {
+    const item = document.createElement('article');
+    item.className = 'method';
+    item.setAttribute('aria-label', method.title);
+    const heading = document.createElement('h3');
+    heading.textContent = capitalised(method.title);
+    const codes = document.createElement('p');
+    codes.className = method.points.length ? 'codes' : 'codes closed';
+    codes.textContent = method.points.length ? method.codes : 'Closed';
+    const points = document.createElement('ul');
+    points.append(...method.points.map(({ code, name, role }) => {
+      const point = document.createElement('li');
+      point.textContent = `${code} ${name}: ${role}`;
+      return point;
+    }));
+    const reckoning = document.createElement('p');
+    reckoning.className = 'reckoning';
+    reckoning.textContent = sentence(method.how);
+    item.append(heading, codes, ...(method.points.length ? [points] : []), reckoning);
+    return item;
+  }));
+}
+
+// What each method is, as the calculation's guide writes it.
+export function fillMethodsGuide() {
+  $('methods-guide-text').replaceChildren(...classicalMethods().guide.map(paragraph));
+}

@@ -1,0 +1,62 @@
+// The day's plan: the thirteen stretches of the day the answer is on (the clock's day, or the solar
+// day), in the times the clock shows, with the point for a man and for a woman and the classical
+// methods' points; the stretch of the moment marked; as a calendar file and on paper.
+
+import { $, ModeNames, page, sentence } from './page.js';
+import { partnerField } from './place.js';
+import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, settingText, stretchRows, stretchTime } from './tables.js';
+
+const table = $('plan');
+let shownKey = null;
+let planShown = null;  // { date, setting } of the plan on show, for its calendar file
+
+// The plan of a day of the calculation ('YYYY-MM-DD'), the stretch holding `currentMinute` (UTC)
+// marked. Made again only when the day or the setting changes; a minute later only the mark moves.
+export function updatePlan(day, setting, currentMinute) {
+  const key = JSON.stringify([day, setting && [setting.mode, setting.longitude, setting.place, setting.clock.name], partnerField.checked]);
+  if (key === shownKey) {
+    markCurrent(table, currentMinute);
+    return;
+  }
+  shownKey = key;
+  const [year, month, date] = day.split('-');
+  const plan = setting
+    ? page.calculation.plan({ year, month, day: date }, setting.mode, setting.longitude, setting.clock, partnerField.checked)
+    : null;
+  planShown = plan && !plan.refused ? { date: { year, month, day: date }, day, setting } : null;
+  $('plan-message').textContent = plan?.refused ? sentence(plan.message) : '';
+  const usable = plan && !plan.refused;
+  $('plan-calendar').disabled = !usable;
+  $('plan-print').disabled = !usable;
+  if (!usable) {
+    $('plan-print-heading').replaceChildren();
+    $('plan-caption').textContent = '';
+    table.tBodies[0].replaceChildren();
+    return;
+  }
+  const by = setting.mode === 'clock' ? ` — times on the clock (${plan.offsets})`
+    : ` — the day by ${ModeNames[setting.mode]}; times on the clock (${plan.offsets})`;
+  $('plan-caption').textContent = `${day}: ${plan.lines.join(' · ')}${by}`;
+  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, settingText(setting, plan.offsets), plan.lines);
+  stretchRows(table, plan.rows, (stretch) => [
+    ['th', stretchTime(stretch, day)],
+    ['td', stretch.hour],
+    ['td', stretch.meridian],
+    ['td', placeText(stretch.man), 'Man'],
+    ['td', placeText(stretch.woman), 'Woman'],
+    ...methodCells(stretch.methods),
+  ]);
+  markCurrent(table, currentMinute);
+}
+
+// The plan's stretches as a file for the practitioner's own calendar: computed again with the plan's
+// own day, time kept and clock, in the call that writes it.
+function offerCalendar() {
+  if (!planShown) return;
+  const { date, day, setting } = planShown;
+  const made = page.calculation.planCalendar(date, setting.mode, setting.longitude, setting.clock, Date.now(), partnerField.checked);
+  if (!made.refused) offerFile(made.text, `zentavo-plan-${day}.ics`);
+}
+
+$('plan-calendar').addEventListener('click', offerCalendar);
+$('plan-print').addEventListener('click', () => printSection('plan'));

@@ -1,0 +1,154 @@
+// When is it open: the stretches in which a point or a meridian is open (or the double-hours in which
+// a classical method opens a point) over up to 366 days, in the times the clock shows; as a
+// calendar file and on paper.
+
+import { $, ModeNames, capitalised, page, readDate, sentence } from './page.js';
+import { partnerField, readSetting } from './place.js';
+import { offerFile, placeText, printHeading, printSection, settingText, stretchRows, stretchTime } from './tables.js';
+
+const findForm = $('find');
+const fields = findForm.elements;
+const message = $('find-message');
+// Whether the practitioner typed a first day of their own: until then it follows today.
+let typedFrom = false;
+
+// The classical methods and the points each can open, asked of the module once.
+let classical = null;
+export function classicalMethods() {
+  classical ??= page.calculation.classical();
+  return classical;
+}
+
+// The first day follows today on the chosen clock until one is typed: true when it moved.
+export function followToday(date) {
+  if (typedFrom || fields.from.value === date) return false;
+  fields.from.value = date;
+  return true;
+}
+
+// When is it open: the chosen point or meridian over the chosen days, on the page's clock.
+export function updateFind(setting = readSetting()) {
+  const method = Number(fields.method.value);
+  const from = readDate(fields.from.value);
+  let found = null;
+  if (!setting) {
+    message.textContent = 'Give the time zone and the longitude under Time and place.';
+  } else if (!from) {
+    message.textContent = 'Enter the first day.';
+  } else {
+    found = page.calculation.find(fields.point.value, from, fields.days.value.trim() || '0', setting.mode, setting.longitude,
+      setting.clock, method, partnerField.checked);
+    message.textContent = found.refused ? sentence(found.message) : '';
+    if (found.refused) found = null;
+  }
+  for (const field of [fields.from, fields.days]) {
+    if (message.textContent) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+  }
+  $('found-calendar').disabled = !found || found.rows.length === 0;
+  $('found-print').disabled = !found;
+  const byMethod = method !== 0;
+  foundHeadings(byMethod);
+  if (!found) {
+    $('found-print-heading').replaceChildren();
+    $('found-caption').textContent = '';
+    $('found').tBodies[0].replaceChildren();
+    return;
+  }
+  const count = found.rows.length;
+  const what = byMethod ? found.title : found.name;
+  const stretches = byMethod ? `double-hour${count === 1 ? '' : 's'}` : `stretch${count === 1 ? '' : 'es'}`;
+  $('found-caption').textContent = count === 0
+    ? `${what}: not open in these days.`
+    : `${what}: ${count} ${stretches} by ${ModeNames[setting.mode]}; times on the clock (${setting.clock.name}, ${found.offsets}).`;
+  const days = Number(fields.days.value);
+  printHeading($('found-print-heading'), `Zentavo: when ${byMethod ? found.title : `${found.name} is open`}, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
+    settingText(setting, found.offsets), []);
+  stretchRows($('found'), found.rows, (stretch) => (byMethod ? [
+    ['th', stretch.firstDate],
+    ['td', stretchTime(stretch)],
+    ['td', stretch.methods.day, 'Day'],
+    ['td', stretch.methods.hour, 'Hour'],
+    ['td', [stretch.methods.naJia, stretch.methods.naZi, stretch.methods.lingGui, stretch.methods.feiTeng][method - 1], 'Points'],
+  ] : [
+    ['th', stretch.firstDate],
+    ['td', stretchTime(stretch)],
+    ['td', stretch.hour],
+    ['td', stretch.meridian],
+    ['td', placeText(stretch.man), 'Man'],
+    ['td', placeText(stretch.woman), 'Woman'],
+  ]));
+}
+
+// The search table's columns: the open point's (hour, meridian, man, woman) or a classical method's
+// (the day and hour it read, the points it opens).
+function foundHeadings(byMethod) {
+  const names = byMethod ? ['Date', 'Time', 'Day', 'Hour', 'Points'] : ['Date', 'Time', 'Hour', 'Meridian', 'Man', 'Woman'];
+  const row = $('found').tHead.rows[0];
+  if (row.cells.length === names.length && row.cells[2].textContent === names[2]) return;
+  row.replaceChildren(...names.map((name) => {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.setAttribute('role', 'columnheader');
+    cell.textContent = name;
+    return cell;
+  }));
+}
+
+// The points (and meridians) the chosen method can be searched for.
+export function fillPoints() {
+  const method = Number(fields.method.value);
+  document.querySelector('label[for="find-point"]').textContent = method === 0 ? 'Point or meridian' : 'Point';
+  const select = fields.point;
+  const previous = select.value;
+  const group = (label, options) => {
+    const element = document.createElement('optgroup');
+    element.label = label;
+    element.append(...options);
+    return element;
+  };
+  if (method === 0) {
+    const { meridians, points } = page.calculation.points();
+    select.replaceChildren(
+      group('Meridians', meridians.map(({ letter, name }) => new Option(`${name} (${letter})`, letter))),
+      group('Points', points.map(({ code, meridian }) => new Option(`${code} (${meridian})`, code))));
+    select.value = 'F1';
+  } else {
+    const { points } = classicalMethods().methods[method - 1];
+    select.replaceChildren(...points.map(({ code, name }) => new Option(`${code} ${name}`, code)));
+    select.value = points[0].code;
+  }
+  // The point chosen stays when the new list has it.
+  if ([...select.options].some((option) => option.value === previous)) select.value = previous;
+}
+
+// The methods a search can follow: the open point of the chart, or a classical method.
+export function fillMethods() {
+  const chosen = fields.method.value;
+  fields.method.replaceChildren(new Option('Open point (the chart)', '0'),
+    ...classicalMethods().methods.map(({ number, title }) => new Option(capitalised(title), String(number))));
+  fields.method.value = chosen;
+}
+
+// The stretches of the search as a file for the practitioner's own calendar, computed again in the
+// call that writes it.
+function offerCalendar() {
+  const setting = readSetting();
+  const from = readDate(fields.from.value);
+  if (!setting || !from) return;
+  const method = Number(fields.method.value);
+  const made = page.calculation.findCalendar(fields.point.value, from, fields.days.value.trim() || '0', setting.mode,
+    setting.longitude, setting.clock, Date.now(), method, partnerField.checked);
+  if (made.refused) return;
+  const by = method === 0 ? '' : `${classicalMethods().methods[method - 1].key.replace(' ', '-')}-`;
+  offerFile(made.text, `zentavo-${by}${fields.point.value}-${fields.from.value}.ics`);
+}
+
+findForm.addEventListener('input', (event) => {
+  if (event.target === fields.from) typedFrom = true;
+  if (event.target === fields.method) fillPoints();
+  updateFind();
+});
+findForm.addEventListener('submit', (event) => event.preventDefault());
+$('found-calendar').addEventListener('click', offerCalendar);
+$('found-print').addEventListener('click', () => printSection('found'));

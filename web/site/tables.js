@@ -1,0 +1,108 @@
+// What the day's plan and the search's list share: their rows of stretches, the heading each
+// carries on paper, and the calendar file and the printout made from them.
+
+import { lineItems } from './answer.js';
+import { ModeNames } from './page.js';
+
+export function placeText(place) {
+  return `${place.code} ${place.side === 'L' ? 'left' : 'right'}, ${place.view === 'd' ? 'back' : 'palm'}`;
+}
+
+// "23:20–01:19 (ends next day)": a stretch's clock times (with the offset beside a time the clock
+// shows twice), the day they fall on when it is not the plan's own, and whether the stretch reaches
+// beyond the days searched.
+export function stretchTime(row, day) {
+  const notes = [];
+  if (day && row.firstDate > day) notes.push('next day');
+  else if (day && row.firstDate < day) notes.push('day before');
+  else if (row.lastDate > row.firstDate) notes.push('ends next day');
+  if (row.before && row.after) notes.push('open before and after the days asked');
+  else if (row.before) notes.push('opened before the days asked');
+  else if (row.after) notes.push('closes after the days asked');
+  return `${row.first}–${row.last}${notes.length ? ` (${notes.join('; ')})` : ''}`;
+}
+
+// The four methods' codes in a stretch, each a cell labelled with its method on a narrow screen.
+const Methods = new Set(['Na Jia', 'Na Zi', 'Ling Gui', 'Fei Teng']);
+export function methodCells(methods) {
+  return [['Na Jia', methods.naJia], ['Na Zi', methods.naZi], ['Ling Gui', methods.lingGui], ['Fei Teng', methods.feiTeng]]
+    .map(([label, codes]) => ['td', codes, label]);
+}
+
+// Rows of a table, each from `cellsOf(stretch)`: [tag, text, label] per cell.
+export function stretchRows(table, rows, cellsOf) {
+  table.tBodies[0].replaceChildren(...rows.map((stretch) => {
+    const row = document.createElement('tr');
+    row.setAttribute('role', 'row');
+    row.dataset.utcFirst = stretch.utcFirst;
+    row.dataset.utcEnd = stretch.utcEnd;
+    for (const [tag, text, label] of cellsOf(stretch)) {
+      const cell = document.createElement(tag);
+      if (tag === 'th') {
+        cell.scope = 'row';
+        cell.setAttribute('role', 'rowheader');
+      } else {
+        cell.setAttribute('role', 'cell');
+      }
+      if (label) {
+        cell.className = Methods.has(label) ? 'method' : 'place';
+        cell.dataset.label = label;
+      }
+      cell.textContent = text;
+      row.append(cell);
+    }
+    return row;
+  }));
+}
+
+// Marks the row of the stretch holding a UTC minute as the current one.
+export function markCurrent(table, currentMinute) {
+  for (const row of table.tBodies[0].rows) {
+    const current = currentMinute >= Number(row.dataset.utcFirst) && currentMinute < Number(row.dataset.utcEnd);
+    if (current === row.classList.contains('current')) continue;
+    row.classList.toggle('current', current);
+    if (current) row.setAttribute('aria-current', 'time');
+    else row.removeAttribute('aria-current');
+  }
+}
+
+// The time the answers follow, for a heading: "By true solar time at longitude 13.4 E; times on the
+// clock of Europe/Berlin (UTC+01:00)", the clock's offsets over the stretches shown.
+export function settingText(setting, offsets) {
+  const zone = `${setting.clock.name} (${offsets})`;
+  return setting.mode === 'clock'
+    ? `By the clock of ${zone}`
+    : `By ${ModeNames[setting.mode]} at longitude ${setting.place}; times on the clock of ${zone}`;
+}
+
+// The heading a printed plan or list carries instead of the page around it: what it is, the
+// date, the time followed and the place, and the pillars.
+export function printHeading(element, title, setting, lines) {
+  const heading = document.createElement('h2');
+  heading.textContent = title;
+  const followed = document.createElement('p');
+  followed.textContent = `${setting}.`;
+  const pillars = document.createElement('ol');
+  pillars.className = 'lines';
+  pillars.append(...lineItems(lines));
+  element.replaceChildren(heading, followed, ...(lines.length ? [pillars] : []));
+}
+
+// Printing the plan or the list alone: the other section stays off the paper.
+export function printSection(name) {
+  document.body.dataset.print = name;
+  window.print();
+}
+window.addEventListener('afterprint', () => delete document.body.dataset.print);
+
+// A calendar file handed to the browser as a download.
+export function offerFile(text, name) {
+  const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
