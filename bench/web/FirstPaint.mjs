@@ -7,9 +7,13 @@
 //   - the blank page's load (its load event done);
 //   - the page's first answer: the frame that shows the pillar lines painted. The bench watches the
 //     lines' list itself and needs nothing from the page's code, so that pages of any age compare.
-// Not a test: run it by hand, `scripts/web bench`. ROUNDS (at least 9; 9 by default), SLOWDOWN (4)
-// and TRACE=file.json (a performance trace of one more fresh, slowed load of the page, and a summary
-// of its main thread's time until the answer's frame: the tracing itself slows it somewhat) change it.
+// Then, in three more fresh loads of the page traced at the same slowdown, the longest task of the
+// page's main thread from the navigation until the page is complete (its 'zentavo-ready' mark), and
+// what took most of it.
+// Not a test: run it by hand, `scripts/web bench`. ROUNDS (at least 9; 9 by default), SLOWDOWN (4),
+// TASK_RUNS (3) and TRACE=file.json (a performance trace of one more fresh, slowed load of the page,
+// and a summary of its main thread's time until the answer's frame: the tracing itself slows it
+// somewhat) change it.
 import { createRequire } from 'node:module';
 import { cp, mkdtemp, readFile, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -149,6 +153,47 @@ function summariseTrace(events) {
   return `the answer's frame done at ${((end - start) / 1000).toFixed(0)} ms; the main thread busy ${outermost(['RunTask']).toFixed(0)} ms until then: ${parts.join(', ')} (ms)`;
 }
 
+// The longest task of the page's main thread from its navigation until it is complete, in a trace:
+// its length, when it began, and the longest events within it.
+function longestTask(events) {
+  const threadNames = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+  const thread = (e) => `${e.pid}:${e.tid}`;
+  const navigation = events.find((e) => e.name === 'navigationStart' && threadNames.get(thread(e)) === 'CrRendererMain'
+    && e.args?.data?.documentLoaderURL?.startsWith(server.origin));
+  if (!navigation) return null;
+  const main = thread(navigation);
+  const ready = events.find((e) => e.name === 'zentavo-ready' && thread(e) === main)?.ts ?? Infinity;
+  const tasks = events.filter((e) => thread(e) === main && e.name === 'RunTask' && e.ph === 'X' && e.ts >= navigation.ts && e.ts <= ready);
+  const task = tasks.reduce((longest, e) => (e.dur > longest.dur ? e : longest), { dur: 0, ts: navigation.ts });
+  const within = events.filter((e) => thread(e) === main && e.ph === 'X' && e.name !== 'RunTask' && e.ts >= task.ts
+    && e.ts + e.dur <= task.ts + task.dur && e.dur >= 1000)
+    .sort((a, b) => b.dur - a.dur).slice(0, 3).map((e) => `${e.name} ${(e.dur / 1000).toFixed(0)}`);
+  return { duration: task.dur / 1000, at: (task.ts - navigation.ts) / 1000, within };
+}
+
+async function tracedLoad(file, categories) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
+  const session = await tab.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await tab.evaluateOnNewDocument(watchForLines);
+  await tab.tracing.start({ path: file, screenshots: false, categories });
+  await tab.goto(`${server.origin}/`, { waitUntil: 'load' });
+  await tab.evaluate(() => window.zentavoBenchAnswer);
+  // Complete: the page's own mark where it has one, else a second after the answer.
+  await tab.waitForFunction(() => performance.getEntriesByName('zentavo-ready').length > 0, { timeout: 1000 }).catch(() => {});
+  await tab.tracing.stop();
+  await context.close();
+  return JSON.parse(await readFile(file, 'utf8')).traceEvents;
+}
+
+const longest = [];
+const taskFile = path.join(folder, 'tasks.json');
+for (let run = 0; run < Math.max(1, Number(process.env.TASK_RUNS ?? 3)); ++run) {
+  longest.push(longestTask(await tracedLoad(taskFile, ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'v8', 'v8.wasm'])));
+}
+
 let traceSummary = '';
 const page = [];
 const blank = [];
@@ -159,19 +204,9 @@ for (let round = 0; round < rounds; ++round) {
 }
 
 if (process.env.TRACE) {
-  const context = await browser.createBrowserContext();
-  const tab = await context.newPage();
-  await tab.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
-  const session = await tab.createCDPSession();
-  await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-  await tab.evaluateOnNewDocument(watchForLines);
-  await tab.tracing.start({ path: process.env.TRACE, screenshots: false,
-    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'blink.user_timing', 'loading'] });
-  await tab.goto(`${server.origin}/`, { waitUntil: 'load' });
-  await tab.evaluate(() => window.zentavoBenchAnswer);
-  await tab.tracing.stop();
-  await context.close();
-  traceSummary = summariseTrace(JSON.parse(await readFile(process.env.TRACE, 'utf8')).traceEvents);
+  const events = await tracedLoad(process.env.TRACE,
+    ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'blink.user_timing', 'loading']);
+  traceSummary = summariseTrace(events);
 }
 await browser.close();
 await server.stop();
@@ -197,4 +232,8 @@ console.log(`${'second visit, Zentavo: first answer shown'.padEnd(46)}${ms(figur
 console.log(ratio('first answer / blank page loaded', figures.answer / figures.blankLoad, Budget.answer));
 console.log(ratio('first contentful paint / blank page\'s', figures.pagePaint / figures.blankPaint, Budget.paint));
 console.log(ratio('second visit: first answer / blank page loaded', figures.answer2 / figures.blankLoad2, Budget.secondAnswer));
+for (const task of longest) {
+  console.log(task ? `longest task, navigation to complete: ${task.duration.toFixed(1)} ms at ${task.at.toFixed(0)} ms (${task.within.join(', ')})`
+    : 'longest task: the page was not found in the trace');
+}
 if (process.env.TRACE) console.log(`A trace of one more load of the page: ${process.env.TRACE}\n  ${traceSummary}`);
