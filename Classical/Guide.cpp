@@ -1,5 +1,7 @@
 #include "Classical/Guide.h"
 
+#include "Classical/Methods.h"
+
 namespace Classical {
 
 std::vector<std::string> GuideToTheMethods() {
@@ -11,9 +13,9 @@ std::vector<std::string> GuideToTheMethods() {
         "Stem method (Na Jia Fa): the day's stem opens the well point of the meridian it rules in the last double-hour "
         "that carries that stem; every second double-hour the next transporting point opens, on the meridian the one "
         "before generates, and then a point of the Triple Energizer or the Pericardium. Xu Feng's table (1439) is "
-        "followed, ten meridians taking part: half the double-hours are closed. With the partner days, a closed hour "
-        "takes the point its partner day opens at the same hour pillar (Jia with Ji, Yi with Geng, Bing with Xin, Ding "
-        "with Ren, Wu with Gui).",
+        "followed, ten meridians taking part: half the double-hours are closed. With the partner days (Jia with Ji, Yi "
+        "with Geng, Bing with Xin, Ding with Ren, Wu with Gui), " +
+            PartnerDaysText() + ".",
         "Branch method (Na Zi Fa), the meridian clock: each double-hour has one meridian at its peak. Sedate it with "
         "its child point at the peak; tonify the meridian just past its peak with its mother point in the double-hour "
         "after (the reading followed; some tonify at the peak instead). Its own phase's point (horary) and its source "

@@ -60,7 +60,7 @@ std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJ
     read.code = NormalCode(point);
     if (read.code.empty())
         return "point " + Cycles::Quoted(point) + " is not a point the classical methods open (such as LU7, GB41 or KI1)";
-    const auto opened = PointsOpenedBy(read.method);
+    const auto opened = PointsNamedBy(read.method);
     if (std::find(opened.begin(), opened.end(), read.code) == opened.end())
         return read.code + " never opens by the " + std::string(MethodTitle(read.method));
     query = std::move(read);
@@ -97,7 +97,7 @@ Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t
     found.utcTo = utcTo;
     for (auto& hour : Gathered(stretches, setting, zone)) {
         if (hour.stretch.utcEnd <= utcFrom || hour.stretch.utcFirst >= utcTo) continue;
-        if (Answer(query.method, hour.hour, query.supplement).Opens(query.code)) found.stretches.push_back(std::move(hour.stretch));
+        if (Answer(query.method, hour.hour, query.supplement).Names(query.code)) found.stretches.push_back(std::move(hour.stretch));
     }
     const std::int64_t first = found.stretches.empty() ? utcFrom : std::min(utcFrom, found.stretches.front().utcFirst);
     const std::int64_t end = found.stretches.empty() ? utcTo : std::max(utcTo, found.stretches.back().utcEnd);
@@ -131,6 +131,10 @@ StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement sup
     return {hour, AnswersAt(hour, supplement)};
 }
 
+std::string RoleFound(const StretchMethods& methods, const MethodQuery& query) {
+    return methods.answers[static_cast<std::size_t>(query.method)].RoleOf(query.code);
+}
+
 std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const MethodQuery& query,
                                                   const Cycles::TimeSetting& setting) {
     std::vector<Cycles::CalendarEvent> events;
@@ -142,7 +146,7 @@ std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& f
                     "@zentavo.example";
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
-        event.summary = CodeAndName(query.code) + " open: " + std::string(MethodTitle(query.method));
+        event.summary = CodeAndName(query.code) + ", " + RoleFound(methods, query) + ", by the " + std::string(MethodTitle(query.method));
         event.description = MethodLine(answer, methods.hour) + ".\nBy " + Cycles::SettingText(setting) + ".";
         events.push_back(std::move(event));
     }

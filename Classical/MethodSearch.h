@@ -46,7 +46,10 @@ struct StretchMethods {
 StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement supplement);
 std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement supplement);
 
-// One calendar event per double-hour found: "LU7 Lieque open: Sacred Tortoise".
+// What the searched point is in a double-hour found: "source point", "sedate", "the hour's point".
+std::string RoleFound(const StretchMethods& methods, const MethodQuery& query);
+
+// One calendar event per double-hour found: "GB40 Qiuxu, source point, by the branch method (Na Zi Fa)".
 std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const MethodQuery& query,
                                                   const Cycles::TimeSetting& setting);
 

@@ -27,13 +27,6 @@ constexpr int WellBranch(int stem) {
     return branch + 10 <= 11 ? branch + 10 : branch;
 }
 
-std::string Folded(std::string_view text) {
-    std::string folded;
-    for (char c : text)
-        if (std::isalpha(static_cast<unsigned char>(c))) folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return folded;
-}
-
 // The points of one step of a day's sequence in the stem method, with their roles.
 std::vector<OpenPoint> NaJiaPoints(int stem, int step) {
     std::vector<OpenPoint> points;
@@ -45,7 +38,8 @@ std::vector<OpenPoint> NaJiaPoints(int stem, int step) {
         if (step == 2) {
             // The stream step returns to the origin: the source point of the day's own meridian
             // opens with it, and on the last two days the source of the meridian each lodges in.
-            points.push_back({PointsOf(own).source, "source point of the " + MeridianName(own) + ", the day's meridian"});
+            points.push_back({PointsOf(own).source, "source point of the " + MeridianName(own) + ", the " + StemName(stem) +
+                                                        " day's meridian"});
             if (stem == 8) points.push_back({PointsOf(TE).source, "source point of the Triple Energizer"});
             if (stem == 9) points.push_back({PointsOf(PC).source, "source point of the Pericardium"});
         }
@@ -76,7 +70,8 @@ std::string Described(const std::vector<OpenPoint>& points) {
 }
 
 MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
-    MethodAnswer answer{Method::NaJia, {}, {}, {}};
+    MethodAnswer answer;
+    answer.method = Method::NaJia;
     const int tenDayHour = TenDayHour(hour);
     NaJiaPlace place = NaJiaPlaceOf(tenDayHour);
     bool fromPartner = false;
@@ -108,13 +103,15 @@ MethodAnswer NaZi(const ClassicalHour& hour) {
     const auto peak = static_cast<Meridian>((hour.hour.branch + 10) % 12);
     const auto past = static_cast<Meridian>((hour.hour.branch + 9) % 12);
     const Phase child = Generated(PointsOf(peak).phase), mother = Generating(PointsOf(past).phase);
-    MethodAnswer answer{Method::NaZi, {}, {}, {}};
+    MethodAnswer answer;
+    answer.method = Method::NaZi;
     answer.points.push_back({PointOfPhase(peak, child), "sedate: " + std::string(PhaseName(child)) + " point, child of the " +
                                                             MeridianName(peak) + " at its peak"});
     answer.points.push_back({PointOfPhase(past, mother), "tonify: " + std::string(PhaseName(mother)) + " point, mother of the " +
                                                              MeridianName(past) + " past its peak"});
-    answer.how = "horary point " + CodeAndName(PointOfPhase(peak, PointsOf(peak).phase)) + ", source point " +
-                 CodeAndName(PointsOf(peak).source);
+    answer.named.push_back({PointOfPhase(peak, PointsOf(peak).phase), "horary point"});
+    answer.named.push_back({PointsOf(peak).source, "source point"});
+    answer.how = "horary point " + CodeAndName(answer.named[0].code) + ", source point " + CodeAndName(answer.named[1].code);
     answer.reckoning = "sedate " + CodeAndName(answer.points[0].code) + " (" + answer.points[0].role.substr(8) + "), tonify " +
                        CodeAndName(answer.points[1].code) + " (" + answer.points[1].role.substr(8) + "); " + answer.how;
     return answer;
@@ -125,7 +122,8 @@ constexpr std::array<std::string_view, 10> TortoisePoints = {"", "BL62", "KI6", 
 constexpr std::array<std::string_view, 10> FlyingPoints = {"SP4", "BL62", "PC6", "KI6", "GB41", "LU7", "TE5", "SI3", "SP4", "BL62"};
 
 MethodAnswer Confluent(Method method, std::string_view point, std::string reason) {
-    MethodAnswer answer{method, {}, {}, {}};
+    MethodAnswer answer;
+    answer.method = method;
     answer.points.push_back({point, "the hour's point"});
     answer.points.push_back({CoupleOf(point), "its couple"});
     answer.how = std::move(reason);
@@ -169,14 +167,23 @@ std::string_view MethodTitle(Method method) {
 }
 
 bool ReadMethod(std::string_view text, Method& method) {
-    std::string folded = Folded(text);
-    if (folded.size() > 2 && folded.ends_with("bafa")) folded.resize(folded.size() - 4);
-    else if (folded.size() > 2 && folded.ends_with("fa")) folded.resize(folded.size() - 2);
-    for (Method candidate : EveryMethod)
-        if (folded == Folded(MethodKey(candidate))) {
+    // Lower case, each space or hyphen a word's end: "Ling-Gui Ba Fa" is "ling gui ba fa". Two in
+    // a row, or any other sign, make no name.
+    std::string words;
+    for (const char c : text) {
+        if (c == ' ' || c == '-') words.push_back(' ');
+        else if (std::isalpha(static_cast<unsigned char>(c))) words.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        else return false;
+    }
+    for (Method candidate : EveryMethod) {
+        // The key, and the key with the rest of the method's Chinese name: "na jia fa", "ling gui ba fa".
+        const std::string key(MethodKey(candidate));
+        const std::string suffix = candidate == Method::LingGui || candidate == Method::FeiTeng ? " ba fa" : " fa";
+        if (words == key || words == key + suffix) {
             method = candidate;
             return true;
         }
+    }
     return false;
 }
 
@@ -185,6 +192,20 @@ bool ReadSupplement(std::string_view text, NaJiaSupplement& supplement) {
     else if (text == "partner") supplement = NaJiaSupplement::PartnerDay;
     else return false;
     return true;
+}
+
+int HourPillarsClosedOnBothDays() {
+    // Each hour pillar comes twice in the ten days of the table, sixty double-hours apart, once on
+    // each of two partner days.
+    int closed = 0;
+    for (int tenDayHour = 0; tenDayHour < 60; ++tenDayHour)
+        if (NaJiaPlaceOf(tenDayHour).step < 0 && NaJiaPlaceOf(tenDayHour + 60).step < 0) ++closed;
+    return closed;
+}
+
+std::string PartnerDaysText() {
+    return "a closed double-hour takes the point its partner day opens at the same hour pillar; " +
+           std::to_string(HourPillarsClosedOnBothDays()) + " of the 60 hour pillars stay closed on both days";
 }
 
 std::string MethodAnswer::Codes(std::string_view separator, std::string_view closed) const {
@@ -197,11 +218,20 @@ std::string MethodAnswer::Codes(std::string_view separator, std::string_view clo
     return codes;
 }
 
-bool MethodAnswer::Opens(std::string_view code) const {
-    if (method == Method::LingGui || method == Method::FeiTeng) return !points.empty() && points.front().code == code;
-    for (const auto& point : points)
-        if (point.code == code) return true;
-    return false;
+std::string MethodAnswer::RoleOf(std::string_view code) const {
+    if (method == Method::LingGui || method == Method::FeiTeng)
+        return !points.empty() && points.front().code == code ? "the hour's point" : "";
+    std::string roles;
+    const auto add = [&roles](std::string_view role) { roles += (roles.empty() ? "" : " and ") + std::string(role); };
+    for (const auto& point : points) {
+        if (point.code != code) continue;
+        // "sedate: fire point, ..." is to sedate; "well point of the Gallbladder" a well point.
+        const std::string_view role = point.role;
+        add(role.substr(0, std::min(role.find(':'), role.find(" of "))));
+    }
+    for (const auto& point : named)
+        if (point.code == code) add(point.role);
+    return roles;
 }
 
 MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement supplement) {
@@ -243,7 +273,7 @@ TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour) {
     return n;
 }
 
-std::vector<std::string_view> PointsOpenedBy(Method method) {
+std::vector<std::string_view> PointsNamedBy(Method method) {
     // What each method can name, from its rules rather than from every hour's answer and text.
     std::vector<std::string_view> opened;
     switch (method) {
@@ -253,8 +283,11 @@ std::vector<std::string_view> PointsOpenedBy(Method method) {
                 for (const auto& point : NaJiaPoints(stem, step)) opened.push_back(point.code);
         break;
     case Method::NaZi:
-        for (int branch = 0; branch < 12; ++branch)
-            for (const auto& point : NaZi(HourOf(branch)).points) opened.push_back(point.code);
+        for (int branch = 0; branch < 12; ++branch) {
+            const auto answer = NaZi(HourOf(branch));
+            for (const auto* list : {&answer.points, &answer.named})
+                for (const auto& point : *list) opened.push_back(point.code);
+        }
         break;
     case Method::LingGui:
         for (int day = 0; day < 60; ++day)

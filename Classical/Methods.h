@@ -25,7 +25,8 @@ inline constexpr std::array<Method, 4> EveryMethod = {Method::NaJia, Method::NaZ
 std::string_view MethodKey(Method method);     // "na jia": the key of its line
 std::string_view MethodOption(Method method);  // "na-jia": as --method names it
 std::string_view MethodTitle(Method method);   // "stem method (Na Jia Fa)", "Sacred Tortoise (Ling Gui Ba Fa)"
-// "na-jia", "na jia", "najia", "Na Jia Fa" and the like; false for anything else.
+// The key as --method names it or as it is written, in any case, with the rest of the method's
+// name or without it: "na-jia", "Na Jia", "na jia fa", "ling-gui-ba-fa"; false for anything else.
 bool ReadMethod(std::string_view text, Method& method);
 
 // What the stem method does in a closed double-hour: nothing (Xu Feng's table alone), or take the
@@ -33,6 +34,13 @@ bool ReadMethod(std::string_view text, Method& method);
 enum class NaJiaSupplement : std::uint8_t { None, PartnerDay };
 // "xu" or "partner"; false for anything else.
 bool ReadSupplement(std::string_view text, NaJiaSupplement& supplement);
+// How many of the sixty hour pillars the stem method leaves closed on both partner days: those the
+// partner days do not open.
+int HourPillarsClosedOnBothDays();
+// What the partner days do, in a few words for a choice's help: "a closed double-hour takes the
+// point its partner day opens at the same hour pillar; 12 of the 60 hour pillars stay closed on both
+// days".
+std::string PartnerDaysText();
 
 struct OpenPoint {
     std::string_view code;  // "KI1"
@@ -42,15 +50,20 @@ struct OpenPoint {
 struct MethodAnswer {
     Method method = Method::NaJia;
     std::vector<OpenPoint> points;  // none: closed
+    std::vector<OpenPoint> named;   // named beside them: the branch method's horary and source points
     std::string reckoning;          // the points described and how they follow, as the method's line says it
     std::string how;                // how they follow alone: the sequence, the numbers, the stem
 
     bool Closed() const { return points.empty(); }
     // The codes in the line's order joined by `separator`, or `closed` when none is open.
     std::string Codes(std::string_view separator, std::string_view closed = "closed") const;
-    // Whether a search for `code` finds this double-hour: for the Sacred Tortoise and the Flying
-    // Eight the hour's own point, not its couple; for the other two every point named.
-    bool Opens(std::string_view code) const;
+    // What the answer names `code` as, in a word or two, the roles joined by " and ": "sedate",
+    // "tonify", "horary point", "source point" (the branch method), "well point", "source point"
+    // (the stem method), "the hour's point" (the Sacred Tortoise and the Flying Eight, whose couple
+    // goes with it unnamed); empty where it does not name it.
+    std::string RoleOf(std::string_view code) const;
+    // Whether a search for `code` finds this double-hour: the answer names it in some role.
+    bool Names(std::string_view code) const { return !RoleOf(code).empty(); }
 };
 
 MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement supplement = NaJiaSupplement::None);
@@ -73,9 +86,9 @@ struct TortoiseNumbers {
 };
 TortoiseNumbers TortoiseNumbersOf(const ClassicalHour& hour);
 
-// Every code a method opens in some double-hour, in the WHO table's order (NamedCodes): what a
-// search by it can find. The partner days open no point their partner days do not.
-std::vector<std::string_view> PointsOpenedBy(Method method);
+// Every code a method names in some double-hour, in any role, in the WHO table's order (NamedCodes):
+// what a search by it can find. The partner days open no point their partner days do not.
+std::vector<std::string_view> PointsNamedBy(Method method);
 
 // The confluent point's couple: SP4-PC6, GB41-TE5, SI3-BL62, LU7-KI6.
 std::string_view CoupleOf(std::string_view confluentPoint);

@@ -40,33 +40,40 @@
 namespace Forms {
 namespace {
 
-// The open point's columns, the day and hour the classical methods read, their four answers, a note.
+// The open point's columns, the day and hour the classical methods read, their four answers, what
+// the point a method was searched for is in the double-hour, a note.
 const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Day, hour read",
-                             "Na Jia", "Na Zi", "Ling Gui", "Fei Teng", "Note"};
-enum Column { DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, WomanColumn, ReadColumn, NaJiaColumn, NoteColumn = 11 };
+                             "Na Jia", "Na Zi", "Ling Gui", "Fei Teng", "Role", "Note"};
+enum Column {
+    DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, WomanColumn, ReadColumn, NaJiaColumn,
+    RoleColumn = 11, NoteColumn = 12
+};
 
 // Where the stem method's choice is kept: with the time and place, under the program's settings.
 constexpr const char* PartnerKey = "methods/partner";
 
 // The cells of one row, column by column.
-QStringList RowCells(const Cycles::StretchRowText& row, const Classical::StretchMethods& methods, const QString& note) {
+QStringList RowCells(const Cycles::StretchRowText& row, const Classical::StretchMethods& methods,
+                     const std::optional<Classical::MethodQuery>& searched, const QString& note) {
     QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
                          QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
                          QString::fromStdString(row.womanCode + " " + row.womanPlace),
                          QString::fromStdString(Classical::PillarName(methods.hour.day) + ", " + Classical::PillarName(methods.hour.hour))};
     for (const auto& answer : methods.answers) cells << QString::fromStdString(answer.Codes(" "));
+    cells << (searched ? QString::fromStdString(Classical::RoleFound(methods, *searched)) : QString());
     return cells << note;
 }
 
-// The columns a table shows: a classical method's search shows the day and hour read and its own
-// answer, not the open point's.
+// The columns a table shows: a classical method's search shows the day and hour read, its own
+// answer and what the point searched for is in it, not the open point's.
 std::vector<int> ShownColumns(const PlanWindow::Shown& shown) {
     if (!shown.method) {
-        std::vector<int> columns(static_cast<std::size_t>(Columns.size()));
-        for (int c = 0; c < static_cast<int>(Columns.size()); ++c) columns[static_cast<std::size_t>(c)] = c;
+        std::vector<int> columns;
+        for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
+            if (c != RoleColumn) columns.push_back(c);
         return columns;
     }
-    return {DateColumn, TimeColumn, ReadColumn, NaJiaColumn + static_cast<int>(shown.method->method), NoteColumn};
+    return {DateColumn, TimeColumn, ReadColumn, NaJiaColumn + static_cast<int>(shown.method->method), RoleColumn, NoteColumn};
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -118,7 +125,8 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
     for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
     html += "</tr>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList cells = RowCells(rows[r], Classical::MethodsOf(shown.found.stretches[r], shown.supplement), Q(rows[r].reach));
+        const QStringList cells = RowCells(rows[r], Classical::MethodsOf(shown.found.stretches[r], shown.supplement), shown.method,
+                                           Q(rows[r].reach));
         html += "<tr>";
         for (int c : columns) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
         html += "</tr>";
@@ -172,7 +180,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     timePlaceButton->setObjectName("planTimePlaceButton");
     partnerBox = new QCheckBox("Stem method: partner &days", this);
     partnerBox->setObjectName("partnerBox");
-    partnerBox->setToolTip("A double-hour the stem method leaves closed takes the point its partner day opens at the same hour pillar");
+    partnerBox->setToolTip(QString::fromStdString(Classical::PartnerDaysText()).replace(0, 1, "A"));
     partnerBox->setAccessibleName("Stem method: a closed hour takes its partner day's point");
     partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
     auto* dateLabel = new QLabel("&Date:", this);
@@ -299,6 +307,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     });
     connect(pointBox->lineEdit(), &QLineEdit::returnPressed, this, guarded(&PlanWindow::Find));
     connect(calendarButton, &QPushButton::clicked, this, guarded(&PlanWindow::AddToCalendar));
+    connect(tabs, &QTabWidget::currentChanged, this, guarded(&PlanWindow::UpdateButtons));
     connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(planTable, &QTableWidget::cellActivated, this,
@@ -347,7 +356,7 @@ void PlanWindow::FillPoints() {
     } else {
         // The points this method can open, by their WHO codes and names.
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
-        for (const auto code : Classical::PointsOpenedBy(chosen)) pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
+        for (const auto code : Classical::PointsNamedBy(chosen)) pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
         pointBox->setAccessibleName("Point");
     }
     const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
@@ -370,10 +379,12 @@ void PlanWindow::ShowPlan() {
     shown.supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
     shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
     shown.title = "Plan of " + DateText(date);
+    shown.fileName = "zentavo-plan-" + DateText(date) + ".ics";
     if (!shown.found.problem.empty()) {
         plan_.reset();
         planTable->setRowCount(0);
         planHeading->setText(Q(shown.found.problem) + ".");
+        UpdateButtons();
         return;
     }
     shown.heading = DateText(date) + ", the day by " + SettingHeading(shown.setting) + "; " +
@@ -406,6 +417,7 @@ void PlanWindow::Find() {
         search_.reset();
         findTable->setRowCount(0);
         findHeading->setText(Q(wrong) + ".");
+        UpdateButtons();
         return;
     }
     Shown shown;
@@ -418,10 +430,15 @@ void PlanWindow::Find() {
                              : Cycles::SearchStretches(query, CivilOf(from), days, shown.setting, keeping.Source());
     const QString name = method > 0 ? Q(methodQuery.code) : Q(query.name);
     shown.title = name + " open from " + DateText(from);
+    // Named as the page names it: the method too, so that two searches of one point by two methods
+    // never share a file.
+    const QString byMethod = shown.method ? Q(std::string(Classical::MethodOption(shown.method->method))) + "-" : QString();
+    shown.fileName = "zentavo-" + byMethod + QString(name).replace(' ', '-') + "-" + DateText(from) + ".ics";
     if (!shown.found.problem.empty()) {
         search_.reset();
         findTable->setRowCount(0);
         findHeading->setText(Q(shown.found.problem) + ".");
+        UpdateButtons();
         return;
     }
     const QString what = method > 0 ? Q(Classical::QueryTitle(methodQuery)) : Q(query.name) + " open";
@@ -430,6 +447,12 @@ void PlanWindow::Find() {
     findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);
+}
+
+void PlanWindow::UpdateButtons() {
+    const auto& shown = InView();
+    calendarButton->setEnabled(shown && !shown->found.stretches.empty());
+    printButton->setEnabled(shown.has_value());
 }
 
 void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
@@ -445,7 +468,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         QString note = Q(row.reach);
         if (now) note = note.isEmpty() ? "now" : "now; " + note;
         const auto methods = Classical::MethodsOf(stretch, shown.supplement);
-        const QStringList cells = RowCells(row, methods, note);
+        const QStringList cells = RowCells(row, methods, shown.method, note);
         // A row is spoken as the open point's, or the searched method's line; a method's cell
         // tells its whole line on hover.
         const QString spoken = (shown.method ? Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
@@ -454,7 +477,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::AccessibleTextRole, spoken);
-            if (c >= NaJiaColumn && c < NoteColumn)
+            if (c >= NaJiaColumn && c < RoleColumn)
                 item->setToolTip(Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(c - NaJiaColumn)], methods.hour)));
             if (now) {
                 QFont bold = item->font();
@@ -464,6 +487,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
             table.setItem(r, c, item);
         }
     }
+    UpdateButtons();
     const auto shownColumns = ShownColumns(shown);
     for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
         table.setColumnHidden(c, std::find(shownColumns.begin(), shownColumns.end(), c) == shownColumns.end());
@@ -480,9 +504,11 @@ void PlanWindow::AddToCalendar() {
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString suggested = shown->title;
-    suggested.replace(' ', '-');
-    const QString path = chooseFile_(folder + "/zentavo-" + suggested.toLower() + ".ics");
+    if (shown->found.stretches.empty()) {
+        Platform::ShowInformation("There is nothing to add: the search found no stretches.", "Zentavo");
+        return;
+    }
+    const QString path = chooseFile_(folder + "/" + shown->fileName);
     if (path.isEmpty()) return;
     const auto events = shown->method ? Classical::MethodEventsOf(shown->found, *shown->method, shown->setting)
                                       : Cycles::CalendarEventsOf(shown->found.stretches, shown->setting);

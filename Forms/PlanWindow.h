@@ -37,6 +37,7 @@ public:
         QString heading;      // first line: the date, the time followed, the clock
         QStringList pillars;  // the plan's three pillar lines; none for a search
         QString title;        // "Plan of 2026-12-15", "F1 open from 2026-12-15"
+        QString fileName;     // the calendar file's name, as the page names it: "zentavo-ling-gui-LU7-2026-12-15.ics"
         // The classical methods' supplement the table was made with, and the method searched by.
         Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
         std::optional<Classical::MethodQuery> method;
@@ -81,6 +82,8 @@ private:
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
     void TakeStretch(const std::optional<Shown>& shown, int row);
     void UpdateMode();
+    // The calendar and print buttons for the tab in view: a search with nothing found makes no file.
+    void UpdateButtons();
 
     std::optional<Shown> plan_;
     std::optional<Shown> search_;

@@ -59,9 +59,12 @@ constexpr const char* Usage =
     "                           (or \"closed\"), then their names and what was read; with --batch,\n"
     "                           four more fields, the codes joined by + (or - when closed)\n"
     "  --method=METHOD          with --find=CODE: when a point (LU7, GB41) opens by na-jia, na-zi,\n"
-    "                           ling-gui or fei-teng, one row per double-hour\n"
+    "                           ling-gui or fei-teng (or those names with a space), one row per\n"
+    "                           double-hour\n"
     "  --na-jia=xu|partner      the stem method's closed hours: left closed (xu, the default) or\n"
-    "                           given the point of the partner day at the same hour pillar\n"
+    "                           given the point their partner day opens at the same hour pillar,\n"
+    "                           where that day opens one (@CLOSED@ of the 60 hour pillars stay closed\n"
+    "                           on both days)\n"
     "Their day begins at 23:00: from 23:00 the next day's pillar and its Zi hour are read.\n"
     "\n"
     "Exit status: 0 done; 1 a moment (or a batch line, a longitude, an offset, a point) cannot be\n"
@@ -137,7 +140,12 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (modes == 0) return WrongUsage("missing DATE TIME SEX");
     if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
 
-    if (help) return Print(std::string(Usage) + "\n" + GuideAsText(100));
+    if (help) {
+        std::string usage = Usage;
+        const std::string closed = std::to_string(Classical::HourPillarsClosedOnBothDays());
+        usage.replace(usage.find("@CLOSED@"), 8, closed);
+        return Print(usage + "\n" + GuideAsText(100));
+    }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 
     // Options that go with some modes only.
@@ -149,6 +157,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (given.Has("method") && !finding) return WrongUsage("--method goes with --find");
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
+    Classical::Method method = Classical::Method::NaJia;
+    if (given.Has("method") && !Classical::ReadMethod(given.Value("method"), method))
+        return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
     Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
     if (given.Has("na-jia") && !Classical::ReadSupplement(given.Value("na-jia"), supplement))
         return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
@@ -189,7 +200,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
     }
     if (finding && given.Has("method")) {
         Classical::MethodQuery query;
-        if (auto wrong = Classical::ReadMethodQuery(given.Value("method"), given.Value("find"), supplement, query); !wrong.empty())
+        if (auto wrong = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement, query); !wrong.empty())
             return Refuse(wrong);
         Date from;
         std::int32_t days = 7;

@@ -41,12 +41,16 @@ std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& fr
     std::size_t width = 14;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
     constexpr std::size_t PillarWidth = 16;  // the longest pillar, such as "Bing-Chen (Fc)", has 14 characters
-    out += "\ndate        " + Padded("time", width) + Padded("day", PillarWidth) + Padded("hour", PillarWidth) + "points\n";
+    // The points of the double-hour, then what the point searched for is among them.
+    constexpr std::size_t PointsWidth = 14;  // the most a double-hour opens: "SI3 BL64 TE4"
+    out += "\ndate        " + Padded("time", width) + Padded("day", PillarWidth) + Padded("hour", PillarWidth) +
+           Padded("points", PointsWidth) + query.code + " as\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto methods = Classical::MethodsOf(found.stretches[i], query.supplement);
         std::string row = rows[i].date + "  " + Padded(rows[i].time, width) + Padded(Classical::PillarName(methods.hour.day), PillarWidth) +
                           Padded(Classical::PillarName(methods.hour.hour), PillarWidth) +
-                          methods.answers[static_cast<std::size_t>(query.method)].Codes(" ");
+                          Padded(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +
+                          Classical::RoleFound(methods, query);
         if (!rows[i].reach.empty()) row += "  (" + rows[i].reach + ")";
         out += row + "\n";
     }

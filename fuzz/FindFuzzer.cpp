@@ -52,7 +52,7 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     const Cycles::ClockZone zone(offset);
     const auto opens = [&](std::int64_t utcMinute) {
         const auto read = Classical::ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60));
-        return read.problem.empty() && Classical::Answer(method, read.hour, supplement).Opens(query.code);
+        return read.problem.empty() && Classical::Answer(method, read.hour, supplement).Names(query.code);
     };
     std::int64_t previousEnd = first - 3 * 60;
     for (std::size_t i = 0; i < found.stretches.size(); ++i) {

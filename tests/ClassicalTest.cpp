@@ -180,8 +180,11 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
             if (answer.Closed()) ++stillClosed;
         }
     // Each hour pillar comes twice in ten days, once on each partner day: twelve of the sixty
-    // stay closed on both.
+    // stay closed on both, as the words for the partner days say.
     EXPECT_EQ(stillClosed, 24);
+    EXPECT_EQ(HourPillarsClosedOnBothDays(), 12);
+    EXPECT_EQ(PartnerDaysText(), "a closed double-hour takes the point its partner day opens at the same hour pillar; "
+                                 "12 of the 60 hour pillars stay closed on both days");
 }
 
 TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
@@ -192,6 +195,27 @@ TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
     const auto guiStream = HourOf(0, 3);  // Ding-Mao on the Jia day: the Gui day's stream step
     EXPECT_EQ(Codes(Answer(Method::NaJia, guiStream)), "HT7 KI3 PC7");
     EXPECT_NE(MethodLine(Answer(Method::NaJia, guiStream), guiStream).find("third of the Gui day's six"), std::string::npos);
+    // The source point the stream step brings is of the sequence's day, which the line names: on
+    // the Jia day, the Gui day's Kidney. Every such role in the ten days says whose day it is.
+    EXPECT_EQ(Answer(Method::NaJia, guiStream).points[1].role, "source point of the Kidney, the Gui day's meridian");
+    int sources = 0, onAnotherDay = 0;
+    for (int stem = 0; stem < 10; ++stem)
+        for (int branch = 0; branch < 12; ++branch)
+            for (const auto supplement : {NaJiaSupplement::None, NaJiaSupplement::PartnerDay}) {
+                const auto answer = Answer(Method::NaJia, HourOf(stem, branch), supplement);
+                for (const auto& point : answer.points) {
+                    if (point.role.find("day's meridian") == std::string::npos) continue;
+                    if (supplement == NaJiaSupplement::None) ++sources;
+                    if (supplement == NaJiaSupplement::None && point.role.find(std::string(StemNames[static_cast<std::size_t>(stem)]) + " day's") == std::string::npos)
+                        ++onAnotherDay;
+                    const auto of = answer.how.find(" day's six");
+                    ASSERT_NE(of, std::string::npos) << answer.how;
+                    const std::string sequenceDay = answer.how.substr(answer.how.rfind(' ', of - 1) + 1, of - answer.how.rfind(' ', of - 1) - 1);
+                    EXPECT_TRUE(point.role.ends_with(", the " + sequenceDay + " day's meridian")) << point.role << " / " << answer.how;
+                }
+            }
+    EXPECT_EQ(sources, 10) << "one stream step in each day's sequence";
+    EXPECT_GT(onAnotherDay, 0) << "a sequence runs into the days after its own";
     const auto closed = HourOf(0, 0);
     EXPECT_EQ(MethodLine(Answer(Method::NaJia, closed), closed),
               "na jia: closed; no point opens in this hour by Xu Feng's table; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
@@ -227,6 +251,19 @@ TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
             EXPECT_NE(answer.reckoning.find("source point " + CodeAndName(row.source)), std::string::npos) << answer.reckoning;
         }
     }
+    // Each point the line names, in its role, and so found by a search.
+    const auto zi = Answer(Method::NaZi, HourOf(0, 0));
+    EXPECT_EQ(zi.RoleOf("GB38"), "sedate");
+    EXPECT_EQ(zi.RoleOf("TE3"), "tonify");
+    EXPECT_EQ(zi.RoleOf("GB41"), "horary point");
+    EXPECT_EQ(zi.RoleOf("GB40"), "source point");
+    EXPECT_EQ(zi.RoleOf("LU9"), "");
+    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 6)).RoleOf("HT7"), "sedate and source point");
+    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 2)).RoleOf("LU9"), "source point");
+    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 3)).RoleOf("LU9"), "tonify");
+    EXPECT_EQ(Answer(Method::NaJia, HourOf(0, 3)).RoleOf("KI3"), "source point");
+    EXPECT_EQ(Answer(Method::NaJia, HourOf(0, 3)).RoleOf("HT7"), "stream point");
+    EXPECT_EQ(Answer(Method::LingGui, HourOf(0, 0, 0)).RoleOf("PC6"), "the hour's point");
     const auto you = HourOf(0, 9);
     EXPECT_EQ(MethodLine(Answer(Method::NaZi, you), you),
               "na zi: KI1 BL67; sedate KI1 Yongquan (wood point, child of the Kidney at its peak), tonify BL67 Zhiyin "
@@ -293,8 +330,8 @@ TEST(FlyingEight, TheHoursStemAlone) {
     EXPECT_EQ(MethodLine(Answer(Method::FeiTeng, hour), hour),
               "fei teng: SP4 PC6; SP4 Gongsun with its couple PC6 Neiguan; the hour's stem Jia; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
     // The couple is not what a search finds.
-    EXPECT_TRUE(Answer(Method::FeiTeng, hour).Opens("SP4"));
-    EXPECT_FALSE(Answer(Method::FeiTeng, hour).Opens("PC6"));
+    EXPECT_TRUE(Answer(Method::FeiTeng, hour).Names("SP4"));
+    EXPECT_FALSE(Answer(Method::FeiTeng, hour).Names("PC6"));
 }
 
 TEST(ClassicalMethods, ThePointsEachCanOpenAreThoseItsHoursName) {
@@ -306,25 +343,36 @@ TEST(ClassicalMethods, ThePointsEachCanOpenAreThoseItsHoursName) {
             for (int branch = 0; branch < 12; ++branch)
                 for (const auto supplement : {NaJiaSupplement::None, NaJiaSupplement::PartnerDay})
                     for (const auto code : NamedCodes())
-                        if (Answer(method, HourOf(day % 10, day % 12, branch), supplement).Opens(code)) named.insert(code);
-        const auto offered = PointsOpenedBy(method);
+                        if (Answer(method, HourOf(day % 10, day % 12, branch), supplement).Names(code)) named.insert(code);
+        const auto offered = PointsNamedBy(method);
         EXPECT_EQ(std::set<std::string_view>(offered.begin(), offered.end()), named) << MethodKey(method);
         EXPECT_EQ(std::set<std::string_view>(offered.begin(), offered.end()).size(), offered.size()) << "each once";
     }
-    EXPECT_EQ(PointsOpenedBy(Method::NaJia).size(), 66u);
-    EXPECT_EQ(PointsOpenedBy(Method::NaZi).size(), 24u);
-    EXPECT_EQ(PointsOpenedBy(Method::LingGui).size(), 8u);
-    EXPECT_EQ(PointsOpenedBy(Method::FeiTeng).size(), 8u);
+    EXPECT_EQ(PointsNamedBy(Method::NaJia).size(), 66u);
+    // The branch method names a sedating, a tonifying, a horary and a source point in each of its
+    // twelve rows: every one of them is searched for.
+    std::set<std::string> branchPoints;
+    for (const auto& row : BranchTable) {
+        for (std::string code : {std::string(row.horary), std::string(row.source)}) branchPoints.insert(code);
+        const std::string pair = row.sedateThenTonify;
+        branchPoints.insert(pair.substr(0, pair.find(' ')));
+        branchPoints.insert(pair.substr(pair.find(' ') + 1));
+    }
+    EXPECT_EQ(PointsNamedBy(Method::NaZi).size(), branchPoints.size());
+    EXPECT_EQ(PointsNamedBy(Method::LingGui).size(), 8u);
+    EXPECT_EQ(PointsNamedBy(Method::FeiTeng).size(), 8u);
 }
 
 TEST(ClassicalMethods, NamesAndQueriesAreRead) {
+    // The documented names and their plain spellings, in any case; nothing read loosely.
     Method method{};
-    for (auto text : {"na-jia", "Na Jia Fa", "najia"}) EXPECT_TRUE(ReadMethod(text, method) && method == Method::NaJia) << text;
+    for (auto text : {"na-jia", "na jia", "Na Jia Fa", "na-jia-fa"}) EXPECT_TRUE(ReadMethod(text, method) && method == Method::NaJia) << text;
     EXPECT_TRUE(ReadMethod("ling gui ba fa", method) && method == Method::LingGui);
     EXPECT_TRUE(ReadMethod("FEI-TENG", method) && method == Method::FeiTeng);
-    EXPECT_FALSE(ReadMethod("", method));
-    EXPECT_FALSE(ReadMethod("fa", method));
-    EXPECT_FALSE(ReadMethod("na", method));
+    EXPECT_TRUE(ReadMethod("Na Zi", method) && method == Method::NaZi);
+    for (auto text : {"", "fa", "na", "najia", "ling gui 2", "l.i.n.g.g.u.i", "LINGGUIBAFA", "ling  gui", " ling gui", "ling gui fa",
+                      "na zi ba fa", "ling_gui", "ling-gui\n"})
+        EXPECT_FALSE(ReadMethod(text, method)) << text;
     MethodQuery query;
     EXPECT_EQ(ReadMethodQuery("ling-gui", "lu7", NaJiaSupplement::None, query), "");
     EXPECT_EQ(query.code, "LU7");
@@ -351,7 +399,7 @@ bool OpensAt(const MethodQuery& query, std::int64_t utcMinute, const Cycles::Tim
     const auto moment = Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60);
     const auto read = ReadHour(moment);
     EXPECT_TRUE(read.problem.empty());
-    return Answer(query.method, read.hour, query.supplement).Opens(query.code);
+    return Answer(query.method, read.hour, query.supplement).Names(query.code);
 }
 
 ClassicalHour HourAt(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {

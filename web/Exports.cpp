@@ -192,8 +192,11 @@ std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& 
 // One stretch: the clock's date and time at its first and last minute (with the offset beside a
 // time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
 // code, side and view, its UTC minutes, and whether it opened before the minutes asked for and
-// closes after them (1 or 0: a stretch is given whole).
-void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement) {
+// closes after them (1 or 0: a stretch is given whole). Then a "methods" row (the day and hour the
+// classical methods read, their four answers) and, for a search by one of them, a "role" line: what
+// the point searched for is in that double-hour.
+void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement,
+                       const Classical::MethodQuery* searched = nullptr) {
     for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
         const std::string first = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
@@ -215,6 +218,7 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
         const auto& a = methods.answers;
         answer.Row("methods", {Classical::PillarName(methods.hour.day), Classical::PillarName(methods.hour.hour), a[0].Codes(" "),
                                a[1].Codes(" "), a[2].Codes(" "), a[3].Codes(" ")});
+        if (searched) answer.Line("role", Classical::RoleFound(methods, *searched));
     }
 }
 
@@ -414,7 +418,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     answer.Line("name", methodNumber == 0 ? query.name : methodQuery.code);
     if (methodNumber != 0) answer.Line("title", Classical::QueryTitle(methodQuery));
     answer.Line("offsets", found.offsets);
-    AnswerStretchRows(found, supplement);
+    AnswerStretchRows(found, supplement, methodNumber != 0 ? &methodQuery : nullptr);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     if (methodNumber != 0) lastMethodQuery = methodQuery;
@@ -423,16 +427,18 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
 
 // The classical methods and the points each can open: a "classicalMethod" row per method (its
 // number for zentavo_find, key, name) and a "classicalPoint" row per point it opens (the method's
-// number, code, WHO name), in the WHO table's order; then the guide's "methodGuide" paragraphs.
+// number, code, WHO name), in the WHO table's order; then the guide's "methodGuide" paragraphs and
+// "partnerDays", what the stem method's partner days do.
 __attribute__((export_name("zentavo_classical"))) int ZentavoClassical() {
     answer.Clear();
     for (std::size_t m = 0; m < Classical::EveryMethod.size(); ++m) {
         const auto method = Classical::EveryMethod[m];
         const char number[2] = {static_cast<char>('1' + m), '\0'};
         answer.Row("classicalMethod", {number, Classical::MethodKey(method), Classical::MethodTitle(method)});
-        for (const auto code : Classical::PointsOpenedBy(method)) answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
+        for (const auto code : Classical::PointsNamedBy(method)) answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
     }
     for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Line("methodGuide", paragraph);
+    answer.Line("partnerDays", Classical::PartnerDaysText());
     return answer.Finish(Answered);
 }
 

@@ -22,6 +22,7 @@ searches=(
   "--schedule=2003-10-05"
   "--find=LU7 --method=ling-gui --from=2026-12-15 --days=5"
   "--find=GB44 --method=na-jia --from=2026-12-15 --days=20 --solar-time=true --longitude=13.4"
+  "--find=GB40 --method=na-zi --from=2026-12-15 --days=3"
 )
 for search in "${searches[@]}"; do
   # shellcheck disable=SC2086
@@ -45,6 +46,7 @@ calendar = icalendar.Calendar.from_ical(raw)
 assert str(calendar['VERSION']) == '2.0' and calendar['PRODID']
 events = [c for c in calendar.walk() if c.name == 'VEVENT']
 rows = [line for line in open(sys.argv[2]) if re.match(r'\d{4}-\d\d-\d\d  \d\d:\d\d-', line)]
+searched = next((m.group(1) for m in map(re.compile(r'^date .* (\S+) as$').match, open(sys.argv[2])) if m), None)
 assert len(events) == len(rows) > 0, (len(events), len(rows))
 clock = datetime.timezone(datetime.timedelta(hours=1))
 for event, row in zip(events, rows):
@@ -58,10 +60,12 @@ for event, row in zip(events, rows):
     last_shown = (end - datetime.timedelta(minutes=1)).astimezone(clock).strftime('%H:%M')
     assert last_shown == last[:5], (end, row)
     code = str(event['SUMMARY']).split(' open: ')[0].split()[0]
-    assert code in row.split()[2:], (event['SUMMARY'], row)
+    # The row shows the point, or for a classical method what the point searched for is there.
+    assert code in row.split()[2:] or searched == code, (event['SUMMARY'], row)
     if ' method' in str(event['SUMMARY']) or 'Ba Fa' in str(event['SUMMARY']):
-        # A classical method's event says what the line of that method says.
-        assert re.match(r'(na jia|na zi|ling gui|fei teng): ' + code + r'\b', str(event['DESCRIPTION'])), event['DESCRIPTION']
+        # A classical method's event says what the line of that method says, which names the point.
+        assert re.match(r'(na jia|na zi|ling gui|fei teng): ', str(event['DESCRIPTION'])), event['DESCRIPTION']
+        assert re.search(r'\b' + code + r'\b', str(event['DESCRIPTION'])), event['DESCRIPTION']
     else:
         assert 'Man: ' in str(event['DESCRIPTION']) and 'Woman: ' in str(event['DESCRIPTION'])
 assert len({str(e['UID']) for e in events}) == len(events), 'one UID per event'

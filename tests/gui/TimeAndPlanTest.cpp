@@ -241,8 +241,15 @@ TEST_F(TimeAndPlan, TheClassicalMethodsAreZentavoClisToo) {
     ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
     const auto lines = batch.readAll().trimmed().split('\n');
     ASSERT_EQ(plan.planTable->rowCount(), static_cast<int>(lines.size()));
-    const int naJia = static_cast<int>(plan.planTable->columnCount()) - 5;
-    ASSERT_EQ(plan.planTable->horizontalHeaderItem(naJia)->text(), "Na Jia");
+    const auto columnOf = [&plan](const QString& name) {
+        for (int c = 0; c < plan.planTable->columnCount(); ++c)
+            if (plan.planTable->horizontalHeaderItem(c)->text() == name) return c;
+        return -1;
+    };
+    const int naJia = columnOf("Na Jia"), role = columnOf("Role");
+    ASSERT_GE(naJia, 0);
+    ASSERT_GE(role, 0);
+    EXPECT_TRUE(plan.planTable->isColumnHidden(role)) << "the plan names no point searched for";
     for (int r = 0; r < plan.planTable->rowCount(); ++r) {
         const QStringList fields = QString::fromUtf8(lines[r]).trimmed().split('\t');
         QStringList window;
@@ -277,7 +284,7 @@ TEST_F(TimeAndPlan, TheClassicalMethodsAreZentavoClisToo) {
     const auto& table = *plan.findTable;
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList cells = {table.item(r, 0)->text(), table.item(r, 1)->text()};
-        cells << table.item(r, naJia - 1)->text().split(", ") << table.item(r, naJia + 2)->text();
+        cells << table.item(r, naJia - 1)->text().split(", ") << table.item(r, naJia + 2)->text() << table.item(r, role)->text();
         rows.push_back(cells);
     }
     EXPECT_EQ(rows, expected);
@@ -303,7 +310,7 @@ TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {
     QFile::remove(printout);
 
     plan.SetFileChooser([&](const QString& suggested) {
-        EXPECT_TRUE(suggested.endsWith("zentavo-plan-of-2026-10-25.ics")) << suggested.toStdString();
+        EXPECT_TRUE(suggested.endsWith("/zentavo-plan-2026-10-25.ics")) << suggested.toStdString();
         return calendar;
     });
     Click(plan.calendarButton);
@@ -334,6 +341,42 @@ TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {
     EXPECT_FALSE(Forms::SaveWholeFile("/dev/full", text).isEmpty());
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 #endif
+}
+
+// A search's calendar file is named as the page names it, the method too: two searches of one
+// point by two methods never overwrite each other. A search that found nothing offers no file.
+TEST_F(TimeAndPlan, ASearchsCalendarFileNamesItsMethodAndNeedsStretches) {
+    Choose(0, "Europe/Madrid", "");
+    auto& plan = OpenPlan();
+    plan.tabs->setCurrentIndex(1);
+    plan.fromEdit->setDate(QDate(2026, 12, 15));
+    QStringList suggestions;
+    plan.SetFileChooser([&](const QString& suggested) {
+        suggestions << QFileInfo(suggested).fileName();
+        return QString();  // Cancel
+    });
+    for (const int method : {3, 4}) {
+        plan.methodBox->setCurrentIndex(method);
+        emit plan.methodBox->activated(method);
+        plan.pointBox->setCurrentIndex(plan.pointBox->findText("LU7 Lieque"));
+        plan.daysBox->setValue(10);
+        Click(plan.findButton);
+        ASSERT_GT(plan.findTable->rowCount(), 0);
+        EXPECT_TRUE(plan.calendarButton->isEnabled());
+        Click(plan.calendarButton);
+    }
+    EXPECT_EQ(suggestions, QStringList({"zentavo-ling-gui-LU7-2026-12-15.ics", "zentavo-fei-teng-LU7-2026-12-15.ics"}));
+    // F1 is not open on 2026-12-15 by the clock.
+    plan.methodBox->setCurrentIndex(0);
+    emit plan.methodBox->activated(0);
+    plan.pointBox->setCurrentIndex(plan.pointBox->findText("F1 (Small Intestine)"));
+    plan.daysBox->setValue(1);
+    Click(plan.findButton);
+    EXPECT_EQ(plan.findTable->rowCount(), 0);
+    EXPECT_FALSE(plan.calendarButton->isEnabled());
+    EXPECT_TRUE(plan.printButton->isEnabled()) << "a list that says nothing is open can still be printed";
+    plan.tabs->setCurrentIndex(0);
+    EXPECT_TRUE(plan.calendarButton->isEnabled()) << "the plan in view has its stretches";
 }
 
 TEST_F(TimeAndPlan, AStretchTakenFromThePlanIsTheMainWindowsAnswer) {

@@ -9,8 +9,8 @@ let shown = '';
 
 export function showMethods(methods) {
   const partner = partnerField.checked
-    ? 'The stem method gives a closed hour its partner day\'s point where that day opens one at the same hour pillar (under Time and place).'
-    : 'The stem method keeps Xu Feng\'s table; a closed hour can take its partner day\'s point (under Time and place).';
+    ? `The stem method with its partner days: ${classicalMethods().partnerDays} (under Time and place).`
+    : 'The stem method keeps Xu Feng\'s table; its partner days can be chosen under Time and place.';
   const key = JSON.stringify([methods, partner]);
   if (key === shown) return;
   shown = key;
@@ -39,7 +39,8 @@ export function showMethods(methods) {
   }));
 }
 
-// What each method is, as the calculation's guide writes it.
+// What each method is, as the calculation's guide writes it, and what the partner days do.
 export function fillMethodsGuide() {
   $('methods-guide-text').replaceChildren(...classicalMethods().guide.map(paragraph));
+  $('partner-hint').textContent = `${capitalised(classicalMethods().partnerDays)}.`;
 }

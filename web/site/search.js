@@ -48,7 +48,7 @@ export function updateFind(setting = readSetting()) {
   $('found-calendar').disabled = !found || found.rows.length === 0;
   $('found-print').disabled = !found;
   const byMethod = method !== 0;
-  foundHeadings(byMethod);
+  foundHeadings(byMethod, fields.point.value);
   if (!found) {
     $('found-print-heading').replaceChildren();
     $('found-caption').textContent = '';
@@ -70,6 +70,7 @@ export function updateFind(setting = readSetting()) {
     ['td', stretch.methods.day, 'Day'],
     ['td', stretch.methods.hour, 'Hour'],
     ['td', [stretch.methods.naJia, stretch.methods.naZi, stretch.methods.lingGui, stretch.methods.feiTeng][method - 1], 'Points'],
+    ['td', stretch.role, `${found.name} as`],
   ] : [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
@@ -81,11 +82,11 @@ export function updateFind(setting = readSetting()) {
 }
 
 // The search table's columns: the open point's (hour, meridian, man, woman) or a classical method's
-// (the day and hour it read, the points it opens).
-function foundHeadings(byMethod) {
-  const names = byMethod ? ['Date', 'Time', 'Day', 'Hour', 'Points'] : ['Date', 'Time', 'Hour', 'Meridian', 'Man', 'Woman'];
+// (the day and hour it read, the points it opens, and what the point searched for is among them).
+function foundHeadings(byMethod, code) {
+  const names = byMethod ? ['Date', 'Time', 'Day', 'Hour', 'Points', `${code} as`] : ['Date', 'Time', 'Hour', 'Meridian', 'Man', 'Woman'];
   const row = $('found').tHead.rows[0];
-  if (row.cells.length === names.length && row.cells[2].textContent === names[2]) return;
+  if (row.cells.length === names.length && [...row.cells].every((cell, i) => cell.textContent === names[i])) return;
   row.replaceChildren(...names.map((name) => {
     const cell = document.createElement('th');
     cell.scope = 'col';

@@ -217,8 +217,8 @@ class Calculation {
     };
   }
 
-  // The classical methods (number for find, key, title) with the points each can open, and the
-  // paragraphs of their guide.
+  // The classical methods (number for find, key, title) with the points each can open, the
+  // paragraphs of their guide, and what the stem method's partner days do.
   classical() {
     const { fields } = this.#read(this.#exports.zentavo_classical());
     const points = fields.get('classicalPoint');
@@ -228,6 +228,7 @@ class Calculation {
         points: points.filter((point) => point[0] === number).map(([, code, name]) => ({ code, name })),
       })),
       guide: fields.get('methodGuide').map(([text]) => text),
+      partnerDays: fields.get('partnerDays')[0][0],
     };
   }
 
@@ -259,6 +260,7 @@ class Calculation {
   #rows(fields) {
     const place = (code, side, view) => ({ code, side, view });
     const methods = fields.get('methods') ?? [];
+    const roles = fields.get('role') ?? [];
     return (fields.get('row') ?? []).map(([firstDate, first, lastDate, last, hour, meridian, ...rest], i) => ({
       firstDate, first, lastDate, last, hour, meridian,
       man: place(rest[0], rest[1], rest[2]),
@@ -270,6 +272,7 @@ class Calculation {
       methods: {
         day: methods[i][0], hour: methods[i][1], naJia: methods[i][2], naZi: methods[i][3], lingGui: methods[i][4], feiTeng: methods[i][5],
       },
+      role: roles[i]?.[0] ?? '',
     }));
   }
 

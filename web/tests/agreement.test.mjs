@@ -371,7 +371,9 @@ test('the classical methods at a moment: the same fields as zentavo-cli --batch 
 });
 
 // A row of zentavo-cli --find --method: "2026-12-16  23:00-00:59+1  Yi-Chou (Ll)    Bing-Zi (Fk)    PC6 SP4  (opened before the days asked)".
-const methodRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S+ \\(\\S\\S\\)) +(\\S+ \\(\\S\\S\\)) +(.+?)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
+// A row of a search by a classical method: date, clock times, the day and hour read, the method's
+// points, what the point searched for is among them, and a stretch beyond the days asked marked.
+const methodRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S+ \\(\\S\\S\\)) +(\\S+ \\(\\S\\S\\)) +(\\S+(?: \\S+)*) {2,}(.+?)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
 
 test('the search by a classical method, and the plan\'s method columns: zentavo-cli\'s rows and fields', () => {
   let searches = 0;
@@ -383,20 +385,20 @@ test('the search by a classical method, and the plan\'s method columns: zentavo-
     const solar = mode === 'clock' ? [] : [`--solar-time=${mode}`, `--longitude=${longitudeText}`];
     const [year, month, day] = from.split('-').map(Number);
     for (const [method, option, code, partner] of [[1, 'na-jia', 'GB44', false], [1, 'na-jia', 'TE2', true], [2, 'na-zi', 'KI1', false],
-      [3, 'ling-gui', 'LU7', false], [4, 'fei-teng', 'SP4', false]]) {
+      [2, 'na-zi', 'GB40', false], [2, 'na-zi', 'LU9', false], [3, 'ling-gui', 'LU7', false], [4, 'fei-teng', 'SP4', false]]) {
       const args = [`--find=${code}`, `--method=${option}`, `--from=${from}`, `--days=${days}`, ...solar, ...(partner ? ['--na-jia=partner'] : [])];
       const cliFound = execFileSync(cli, args, { env: { ...process.env, TZ: zone } }).toString();
       const cliRows = cliFound.split('\n').filter((line) => /^\d{4}-\d\d-\d\d  /.test(line)).map((line) => {
         const m = methodRow.exec(line);
         assert.ok(m, line);
-        return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], m[7], m[8] ?? ''];
+        return [m[1], m[2], m[3], m[4] ?? '', m[5], m[6], m[7], m[8], m[9] ?? ''];
       });
       const found = calculation.find(code, { year, month, day }, days, mode, longitude, zoneClock(zone), method, partner);
       assert.ok(!found.refused, found.message);
       const beyond = (r) => (r.before && r.after ? 'open before and after' : r.before ? 'opened before' : r.after ? 'closes after' : '');
       const dayCount = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
       const rows = found.rows.map((r) => [r.firstDate, r.first, r.last, dayCount(r.firstDate, r.lastDate) ? `+${dayCount(r.firstDate, r.lastDate)}` : '',
-        r.methods.day, r.methods.hour, r.methods[keys[method - 1]], beyond(r)]);
+        r.methods.day, r.methods.hour, r.methods[keys[method - 1]], r.role, beyond(r)]);
       assert.deepEqual(rows, cliRows, `${zone} ${mode} ${option} ${code} from ${from}`);
       assert.ok(rows.length > 0 || option === 'na-jia', `${zone} ${option} ${code}: something is found`);
       ++searches;

@@ -932,6 +932,9 @@ test('the classical methods: four answers under the chart, the partner days reme
   await openSettings(page);
   await page.click('#partner');
   assert.equal((await methods())[0][1], 'LR4');
+  // What the partner days do, as the calculation says it: most closed hours, not all.
+  assert.equal(await text(page, '#partner-hint'),
+    'A closed double-hour takes the point its partner day opens at the same hour pillar; 12 of the 60 hour pillars stay closed on both days.');
   assert.match(await page.$eval('#methods-list .method .reckoning', (p) => p.textContent), /taken from the partner day Ji/);
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth), 0, 'nothing wider than the phone');
   await page.reload();
@@ -946,14 +949,23 @@ test('the classical methods: four answers under the chart, the partner days reme
   await setField(page, 'find-from', '2026-12-16');
   await setField(page, 'find-days', '2');
   const heads = await page.$$eval('#found thead th', (cells) => cells.map((cell) => cell.textContent));
-  assert.deepEqual(heads, ['Date', 'Time', 'Day', 'Hour', 'Points']);
+  assert.deepEqual(heads, ['Date', 'Time', 'Day', 'Hour', 'Points', 'LU7 as']);
   const rows = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
   assert.ok(rows.length > 0 && rows.every((row) => row[4].startsWith('LU7 ')), JSON.stringify(rows));
   assert.match(await text(page, '#found-caption'), /^LU7 Lieque open by the Sacred Tortoise \(Ling Gui Ba Fa\): \d+ double-hours? by clock time/);
   assert.equal(await page.$eval('#found', (table) => table.scrollWidth <= table.parentElement.clientWidth + 1), true);
   if (screenshots) await (await page.$('#methods-section')).screenshot({ path: path.join(screenshots, 'web-phone-methods.png') });
   const calendar = await downloadCalendar(page, context, '#found-calendar');
-  assert.match(calendar, /SUMMARY:LU7 Lieque open: Sacred Tortoise \(Ling Gui Ba Fa\)/);
+  // Its lines unfolded: what the point is in the double-hour, by which method.
+  assert.match(calendar.replaceAll('\r\n ', ''), /\r\nSUMMARY:LU7 Lieque\\, the hour's point\\, by the Sacred Tortoise \(Ling Gui Ba Fa\)\r\n/);
+  // The branch method names a source and a horary point in each double-hour too: they are offered,
+  // and found, each row saying what the point is there.
+  await page.select('#find-method', '2');
+  const branch = await page.$$eval('#find-point option', (options) => options.map((option) => option.value));
+  for (const code of ['GB38', 'TE3', 'GB40', 'GB41', 'LU9']) assert.ok(branch.includes(code), code);
+  await page.select('#find-point', 'LU9');
+  const roles = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [tr.cells[1].textContent, tr.cells[5].textContent]));
+  assert.deepEqual(roles.slice(0, 2), [['03:00–04:59', 'source point'], ['05:00–06:59', 'tonify']]);
 
   await openSettings(page);
   await page.click('#forget');
