@@ -43,6 +43,7 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
             last.clockLast = stretch.clockLast;
             last.offsetLast = stretch.offsetLast;
             last.lastShownTwice = stretch.lastShownTwice;
+            last.cutAtEnd = stretch.cutAtEnd;
         } else {
             hours.push_back({stretch, hour});
         }
@@ -147,7 +148,8 @@ std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& f
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
         event.summary = CodeAndName(query.code) + ", " + RoleFound(methods, query) + ", by the " + std::string(MethodTitle(query.method));
-        event.description = MethodLine(answer, methods.hour) + ".\nBy " + Cycles::SettingText(setting) + ".";
+        event.description = MethodLine(answer, methods.hour) + ".\nBy " + Cycles::SettingText(setting) + "." +
+                            Cycles::CalendarCutNote(stretch);
         events.push_back(std::move(event));
     }
     return events;

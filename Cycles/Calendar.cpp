@@ -68,10 +68,17 @@ std::vector<CalendarEvent> CalendarEventsOf(const std::vector<OpenStretch>& stre
         event.description = "Man: " + Place(stretch.man) + ". Woman: " + Place(stretch.woman) + ".\nPillars " +
                             std::string(stretch.pillars.year.View()) + " " + std::string(stretch.pillars.month.View()) +
                             " " + std::string(stretch.pillars.day.View()) + " " +
-                            std::string(stretch.pillars.hour.View()) + ", by " + followed + ".";
+                            std::string(stretch.pillars.hour.View()) + ", by " + followed + "." + CalendarCutNote(stretch);
         events.push_back(std::move(event));
     }
     return events;
+}
+
+std::string CalendarCutNote(const OpenStretch& stretch) {
+    std::string note;
+    if (stretch.cutAtStart) note += "\nCut at the tables' start: it was open before them.";
+    if (stretch.cutAtEnd) note += "\nCut at the tables' end: it stays open after them.";
+    return note;
 }
 
 std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t stampUtcSeconds) {

@@ -24,6 +24,10 @@ struct CalendarEvent {
 // the pillars and the time the calculation followed.
 std::vector<CalendarEvent> CalendarEventsOf(const std::vector<OpenStretch>& stretches, const TimeSetting& setting);
 
+// What an event says of a stretch the tables' first or last minute cuts: "\nCut at the tables'
+// end: it stays open after them."; empty for one they hold whole.
+std::string CalendarCutNote(const OpenStretch& stretch);
+
 // A whole calendar: CRLF line ends, lines folded at 75 octets, text values escaped.
 std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t stampUtcSeconds);
 

@@ -347,10 +347,26 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
         stretch.offsetLast = zone.OffsetAt(stretch.utcEnd - 1);
         stretch.firstShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockFirst) / 60).size() > 1;
         stretch.lastShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockLast) / 60).size() > 1;
+        // The tables begin and end within a double-hour's stretch (23:00-00:59): one touching
+        // their first or last minute goes on beyond them.
+        stretch.cutAtStart = !IsCovered(CalculationSeconds(stretch.utcFirst - 1, setting, zone));
+        stretch.cutAtEnd = !IsCovered(CalculationSeconds(stretch.utcEnd, setting, zone));
     }
     const UtcSpan covered = CoveredSpan(search);
     if (covered.first < covered.end) search.offsets = DescribeOffsets(zone, covered.first, covered.end);
     return search;
+}
+
+std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::int64_t utcTo) {
+    const bool before = stretch.utcFirst < utcFrom, after = stretch.utcEnd > utcTo;
+    std::string marks = before && after ? "open before and after the days asked"
+                        : before        ? "opened before the days asked"
+                        : after         ? "closes after the days asked"
+                                        : "";
+    const auto add = [&marks](std::string_view mark) { marks += (marks.empty() ? "" : "; ") + std::string(mark); };
+    if (stretch.cutAtStart) add("cut at the tables' start");
+    if (stretch.cutAtEnd) add("cut at the tables' end");
+    return marks;
 }
 
 std::string TableClockTime(const CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice) {

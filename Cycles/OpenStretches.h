@@ -116,6 +116,10 @@ struct OpenStretch {
     std::int32_t offsetLast = 0;
     bool firstShownTwice = false;
     bool lastShownTwice = false;
+    // Cut by the tables' first or last minute: the point was open before what the tables cover, or
+    // stays open after it, for as long as its stretch lasts, which no table can tell.
+    bool cutAtStart = false;
+    bool cutAtEnd = false;
 };
 
 struct StretchSearch {
@@ -136,6 +140,12 @@ struct StretchSearch {
 // moment outside the tables within the range.
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone);
+
+// What a table's row and a calendar's event say of a stretch beyond the minutes asked for
+// (`utcFrom` up to `utcTo`): "opened before the days asked", "closes after the days asked" or "open
+// before and after the days asked", then "cut at the tables' start" or "cut at the tables' end",
+// joined by "; "; empty for a stretch wholly within the minutes asked.
+std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::int64_t utcTo);
 
 // The longest search, in days, and the check of a search's length: empty, or "days 0 is outside 1..366".
 inline constexpr std::int32_t LongestSearchDays = 366;

@@ -81,11 +81,7 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found) {
         row.manPlace = Place(stretch.man);
         row.womanCode = std::string(TrimmedCode(stretch.woman));
         row.womanPlace = Place(stretch.woman);
-        const bool before = stretch.utcFirst < found.utcFrom, after = stretch.utcEnd > found.utcTo;
-        row.reach = before && after ? "open before and after the days asked"
-                    : before        ? "opened before the days asked"
-                    : after         ? "closes after the days asked"
-                                    : "";
+        row.reach = StretchMarks(stretch, found.utcFrom, found.utcTo);
         rows.push_back(std::move(row));
     }
     return rows;

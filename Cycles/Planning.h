@@ -52,7 +52,7 @@ struct StretchRowText {
     std::string meridian;  // "Gall Bladder": the meridian of the hour's branch
     std::string manCode, manPlace;  // "K34", "right hand, back"
     std::string womanCode, womanPlace;
-    std::string reach;  // "", or "opened before the days asked" and the like
+    std::string reach;  // "", or "opened before the days asked" and the like (see StretchMarks)
 };
 std::vector<StretchRowText> StretchRows(const StretchSearch& found);
 

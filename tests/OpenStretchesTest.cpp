@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
+#include "Cycles/Calendar.h"
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
@@ -239,6 +240,52 @@ TEST(OpenStretches, ASearchThatLeavesTheTablesIsRefusedByName) {
                                          {TimeMode::MeanSolar, 15}, ClockZone(60));
     EXPECT_TRUE(found.stretches.empty());
     EXPECT_EQ(found.problem, "mean solar time 2062-01-01 00:00:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
+}
+
+// The tables begin and end inside the double-hour 23:00-00:59: the stretch holding their first or
+// last minute goes on beyond them, and its row says so rather than seem to open or close there. By
+// the clock and by mean solar time 40 minutes behind it (10 W). (The open point's stretch changes
+// at midnight with the day's pillar; the classical methods' double-hour does not.)
+TEST(OpenStretches, AStretchCutByTheTablesEdgeIsMarked) {
+    struct Case {
+        const char* name;
+        TimeSetting setting;
+        std::int64_t from, to;
+        const char* firstMarks;
+        const char* lastMarks;
+    };
+    const TimeSetting west{TimeMode::MeanSolar, -10};
+    const Case cases[] = {
+        {"the clock's first day", {}, UtcMinute(2002, 1, 1, 0), UtcMinute(2002, 1, 2, 0), "cut at the tables' start", ""},
+        {"the clock's last day", {}, UtcMinute(2061, 12, 31, 0), UtcMinute(2062, 1, 1, 0), "", "cut at the tables' end"},
+        {"the sun's last clock day", west, UtcMinute(2061, 12, 31, 0), UtcMinute(2062, 1, 1, 0), "opened before the days asked",
+         "closes after the days asked; cut at the tables' end"},
+        {"the sun's first clock day after its first hour", west, UtcMinute(2002, 1, 1, 1), UtcMinute(2002, 1, 2, 0),
+         "opened before the days asked; cut at the tables' start", "closes after the days asked"},
+    };
+    for (const auto& c : cases) {
+        const auto found = FindOpenStretches(EveryPointQuery(), c.from, c.to, c.setting, ClockZone(0));
+        ASSERT_EQ(found.problem, "") << c.name;
+        ASSERT_GE(found.stretches.size(), 12u) << c.name;
+        EXPECT_EQ(StretchMarks(found.stretches.front(), c.from, c.to), c.firstMarks) << c.name;
+        EXPECT_EQ(StretchMarks(found.stretches.back(), c.from, c.to), c.lastMarks) << c.name;
+        for (std::size_t i = 1; i + 1 < found.stretches.size(); ++i) EXPECT_EQ(StretchMarks(found.stretches[i], c.from, c.to), "") << c.name;
+        // Brute force: the moment a minute beyond the cut lies outside the tables, while its point
+        // would have gone on: the last minute inside is of the double-hour 23:00-00:59.
+        // The calendar's event says it too.
+        const auto events = CalendarEventsOf(found.stretches, c.setting);
+        EXPECT_EQ(events.back().description.ends_with("\nCut at the tables' end: it stays open after them."), found.stretches.back().cutAtEnd) << c.name;
+        EXPECT_EQ(events.front().description.ends_with("\nCut at the tables' start: it was open before them."), found.stretches.front().cutAtStart) << c.name;
+        if (found.stretches.back().cutAtEnd) {
+            const auto last = found.stretches.back();
+            EXPECT_FALSE(IsCovered(CalculationMinute(last.utcEnd, c.setting, ClockZone(0)) * 60)) << c.name;
+            EXPECT_EQ(CivilFromSeconds(CalculationMinute(last.utcEnd - 1, c.setting, ClockZone(0)) * 60).hour, 23) << c.name;
+        }
+        if (found.stretches.front().cutAtStart) {
+            EXPECT_FALSE(IsCovered(CalculationMinute(found.stretches.front().utcFirst - 1, c.setting, ClockZone(0)) * 60)) << c.name;
+            EXPECT_EQ(CivilFromSeconds(CalculationMinute(found.stretches.front().utcFirst, c.setting, ClockZone(0)) * 60).hour, 0) << c.name;
+        }
+    }
 }
 
 TEST(ClockZone, FindsAClockMinuteAcrossTheChanges) {

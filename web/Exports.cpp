@@ -191,8 +191,9 @@ std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& 
 
 // One stretch: the clock's date and time at its first and last minute (with the offset beside a
 // time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
-// code, side and view, its UTC minutes, and whether it opened before the minutes asked for and
-// closes after them (1 or 0: a stretch is given whole). Then a "methods" row (the day and hour the
+// code, side and view, its UTC minutes, whether it opened before the minutes asked for and closes
+// after them (1 or 0: a stretch is given whole), and the marks a table gives it (StretchMarks:
+// those two, and a cut by the tables' edge). Then a "methods" row (the day and hour the
 // classical methods read, their four answers) and, for a search by one of them, a "role" line: what
 // the point searched for is in that double-hour.
 void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement,
@@ -212,7 +213,8 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
                            std::string_view(&stretch.woman.ChartView, 1),
                            std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
                            std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd)),
-                           stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0"});
+                           stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0",
+                           Cycles::StretchMarks(stretch, found.utcFrom, found.utcTo)});
         // The classical methods in the stretch: the day and hour read, then each method's codes.
         const auto methods = Classical::MethodsOf(stretch, supplement);
         const auto& a = methods.answers;

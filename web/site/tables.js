@@ -9,16 +9,14 @@ export function placeText(place) {
 }
 
 // "23:20–01:19 (ends next day)": a stretch's clock times (with the offset beside a time the clock
-// shows twice), the day they fall on when it is not the plan's own, and whether the stretch reaches
-// beyond the days searched.
+// shows twice), the day they fall on when it is not the plan's own, and the marks the calculation
+// gives it: whether it reaches beyond the days searched, or is cut by the tables' edge.
 export function stretchTime(row, day) {
   const notes = [];
   if (day && row.firstDate > day) notes.push('next day');
   else if (day && row.firstDate < day) notes.push('day before');
   else if (row.lastDate > row.firstDate) notes.push('ends next day');
-  if (row.before && row.after) notes.push('open before and after the days asked');
-  else if (row.before) notes.push('opened before the days asked');
-  else if (row.after) notes.push('closes after the days asked');
+  if (row.marks) notes.push(row.marks);
   return `${row.first}–${row.last}${notes.length ? ` (${notes.join('; ')})` : ''}`;
 }
 

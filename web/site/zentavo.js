@@ -269,6 +269,7 @@ class Calculation {
       utcEnd: Number(rest[7]),
       before: rest[8] === '1',
       after: rest[9] === '1',
+      marks: rest[10] ?? '',
       methods: {
         day: methods[i][0], hour: methods[i][1], naJia: methods[i][2], naZi: methods[i][3], lingGui: methods[i][4], feiTeng: methods[i][5],
       },

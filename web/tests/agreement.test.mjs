@@ -217,7 +217,7 @@ test('an instant as the page follows now: zentavo-cli\'s lines at that instant\'
 // A row of the plan or the search: "2026-12-15  23:02-01:01+1  Gk    Gall Bladder      K34  right hand, back   K34  left hand, back",
 // a time the clock shows twice with its offset ("02:19 (UTC+02:00)"), and a stretch beyond the days asked marked at the end.
 const clockTime = '\\d\\d:\\d\\d(?: \\(UTC[+-]\\d\\d:\\d\\d\\))?';
-const datedRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S\\S) +(.+?) {2,}(\\S+) +(left|right) hand, (back|palm) +(\\S+) +(left|right) hand, (back|palm)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
+const datedRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S\\S) +(.+?) {2,}(\\S+) +(left|right) hand, (back|palm) +(\\S+) +(left|right) hand, (back|palm)(?:  \\((.+)\\))?$`);
 function cliRows(output) {
   return output.split('\n').filter((line) => /^\d{4}-\d\d-\d\d  /.test(line)).map((line) => {
     const m = datedRow.exec(line);
@@ -228,9 +228,8 @@ function cliRows(output) {
 }
 function pageRows(rows) {
   const days = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
-  const beyond = (r) => (r.before && r.after ? 'open before and after' : r.before ? 'opened before' : r.after ? 'closes after' : '');
   return rows.map((r) => [r.firstDate, r.first, r.last, days(r.firstDate, r.lastDate) ? `+${days(r.firstDate, r.lastDate)}` : '',
-    r.hour, r.meridian, r.man, r.woman, beyond(r)]);
+    r.hour, r.meridian, r.man, r.woman, r.marks]);
 }
 
 test('the solar plan and the search: the same stretches as zentavo-cli --schedule and --find', () => {
@@ -373,7 +372,7 @@ test('the classical methods at a moment: the same fields as zentavo-cli --batch 
 // A row of zentavo-cli --find --method: "2026-12-16  23:00-00:59+1  Yi-Chou (Ll)    Bing-Zi (Fk)    PC6 SP4  (opened before the days asked)".
 // A row of a search by a classical method: date, clock times, the day and hour read, the method's
 // points, what the point searched for is among them, and a stretch beyond the days asked marked.
-const methodRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S+ \\(\\S\\S\\)) +(\\S+ \\(\\S\\S\\)) +(\\S+(?: \\S+)*) {2,}(.+?)(?:  \\((opened before|closes after|open before and after) the days asked\\))?$`);
+const methodRow = new RegExp(`^(\\d{4}-\\d\\d-\\d\\d)  (${clockTime})-(${clockTime})(\\+\\d+)? +(\\S+ \\(\\S\\S\\)) +(\\S+ \\(\\S\\S\\)) +(\\S+(?: \\S+)*) {2,}(.+?)(?:  \\((.+)\\))?$`);
 
 test('the search by a classical method, and the plan\'s method columns: zentavo-cli\'s rows and fields', () => {
   let searches = 0;
@@ -395,10 +394,9 @@ test('the search by a classical method, and the plan\'s method columns: zentavo-
       });
       const found = calculation.find(code, { year, month, day }, days, mode, longitude, zoneClock(zone), method, partner);
       assert.ok(!found.refused, found.message);
-      const beyond = (r) => (r.before && r.after ? 'open before and after' : r.before ? 'opened before' : r.after ? 'closes after' : '');
-      const dayCount = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
+          const dayCount = (a, b) => Math.round((Date.parse(b) - Date.parse(a)) / 86400000);
       const rows = found.rows.map((r) => [r.firstDate, r.first, r.last, dayCount(r.firstDate, r.lastDate) ? `+${dayCount(r.firstDate, r.lastDate)}` : '',
-        r.methods.day, r.methods.hour, r.methods[keys[method - 1]], r.role, beyond(r)]);
+        r.methods.day, r.methods.hour, r.methods[keys[method - 1]], r.role, r.marks]);
       assert.deepEqual(rows, cliRows, `${zone} ${mode} ${option} ${code} from ${from}`);
       assert.ok(rows.length > 0 || option === 'na-jia', `${zone} ${option} ${code}: something is found`);
       ++searches;

@@ -740,6 +740,21 @@ describe('time at its edges', () => {
     await context.close();
   });
 
+  test('a stretch the tables\' first or last minute cuts says so, in the list and the plan', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(Desktop, { context, timezone: 'UTC' });
+    await page.select('#find-method', '2');
+    await page.select('#find-point', 'GB38');
+    await setField(page, 'find-from', '2061-12-31');
+    await setField(page, 'find-days', '1');
+    const found = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent));
+    assert.equal(found.at(-1), '23:00–23:59 (cut at the tables\' end)');
+    await enterMoment(page, '2002-01-01', '12:00');
+    const plan = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+    assert.equal(plan[0], '00:00–00:59 (cut at the tables\' start)');
+    await context.close();
+  });
+
   test('only a longitude the page reads is kept; an emptied field goes back to the estimate', async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
