@@ -19,7 +19,9 @@ std::int64_t DoubleHourStart(const Cycles::CivilMoment& moment) {
 }
 
 ClassicalHour HourAt(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
-    return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60)).hour;
+    return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60),
+                    Cycles::DaysToNextDayLived(utcMinute, setting, zone))
+        .hour;
 }
 
 bool SameDoubleHour(const ClassicalHour& a, const ClassicalHour& b) { return a.day == b.day && a.hour == b.hour; }
@@ -35,7 +37,7 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
                                  const Cycles::ClockZone& zone) {
     std::vector<DoubleHour> hours;
     for (const auto& stretch : stretches) {
-        const ClassicalHour hour = ReadHour(stretch.momentFirst).hour;
+        const ClassicalHour hour = ReadHour(stretch.momentFirst, stretch.daysToNextDay).hour;
         if (!hours.empty() && hours.back().stretch.utcEnd == stretch.utcFirst && SameDoubleHour(hours.back().hour, hour) &&
             SameDoubleHour(HourAt(stretch.utcFirst - 1, setting, zone), hour)) {
             auto& last = hours.back().stretch;
@@ -128,7 +130,7 @@ std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement
 }
 
 StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement supplement) {
-    const ClassicalHour hour = ReadHour(stretch.momentFirst).hour;
+    const ClassicalHour hour = ReadHour(stretch.momentFirst, stretch.daysToNextDay).hour;
     return {hour, AnswersAt(hour, supplement)};
 }
 

@@ -22,7 +22,7 @@ std::string ReadingText(const ClassicalHour& hour) {
            PillarName(hour.hour);
 }
 
-HourReading ReadHour(const Cycles::CivilMoment& moment) {
+HourReading ReadHour(const Cycles::CivilMoment& moment, std::int32_t daysToNextDay) {
     HourReading reading;
     const auto& d = moment.date;
     const auto [pillars, refusal] = Cycles::PillarsOf(d.year, d.month, d.day, moment.hour, moment.minute);
@@ -35,7 +35,7 @@ HourReading ReadHour(const Cycles::CivilMoment& moment) {
     if (moment.hour == 23) {
         // The day cycle runs on without a break: the next day's pillar is the next entry, even
         // after the tables' last day.
-        const auto next = Cycles::DayPair((Cycles::DaysSinceEpoch(d.year, d.month, d.day) + 1) % Cycles::CycleLength);
+        const auto next = Cycles::DayPair((Cycles::DaysSinceEpoch(d.year, d.month, d.day) + daysToNextDay) % Cycles::CycleLength);
         hour.day = {StemOf(next.View()[0]), BranchOf(next.View()[1])};
         hour.hour.stem = HourStem(hour.day.stem, hour.hour.branch);
         hour.nextDay = true;

@@ -49,7 +49,9 @@ struct HourReading {
     ClassicalHour hour;
     std::string problem;
 };
-HourReading ReadHour(const Cycles::CivilMoment& moment);
+// From 23:00 the next day read is the next day the place lived, `daysToNextDay` on from the moment's
+// date (2 across a day its clock skipped; see Cycles::DaysToNextDayLived).
+HourReading ReadHour(const Cycles::CivilMoment& moment, std::int32_t daysToNextDay = 1);
 
 // The double-hour's number in the ten days from a Jia day's Zi hour (0..119): the stem method's
 // place in Xu Feng's table.

@@ -308,6 +308,12 @@ std::int64_t FirstUtcMinuteReaching(std::int64_t target, std::int64_t notBefore,
     }
 }
 
+std::int32_t DaysToNextDayLived(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone) {
+    const std::int64_t day = FloorDivide(CalculationMinute(utcMinute, setting, zone), MinutesPerDay);
+    const std::int64_t next = FirstUtcMinuteReaching((day + 1) * MinutesPerDay, utcMinute, setting, zone);
+    return static_cast<std::int32_t>(FloorDivide(CalculationMinute(next, setting, zone), MinutesPerDay) - day);
+}
+
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone) {
     StretchSearch search;
@@ -351,6 +357,7 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
         // their first or last minute goes on beyond them.
         stretch.cutAtStart = !IsCovered(CalculationSeconds(stretch.utcFirst - 1, setting, zone));
         stretch.cutAtEnd = !IsCovered(CalculationSeconds(stretch.utcEnd, setting, zone));
+        stretch.daysToNextDay = DaysToNextDayLived(stretch.utcFirst, setting, zone);
     }
     const UtcSpan covered = CoveredSpan(search);
     if (covered.first < covered.end) search.offsets = DescribeOffsets(zone, covered.first, covered.end);
@@ -405,6 +412,7 @@ MomentOnClock MomentOfReading(ClockReading reading, const CivilMoment& clock, bo
     }
     result.pillars = pillars;
     if (skipped) return result;
+    result.daysToNextDay = DaysToNextDayLived(result.reading.utcMinute, setting, zone);
     // The stretch after this one, if it begins within the notice.
     const std::int64_t utc = result.reading.utcMinute;
     auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);

@@ -100,6 +100,11 @@ std::int64_t CalculationMinute(std::int64_t utcMinute, const TimeSetting& settin
 std::int64_t FirstUtcMinuteReaching(std::int64_t target, std::int64_t notBefore, const TimeSetting& setting,
                                     const ClockZone& zone);
 
+// How many days on from the calculation's date at a UTC minute the next day the place lives comes:
+// 1, or 2 where its clock skipped the day after (Samoa's clocks passed over 2011-12-30). The
+// classical methods, whose day begins at 23:00, read that day from then.
+std::int32_t DaysToNextDayLived(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone);
+
 // A stretch of time with one open point throughout.
 struct OpenStretch {
     std::int64_t utcFirst = 0;  // its first minute
@@ -120,6 +125,8 @@ struct OpenStretch {
     // stays open after it, for as long as its stretch lasts, which no table can tell.
     bool cutAtStart = false;
     bool cutAtEnd = false;
+    // From the first moment's date, the days to the next day the place lived (DaysToNextDayLived).
+    std::int32_t daysToNextDay = 1;
 };
 
 struct StretchSearch {
@@ -163,6 +170,7 @@ struct MomentOnClock {
     PillarSet pillars;
     std::optional<OpenStretch> next;
     std::string problem;
+    std::int32_t daysToNextDay = 1;  // from the moment's date to the next day the place lives
 };
 inline constexpr std::int64_t NextStretchNotice = 5;  // minutes
 MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,

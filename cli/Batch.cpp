@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
@@ -95,9 +96,9 @@ LineKind Judge(LineKind sofar, std::string_view piece) {
 
 class BatchRun {
 public:
-    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock, const SolarBatch* solar,
+    BatchRun(std::FILE* out, std::FILE* err, bool answerEachBlock, const SolarBatch* solar, PractitionerClock* clock,
              const Classical::NaJiaSupplement* methods)
-        : out_(out), err_(err), answerEachBlock_(answerEachBlock), solar_(solar), methods_(methods) {
+        : out_(out), err_(err), answerEachBlock_(answerEachBlock), solar_(solar), clock_(clock), methods_(methods) {
         results_.reserve(FlushAt + 256);
     }
 
@@ -110,7 +111,7 @@ public:
         if (line.size() > LongestBatchLine) return Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
         const std::size_t mark = results_.size();
         std::string note;
-        if (auto reason = ComputeBatchLine(line, results_, solar_, &note, methods_); !reason.empty()) {
+        if (auto reason = ComputeBatchLine(line, results_, solar_, &note, methods_, clock_); !reason.empty()) {
             results_.resize(mark);
             Report(reason);
         } else if (!note.empty()) {
@@ -166,6 +167,7 @@ private:
     std::FILE* err_;
     const bool answerEachBlock_;
     const SolarBatch* solar_;
+    PractitionerClock* clock_;
     const Classical::NaJiaSupplement* methods_;
     std::string results_;
     std::size_t lineNumber_ = 0;
@@ -177,7 +179,7 @@ private:
 }  // namespace
 
 std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note,
-                             const Classical::NaJiaSupplement* methods) {
+                             const Classical::NaJiaSupplement* methods, PractitionerClock* clock) {
     std::array<std::string_view, 3> fields;
     if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
     Moment moment;
@@ -185,10 +187,12 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
 
     // The calculation's moment: the clock's, or the solar moment of the clock's.
     Cycles::CivilMoment calculated{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
+    const std::int64_t clockMinute = Cycles::SecondsFromCivil(calculated) / 60;
+    std::optional<ClockReading> placed;  // the clock minute in time, where it was placed
     if (solar) {
-        const std::int64_t clockMinute = Cycles::SecondsFromCivil(calculated) / 60;
         const ClockReading reading = solar->clock->Read(clockMinute);
         if (!reading.problem.empty()) return reading.problem;
+        placed = reading;
         const auto sun = Cycles::SolarMomentOf(calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
         if (!sun.problem.empty()) return sun.problem;
         calculated = sun.moment;
@@ -235,7 +239,18 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     }
     out.append(text, static_cast<std::size_t>(to - text));
     if (methods) {
-        const auto read = Classical::ReadHour(calculated);
+        // From 23:00 the methods read the next day the place lived: the clock says which.
+        std::int32_t daysToNextDay = 1;
+        if (calculated.hour == 23) {
+            PractitionerClock* zoneClock = solar ? solar->clock : clock;
+            if (!zoneClock) return "no clock to read the next day on";
+            if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
+            if (!placed) placed = zoneClock->Read(clockMinute);
+            const std::int64_t utc = placed->utcMinute;
+            daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
+                                                       zoneClock->ZoneBetween(utc - 3 * Cycles::MinutesPerDay, utc + 3 * Cycles::MinutesPerDay));
+        }
+        const auto read = Classical::ReadHour(calculated, daysToNextDay);
         if (!read.problem.empty()) return read.problem;  // not reached: the pillars were read above
         for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) {
             out += '\t';
@@ -246,9 +261,10 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     return {};
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar, const Classical::NaJiaSupplement* methods) {
+int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar, const Classical::NaJiaSupplement* methods,
+             PractitionerClock* clock) {
     const int input = DescriptorOf(in);
-    BatchRun run(out, err, !IsRegularFile(input), solar, methods);
+    BatchRun run(out, err, !IsRegularFile(input), solar, clock, methods);
 
     // The block holds what is left of the last read's unfinished line, then the next read. An
     // unfinished line longer than any line kept is not carried: it is judged piece by piece.

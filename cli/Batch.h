@@ -28,10 +28,12 @@ struct SolarBatch {
 // cannot be computed. Blank lines and comments are not for this function. With `solar`, a clock
 // time shown twice takes the first, and `note` says so. With `methods`, four last fields: the
 // points each classical method opens (stem, branch, Sacred Tortoise, Flying Eight), joined by
-// '+', or '-' when closed.
+// '+', or '-' when closed; from 23:00 they read the next day the place lived, on `clock` (the
+// solar batch's clock where there is one): a line the clock cannot place then is refused.
 [[nodiscard]] std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar = nullptr,
                                            std::string* note = nullptr,
-                                           const Classical::NaJiaSupplement* methods = nullptr);
+                                           const Classical::NaJiaSupplement* methods = nullptr,
+                                           PractitionerClock* clock = nullptr);
 
 // Reads every line of `in`; writes results to `out` and "line N: reason" to `err`. When `in` is a
 // pipe or a terminal, each line read is answered at once, so a caller that writes a line and
@@ -41,6 +43,6 @@ struct SolarBatch {
 // With `solar`, the lines are read as ComputeBatchLine reads them then, and notes go to `err` as
 // "line N: note: ..." without failing the run.
 int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* solar = nullptr,
-             const Classical::NaJiaSupplement* methods = nullptr);
+             const Classical::NaJiaSupplement* methods = nullptr, PractitionerClock* clock = nullptr);
 
 }  // namespace ZentavoCli

@@ -188,7 +188,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
 
     if (given.Has("batch")) {
         SolarBatch batch{setting, &clock};
-        return RunBatch(in_, out_, err_, solar ? &batch : nullptr, methods ? &supplement : nullptr);
+        return RunBatch(in_, out_, err_, solar ? &batch : nullptr, methods ? &supplement : nullptr, &clock);
     }
     if (planning) {
         Date date;
@@ -229,7 +229,16 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (solar) report = DescribeSolarMoment(moment, setting, clock);
     if (!report.problem.empty()) return Refuse(report.problem);
     if (methods) {
-        const auto lines = MethodLines(report.moment, supplement);
+        // From 23:00 the methods read the next day the place lived, which the clock says: by the
+        // clock alone, the local zone's (or the offset's) is read for it then.
+        if (!solar && report.moment.hour == 23) {
+            if (!clock.Problem().empty()) return Refuse(clock.Problem());
+            const auto reading = clock.Read(Cycles::SecondsFromCivil(asEntered) / 60);
+            report.daysToNextDay = Cycles::DaysToNextDayLived(
+                reading.utcMinute, setting,
+                clock.ZoneBetween(reading.utcMinute - 3 * Cycles::MinutesPerDay, reading.utcMinute + 3 * Cycles::MinutesPerDay));
+        }
+        const auto lines = MethodLines(report.moment, report.daysToNextDay, supplement);
         if (!lines.problem.empty()) return Refuse(lines.problem);
         report.text += lines.text;
     }

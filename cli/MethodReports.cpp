@@ -15,8 +15,8 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-MethodText MethodLines(const Cycles::CivilMoment& calculated, Classical::NaJiaSupplement supplement) {
-    const auto read = Classical::ReadHour(calculated);
+MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement) {
+    const auto read = Classical::ReadHour(calculated, daysToNextDay);
     if (!read.problem.empty()) return {{}, read.problem};
     MethodText lines;
     for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) lines.text += Classical::MethodLine(answer, read.hour) + "\n";

@@ -17,7 +17,8 @@ struct MethodText {
     std::string text;
     std::string problem;
 };
-MethodText MethodLines(const Cycles::CivilMoment& calculated, Classical::NaJiaSupplement supplement);
+// From 23:00 they read the next day the place lived, `daysToNextDay` on from the moment's date.
+MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement);
 
 Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
                                    const Cycles::TimeSetting& setting, PractitionerClock& clock);

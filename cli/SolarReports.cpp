@@ -62,6 +62,7 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
                   std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) +
                   (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
     report.moment = solar;
+    report.daysToNextDay = answer.daysToNextDay;
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
     if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
     if (answer.next) {

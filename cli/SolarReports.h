@@ -18,6 +18,7 @@ struct Report {
     std::string text;
     std::string problem;
     Cycles::CivilMoment moment;  // the moment the calculation took
+    std::int32_t daysToNextDay = 1;  // from its date to the next day the place lives
 };
 
 // "solar time 2014-03-14 08:38:28 (...)" and then the usual lines of that solar moment; notes

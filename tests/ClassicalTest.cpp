@@ -394,16 +394,36 @@ Cycles::ClockZone Madrid2026() {
     return Cycles::ClockZone({{UtcMinute(2026, 1, 1, 0), 60}, {UtcMinute(2026, 3, 29, 1), 120}, {UtcMinute(2026, 10, 25, 1), 60}});
 }
 
+// Apia's clock in 2011: UTC-10:00 until Samoa passed over 2011-12-30, UTC+14:00 from its first minute
+// of 2011-12-31; and Kiritimati's, east of the date line all year.
+Cycles::ClockZone Apia2011() {
+    return Cycles::ClockZone({{UtcMinute(2011, 12, 1, 0), -10 * 60}, {UtcMinute(2011, 12, 30, 10), 14 * 60}});
+}
+
+// The next day the place lived, found by walking its clock minute by minute from the moment to the
+// first minute whose calendar date is later: what DaysToNextDayLived must give.
+std::int32_t DaysToNextDayByWalking(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
+    const auto day = [&](std::int64_t minute) {
+        const auto date = Cycles::CivilFromSeconds(Cycles::CalculationMinute(minute, setting, zone) * 60).date;
+        return Cycles::DaysFromCivil(date.year, date.month, date.day);
+    };
+    std::int64_t minute = utcMinute;
+    while (day(minute) == day(utcMinute)) ++minute;
+    return static_cast<std::int32_t>(day(minute) - day(utcMinute));
+}
+
 // What one moment says at a UTC minute: the calculation's moment, read and answered alone.
 bool OpensAt(const MethodQuery& query, std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     const auto moment = Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60);
-    const auto read = ReadHour(moment);
+    const auto read = ReadHour(moment, DaysToNextDayByWalking(utcMinute, setting, zone));
     EXPECT_TRUE(read.problem.empty());
     return Answer(query.method, read.hour, query.supplement).Names(query.code);
 }
 
 ClassicalHour HourAt(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
-    return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60)).hour;
+    return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60),
+                    DaysToNextDayByWalking(utcMinute, setting, zone))
+        .hour;
 }
 bool SameDoubleHour(const ClassicalHour& a, const ClassicalHour& b) { return a.day == b.day && a.hour == b.hour; }
 
@@ -414,6 +434,7 @@ TEST(MethodSearch, FindsWhatEveryMinuteSaysAcrossTheClocksChanges) {
         std::int64_t from;
         int days;
         Cycles::TimeSetting setting;
+        Cycles::ClockZone zone = Madrid2026();
     };
     const Case cases[] = {
         {"stem method by the clock, spring", {Method::NaJia, "GB44"}, UtcMinute(2026, 3, 20, 23), 12, {}},
@@ -423,9 +444,14 @@ TEST(MethodSearch, FindsWhatEveryMinuteSaysAcrossTheClocksChanges) {
          {Cycles::TimeMode::TrueSolar, -3.7}},
         {"Flying Eight by mean solar time, autumn", {Method::FeiTeng, "SP4"}, UtcMinute(2026, 10, 22, 23), 5,
          {Cycles::TimeMode::MeanSolar, 13.4}},
+        // From 23:00 on 2011-12-29 Apia's next day was 2011-12-31: every Zi double-hour's day.
+        {"branch method at Apia across the day it skipped", {Method::NaZi, "GB38"}, UtcMinute(2011, 12, 27, 10), 5, {}, Apia2011()},
+        {"Sacred Tortoise at Apia by true solar time", {Method::LingGui, "TE5"}, UtcMinute(2011, 12, 27, 10), 5,
+         {Cycles::TimeMode::TrueSolar, -171.75}, Apia2011()},
+        {"Flying Eight at Kiritimati", {Method::FeiTeng, "SP4"}, UtcMinute(2026, 6, 1, 10), 4, {}, Cycles::ClockZone(14 * 60)},
     };
-    const auto zone = Madrid2026();
     for (const auto& c : cases) {
+        const auto& zone = c.zone;
         const std::int64_t to = c.from + c.days * 1440;
         const auto found = FindMethodStretches(c.query, c.from, to, c.setting, zone);
         ASSERT_TRUE(found.problem.empty()) << c.name << ": " << found.problem;
@@ -446,6 +472,33 @@ TEST(MethodSearch, FindsWhatEveryMinuteSaysAcrossTheClocksChanges) {
             EXPECT_LE(stretch.utcEnd - stretch.utcFirst, 180) << c.name << ": one double-hour, three hours when the clock goes back";
         }
     }
+}
+
+// From 23:00 the methods read the next day the place lived: at Apia, 2011-12-29 23:00 reads the
+// pillar of 2011-12-31 (Geng-Shen), not that of the day its clock passed over (Ji-Wei); at
+// Kiritimati, east of the date line without a skip, the next calendar day.
+TEST(MethodSearch, TheNextDayIsTheDayThePlaceLived) {
+    const auto apia = Apia2011();
+    const std::int64_t late = UtcMinute(2011, 12, 30, 9, 30);  // 23:30 on Apia's 2011-12-29
+    EXPECT_EQ(Cycles::DaysToNextDayLived(late, {}, apia), 2);
+    EXPECT_EQ(PillarName(HourAt(late, {}, apia).day), "Geng-Shen (Bg)");
+    const auto found = FindMethodStretches({Method::NaZi, "GB38"}, UtcMinute(2011, 12, 29, 10), UtcMinute(2011, 12, 31, 10), {}, apia);
+    const auto rows = Cycles::StretchRows(found);
+    ASSERT_FALSE(rows.empty());
+    const auto zi = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.date == "2011-12-29"; });
+    ASSERT_NE(zi, rows.end());
+    EXPECT_EQ(zi->time, "23:00-00:59+2");
+    const auto read = MethodsOf(found.stretches[static_cast<std::size_t>(zi - rows.begin())], NaJiaSupplement::None);
+    EXPECT_EQ(PillarName(read.hour.day), "Geng-Shen (Bg)");
+    const Cycles::ClockZone kiritimati(14 * 60);
+    const std::int64_t evening = UtcMinute(2011, 12, 29, 9, 30);  // 23:30 on Kiritimati's 2011-12-29
+    EXPECT_EQ(Cycles::DaysToNextDayLived(evening, {}, kiritimati), 1);
+    EXPECT_EQ(PillarName(HourAt(evening, {}, kiritimati).day), "Ji-Wei (Df)");
+    // Every minute of Apia's last days of 2011, by the clock and by the sun: the days to the next
+    // day lived are those a walk along its clock finds.
+    for (const Cycles::TimeSetting& setting : {Cycles::TimeSetting{}, Cycles::TimeSetting{Cycles::TimeMode::MeanSolar, -171.75}})
+        for (std::int64_t minute = UtcMinute(2011, 12, 29, 0); minute < UtcMinute(2011, 12, 31, 12); minute += 7)
+            ASSERT_EQ(Cycles::DaysToNextDayLived(minute, setting, apia), DaysToNextDayByWalking(minute, setting, apia)) << minute;
 }
 
 TEST(MethodSearch, TheZiDoubleHourIsWholeAtTheEdgesOfTheDays) {

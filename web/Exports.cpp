@@ -249,7 +249,7 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
                             std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
                             Cycles::ViewName(nextPoint)});
     }
-    const auto read = Classical::ReadHour(found.moment);
+    const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
     if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
     MethodLines(read.hour, SupplementOf(partner));
     return answer.Finish(Answered);

@@ -138,6 +138,23 @@ for args in "--schedule=2011-12-30" "--schedule=2011-12-30 --ics" "--find=F1 --f
 done
 rm -f "$scratch"
 
+# 11. From 23:00 the classical methods read the next day the place lived: at Apia after 2011-12-29
+# came 2011-12-31 (Geng-Shen), in a moment and a search alike; at Kiritimati the next calendar day
+# (Ji-Wei). A batch line gives the moment's points.
+for zone in Pacific/Apia Pacific/Kiritimati; do
+  want='Ji-Wei'
+  [[ $zone == Pacific/Apia ]] && want='Geng-Shen'
+  moment=$(TZ=$zone "$cli" --methods 2011-12-29 23:30 man)
+  [[ $(grep '^na zi: ' <<<"$moment") == *"day $want"* ]] || fail "$zone, a moment: '$moment'"
+  found=$(TZ=$zone "$cli" --find=GB38 --method=na-zi --from=2011-12-29 --days=1 | grep '^2011-12-29  23:00')
+  [[ $found == *"$want"* ]] || fail "$zone, a search: '$found'"
+  codes=$(grep -E '^(na jia|na zi|ling gui|fei teng): ' <<<"$moment" | sed -E 's/^[a-z ]+: ([^;]*);.*/\1/; s/ /+/g; s/^closed$/-/' | paste -sd '\t')
+  batch=$(echo "2011-12-29 23:30 man" | TZ=$zone "$cli" --batch --methods | cut -f 14-17)
+  [[ $batch == "$codes" ]] || fail "$zone, a batch line: '$batch', the moment's '$codes'"
+done
+[[ $(grep '^ling gui: ' <<<"$(TZ=Pacific/Apia "$cli" --methods 2011-12-29 23:30 man)") != \
+   $(grep '^ling gui: ' <<<"$(TZ=Pacific/Kiritimati "$cli" --methods 2011-12-29 23:30 man)") ]] || fail "Apia and Kiritimati read one day"
+
 if ((failures > 0)); then
   echo "$failures failures" >&2
   exit 1
