@@ -16,6 +16,16 @@ namespace Cycles {
 // A zone's offset from UTC, in minutes, at an instant in seconds since 1970 (UTC).
 using OffsetLookup = std::function<std::int32_t(std::int64_t utcSeconds)>;
 
+// An offset a zone gives in seconds, to the nearest minute: a zone that counts leap seconds
+// (right/UTC, right/Europe/Madrid) is 27 seconds behind its clock's minutes, which would otherwise
+// move every time by a whole minute. No zone's offset since 1970 has been a fraction of a minute.
+constexpr std::int32_t NearestMinute(std::int64_t offsetSeconds) {
+    const std::int64_t shifted = offsetSeconds + 30;
+    return static_cast<std::int32_t>(shifted >= 0 ? shifted / 60 : -((-shifted + 59) / 60));
+}
+static_assert(NearestMinute(-27) == 0 && NearestMinute(27) == 0 && NearestMinute(3600) == 60 && NearestMinute(-12600) == -210 &&
+              NearestMinute(-3573) == -60 && NearestMinute(-31) == -1);
+
 // The changes of offset between two UTC minutes, each found to the minute.
 ClockZone ProbeClockZone(const OffsetLookup& offsetAt, std::int64_t utcFrom, std::int64_t utcTo);
 

@@ -29,7 +29,7 @@ Cycles::TimeMode ModeOfKey(const QString& key) {
 Cycles::OffsetLookup OffsetLookupOf(const QTimeZone& zone) {
     return [zone](std::int64_t utcSeconds) {
         const int seconds = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
-        return static_cast<std::int32_t>(std::floor(seconds / 60.0));
+        return Cycles::NearestMinute(seconds);
     };
 }
 

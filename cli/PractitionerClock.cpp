@@ -68,6 +68,27 @@ std::string ZoneDirectory() {
 }
 #endif
 
+// The local zone's offset at an instant, in seconds: the local fields counted as if they were UTC,
+// less the instant.
+std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds) {
+    const std::tm fields = LocalFields(static_cast<std::time_t>(utcSeconds));
+    return Cycles::SecondsFromCivil(
+               {{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday}, fields.tm_hour, fields.tm_min, fields.tm_sec}) -
+           utcSeconds;
+}
+
+// A zone that counts leap seconds (the right/ zones) keeps its clock some seconds from UTC's
+// minutes, and its files carry no rule for the years after their last change: refused by name
+// rather than read a minute or an hour off.
+std::string LeapSecondProblem(const LocalZoneName& zone) {
+    const std::int64_t seconds = LocalOffsetSeconds(static_cast<std::int64_t>(std::time(nullptr)));
+    if (seconds % 60 == 0 && !zone.name.starts_with("right/")) return {};
+    return "the time zone " + Cycles::Quoted(zone.name) +
+           " counts leap seconds: its clock is seconds off the minutes of UTC, and its file keeps no rule for the years "
+           "ahead; use a zone without them (such as " +
+           (zone.name.starts_with("right/") ? zone.name.substr(6) : std::string("UTC")) + ") or give --utc-offset";
+}
+
 }  // namespace
 
 LocalZoneName IdentifyLocalZone() {
@@ -118,16 +139,12 @@ LocalZoneName IdentifyLocalZone() {
 }
 
 PractitionerClock::PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes) : fixed_(fixedOffsetMinutes) {
-    if (!fixed_) local_ = IdentifyLocalZone();
+    if (fixed_) return;
+    local_ = IdentifyLocalZone();
+    if (local_.problem.empty()) local_.problem = LeapSecondProblem(local_);
 }
 
-std::int32_t LocalOffsetAt(std::int64_t utcSeconds) {
-    // The local fields counted as if they were UTC, less the instant: the offset, on any system.
-    const std::tm fields = LocalFields(static_cast<std::time_t>(utcSeconds));
-    const std::int64_t local = Cycles::SecondsFromCivil(
-        {{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday}, fields.tm_hour, fields.tm_min, fields.tm_sec});
-    return static_cast<std::int32_t>(Cycles::FloorDivide(local - utcSeconds, 60));
-}
+std::int32_t LocalOffsetAt(std::int64_t utcSeconds) { return Cycles::NearestMinute(LocalOffsetSeconds(utcSeconds)); }
 
 Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const {
     if (fixed_) return Cycles::ClockZone(*fixed_);

@@ -136,6 +136,16 @@ for args in "--schedule=2011-12-30" "--schedule=2011-12-30 --ics" "--find=F1 --f
   [[ $status == 1 && -z $out && $err == "zentavo-cli: 2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)" ]] ||
     fail "Apia $args: $status '$err' '${out:0:60}'"
 done
+# A zone that counts leap seconds is refused by name wherever a zone is read, never read a minute off.
+for args in "--find=F1 --from=2026-12-15" "--schedule=2026-12-15" "--solar-time=true --longitude=3.7W 2026-12-15 12:00 m"; do
+  for zone in right/UTC right/Europe/Madrid; do
+    # shellcheck disable=SC2086
+    err=$(TZ=$zone "$cli" $args 2>&1 >/dev/null)
+    [[ $? == 1 && $err == "zentavo-cli: the time zone '$zone' counts leap seconds: "*"(such as ${zone#right/}) or give --utc-offset" ]] ||
+      fail "TZ=$zone $args: '$err'"
+  done
+done
+TZ=right/UTC "$cli" 2003-10-05 14:30 man >/dev/null || fail "the clock's moment needs no zone, yet right/UTC was refused"
 rm -f "$scratch"
 
 # 11. From 23:00 the classical methods read the next day the place lived: at Apia after 2011-12-29

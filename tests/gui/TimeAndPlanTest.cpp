@@ -425,3 +425,4 @@ TEST_F(TimeAndPlan, EveryControlHasANameAScreenReaderSpeaks) {
 }
 
 }  // namespace
+
