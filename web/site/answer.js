@@ -128,7 +128,7 @@ function showPoint(point, why) {
   else draw();
   blinkTimer = setInterval(() => {
     blinkRed = !blinkRed;
-    draw();
+    draw(false);
   }, BlinkInterval);
 }
 
@@ -145,20 +145,43 @@ export function showPhotograph() {
   draw();
 }
 
+// A chart's photograph, its file's bytes fetched once.
 function loadPicture(path) {
-  if (!pictures.has(path)) {
-    const image = new Image();
-    image.src = path;
-    image.decode().then(draw, () => {});
-    pictures.set(path, image);
-  }
+  if (!pictures.has(path)) pictures.set(path, fetch(path).then((response) => response.blob()));
   return pictures.get(path);
+}
+
+// The photograph at the chart's size, made once, away from the page's own work (the browser decodes
+// and scales it on a thread of its own): a blink then copies back only the pixels its marks covered,
+// which a phone does in a fraction of drawing the whole picture again four times a second. Until
+// it is made, the marks stand on an empty chart.
+let backdrop = null;  // { bitmap, picture, width, height }
+let making = null;  // the one being made
+function backdropOf(picture, width, height) {
+  if (!picture) return null;
+  const fits = (made) => made && made.picture === picture && made.width === width && made.height === height;
+  if (fits(backdrop)) return backdrop.bitmap;
+  if (!fits(making)) {
+    const order = { picture, width, height };
+    making = order;
+    // From the file's bytes, which the browser decodes and scales away from the page's thread (an
+    // image element's would be decoded on it).
+    picture.then((bytes) => createImageBitmap(bytes, { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' }))
+      .then((bitmap) => {
+        if (making !== order) return;
+        backdrop = { bitmap, ...order };
+        making = null;
+        draw();
+      }, () => {});
+  }
+  return null;
 }
 
 // The chart at the size it is shown, sharp on any screen: the picture stretched over the picture
 // area, the yellow pointer from the side the point needs, a ring around the point that pulses with
-// it and leaves the other dots showing, and the dot, red and white in turn.
-export function draw() {
+// it and leaves the other dots showing, and the dot, red and white in turn. A blink (`whole` false)
+// draws again only around the point.
+export function draw(whole = true) {
   if (!shown) return;
   const ratio = window.devicePixelRatio || 1;
   const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -166,17 +189,29 @@ export function draw() {
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
+    whole = true;
   }
   const context = canvas.getContext('2d');
   const { point, picture, dots } = shown;
-  if (picture?.complete && picture.naturalWidth > 0) context.drawImage(picture, 0, 0, width, height);
-  else context.clearRect(0, 0, width, height);
-
   // A point is a pixel of the picture area: its marks centre on that pixel's centre.
   const scale = width / ChartWidth;
   const x = (point.x + 0.5) * scale;
   const y = (point.y + 0.5) * scale;
   const pointer = PointerLength * scale;
+  const back = backdropOf(picture, width, height);
+  if (whole) {
+    if (back) context.drawImage(back, 0, 0);
+    else context.clearRect(0, 0, width, height);
+  } else {
+    // Everything the marks reach: the pointer's length one way, the larger ring and its outline all round.
+    const reach = Math.ceil((RingRadius.red + RingWidth / 2 + RingOutline + 1) * ratio + 3 * scale);
+    const left = Math.max(0, Math.floor(Math.min(x - reach, point.pointerFromRight ? x : x - pointer - reach)));
+    const right = Math.min(width, Math.ceil(Math.max(x + reach, point.pointerFromRight ? x + pointer + reach : x)));
+    const top = Math.max(0, Math.floor(y - reach));
+    const bottom = Math.min(height, Math.ceil(y + reach));
+    if (back) context.drawImage(back, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
+    else context.clearRect(left, top, right - left, bottom - top);
+  }
   context.lineCap = 'round';
   context.strokeStyle = '#ffff00';
   context.lineWidth = 3 * scale;

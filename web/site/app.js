@@ -195,18 +195,24 @@ async function start() {
     $('point-hint').textContent = `The calculation could not be loaded: ${error.message}`;
     return;
   }
-  // The module's first answer in a task of its own, after its instantiation.
+  // The first answer in pieces, each a task of its own after the module's instantiation: the
+  // choices kept, the clock's first reading and the module's first moment (which compiles its
+  // code as it runs), then the answer itself.
   await nextTask();
   restoreChoices();
+  await nextTask();
+  readSetting();
+  page.calculation.moment({ year: 2003, month: 10, day: 5, hour: 14, minutes: 30 }, 'man');
+  await nextTask();
   update();
   scheduleMinute();
   performance.mark('zentavo-answer');
 
   // The rest of the page once the answer is on the screen, a piece at a time so that the page
-  // answers a touch between them: the guides, the classical methods, the plan, the search.
+  // answers a touch between them, each section laid out in a frame of its own: the guides, the
+  // classical methods, the plan, the search, the chart's photograph.
   await painted();
   fillReadingGuide();
-  await nextTask();
   const [methods, plan, search] = await Promise.all([import('./methods.js'), import('./plan.js'), import('./search.js')]);
   await nextTask();
   search.fillMethods();
@@ -220,15 +226,17 @@ async function start() {
   pendingRest = null;
   methods.showMethods(pending.methods);
   $('methods-section').hidden = false;
-  await nextTask();
+  await painted();
   plan.updatePlan(...pending.plan);
+  const pieces = plan.revealInPieces(painted);
   $('plan-section').hidden = false;
-  await nextTask();
+  await pieces;
+  await painted();
   search.followToday(pending.today);
   search.updateFind(pending.setting);
   rest.searched = true;
   $('find-section').hidden = false;
-  await nextTask();
+  await painted();
   showPhotograph();
   await nextTask();
   showEstimate();

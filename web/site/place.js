@@ -18,15 +18,25 @@ export const hooks = { changed: () => {} };
 // The principal cities' longitudes and the zones tzdata lists today, loaded when first wanted: in
 // front of the first answer only when that answer follows the sun at an estimated longitude.
 let principalCityLongitude = null;
-let todayNames = {};
+let listedToday = null;  // the zones tzdata lists today, as a set
+let unlistedByBrowser = null;  // of those, the ones the browser does not list: the names older ones became
 let citiesLoading = null;
 export function loadCities() {
   citiesLoading ??= import('./zones.js').then((module) => {
     principalCityLongitude = module.principalCityLongitude;
-    todayNames = todayNamesOf(browserZones(), module.listedZones);
+    listedToday = new Set(module.listedZones);
     showTodayName();
   });
   return citiesLoading;
+}
+
+// Asked of the browser only when an older name is met: its list of zones takes a phone a while.
+function unlisted() {
+  if (!unlistedByBrowser) {
+    const browser = new Set(browserZones());
+    unlistedByBrowser = [...listedToday].filter((zone) => !browser.has(zone));
+  }
+  return unlistedByBrowser;
 }
 
 function browserZones() {
@@ -37,40 +47,43 @@ function browserZones() {
   }
 }
 
-// Whether the browser takes two names for one zone (Asia/Calcutta and Asia/Kolkata), as its own
-// zone data has it: Temporal compares the zones themselves; without it, Intl names the one it means.
+// One name's zone as the browser takes it, to compare with another's: Temporal compares the zones
+// themselves; without it, Intl names the one it means.
 const { Temporal } = globalThis;
-function sameZone(name, other) {
-  try {
-    if (Temporal) {
-      const at = Temporal.Instant.fromEpochMilliseconds(0);
-      return at.toZonedDateTimeISO(name).equals(at.toZonedDateTimeISO(other));
+const zoneKeys = new Map();
+function zoneKey(name) {
+  if (!zoneKeys.has(name)) {
+    let key = null;
+    try {
+      key = Temporal ? Temporal.Instant.fromEpochMilliseconds(0).toZonedDateTimeISO(name)
+        : new Intl.DateTimeFormat('en', { timeZone: name }).resolvedOptions().timeZone;
+    } catch {
+      // A name this browser does not know matches none.
     }
-    return new Intl.DateTimeFormat('en', { timeZone: other }).resolvedOptions().timeZone === name;
-  } catch {
-    return false;  // a name this browser does not know
+    zoneKeys.set(name, key);
   }
+  return zoneKeys.get(name);
+}
+function sameZone(name, other) {
+  const a = zoneKey(name);
+  const b = zoneKey(other);
+  if (a === null || b === null) return false;
+  return Temporal ? a.equals(b) : a === b;
 }
 
-// The names tzdata gives today to the zones a browser still lists by an older one: Chromium lists
-// Asia/Calcutta, Europe/Kiev, Asia/Saigon, which tzdata calls Asia/Kolkata, Europe/Kyiv and
-// Asia/Ho_Chi_Minh. Each older name (one tzdata no longer lists) goes to the listed name the
-// browser takes for the same zone; one that tzdata merged into another city's zone keeps its own.
-function todayNamesOf(listedByBrowser, listedToday) {
-  const today = new Set(listedToday);
-  const browser = new Set(listedByBrowser);
-  const older = listedByBrowser.filter((zone) => !today.has(zone) && zone.includes('/') && !zone.startsWith('Etc/'));
-  const unlisted = listedToday.filter((zone) => !browser.has(zone));
-  const names = {};
-  for (const zone of older) {
-    const same = unlisted.filter((name) => sameZone(zone, name));
-    if (same.length === 1) names[zone] = same[0];
+// The name tzdata gives a zone today, for one the browser still lists by an older name: Chromium
+// lists Asia/Calcutta, Europe/Kiev, Asia/Saigon, which tzdata calls Asia/Kolkata, Europe/Kyiv and
+// Asia/Ho_Chi_Minh. An older name (one tzdata no longer lists) goes to the listed name the browser
+// takes for the same zone; one that tzdata merged into another city's zone keeps its own.
+const todayNames = new Map();
+export function todayName(zone) {
+  if (!listedToday || listedToday.has(zone) || !zone.includes('/') || zone.startsWith('Etc/')) return zone;
+  if (!todayNames.has(zone)) {
+    const same = unlisted().filter((name) => sameZone(zone, name));
+    todayNames.set(zone, same.length === 1 ? same[0] : zone);
   }
-  return names;
+  return todayNames.get(zone);
 }
-
-// The name tzdata gives a zone today, for one the browser still calls by an older name.
-export const todayName = (zone) => todayNames[zone] ?? zone;
 
 export const chosenZone = () => zoneField.value;
 export const chosenMode = () => form.elements.mode.value || 'clock';

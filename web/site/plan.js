@@ -49,6 +49,17 @@ export function updatePlan(day, setting, currentMinute) {
   markCurrent(table, currentMinute);
 }
 
+// The rows shown a few at a time, each few laid out in a frame of its own (`next` resolves after
+// one): a phone's first look at the plan's thirteen cards, which all at once cost it a long frame.
+export async function revealInPieces(next, size = 4) {
+  const rows = [...table.tBodies[0].rows];
+  for (const row of rows.slice(size)) row.hidden = true;
+  for (let at = size; at < rows.length; at += size) {
+    await next();
+    for (const row of rows.slice(at, at + size)) row.hidden = false;
+  }
+}
+
 // The plan's stretches as a file for the practitioner's own calendar: computed again with the plan's
 // own day, time kept and clock, in the call that writes it.
 function offerCalendar() {
