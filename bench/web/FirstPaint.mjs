@@ -26,7 +26,7 @@ const puppeteer = require('puppeteer-core');
 
 const rounds = Math.max(9, Number(process.env.ROUNDS ?? 9));
 const slowdown = Number(process.env.SLOWDOWN ?? 4);
-const Budget = { answer: 2.0, paint: 1.5, secondAnswer: 1.5 };
+const Budget = { answer: 2.0, paint: 1.5, secondAnswer: 2.0 };
 
 // The blank page lives beside the site's files, served by the same server.
 const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-bench-'));

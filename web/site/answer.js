@@ -132,12 +132,6 @@ function showPoint(point, why) {
   }, BlinkInterval);
 }
 
-// The chart's drawing surface, made before the first answer needs it: the first costs a phone some
-// milliseconds.
-export function prepareChart() {
-  canvas.getContext('2d');
-}
-
 // The chart's photograph, once the page is made.
 export function showPhotograph() {
   if (!shown) return;

@@ -3,7 +3,7 @@
 // open, each made once the answer is on the screen. This file starts the page and keeps it going;
 // the answer, time and place, the methods, the plan and the search each have a file of their own.
 
-import { clearAnswer, fillReadingGuide, prepareChart, showAnswer, showPhotograph } from './answer.js';
+import { clearAnswer, fillReadingGuide, showAnswer, showPhotograph } from './answer.js';
 import { $, Remembered, forget, nextTask, page, readDate, remember, sentence, showMessage } from './page.js';
 import {
   answerNeedsCities, chosenZone, fillZones, forgetChoices, hooks, keepLongitude, loadCities, locate, partnerField, readSetting,
@@ -186,24 +186,15 @@ async function start() {
     .then(() => WebAssembly.compileStreaming(fetch('zentavo.wasm')))
     .then((module) => ({ module }), (error) => ({ error }));
   const loading = self.zentavoCompiling.then(({ module }) => loadCalculation(module ?? fetch('zentavo.wasm')));
-  // While it compiles, what the first answer needs besides: the chart's drawing surface.
-  await nextTask();
-  prepareChart();
   try {
     [page.calculation] = await Promise.all([loading, answerNeedsCities() ? loadCities() : null]);
   } catch (error) {
     $('point-hint').textContent = `The calculation could not be loaded: ${error.message}`;
     return;
   }
-  // The first answer in pieces, each a task of its own after the module's instantiation: the
-  // choices kept, the clock's first reading and the module's first moment (which compiles its
-  // code as it runs), then the answer itself.
+  // The first answer in a task of its own after the module's instantiation.
   await nextTask();
   restoreChoices();
-  await nextTask();
-  readSetting();
-  page.calculation.moment({ year: 2003, month: 10, day: 5, hour: 14, minutes: 30 }, 'man');
-  await nextTask();
   update();
   scheduleMinute();
   performance.mark('zentavo-answer');
