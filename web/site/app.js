@@ -229,6 +229,8 @@ async function start() {
   $('find-section').hidden = false;
   await painted();
   showPhotograph();
+  // The principal cities and today's zone names, for the estimate and the zone's name.
+  await loadCities().catch(() => {});
   await nextTask();
   showEstimate();
   document.documentElement.dataset.ready = 'true';

@@ -185,6 +185,7 @@ export function readSetting() {
 export function showFollowed(setting, offset) {
   const zone = zoneField.value;
   const mode = chosenMode();
+  document.documentElement.dataset.mode = mode;  // the room the note keeps (see start.js)
   let text;
   if (mode === 'clock') {
     let shown = offset;

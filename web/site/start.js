@@ -5,3 +5,10 @@
 self.zentavoCompiling ??= Promise.resolve()
   .then(() => WebAssembly.compileStreaming(fetch('zentavo.wasm')))
   .then((module) => ({ module }), (error) => ({ error }));
+// The way of keeping time remembered, for the page's style to keep the room its note will take
+// (by the sun, two rows on a phone) from the first drawing on.
+try {
+  document.documentElement.dataset.mode = localStorage.getItem('zentavo.mode') ?? 'clock';
+} catch {
+  // Storage may be off: by the clock.
+}
