@@ -58,9 +58,20 @@ StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, st
     return FindOpenStretches(query, covered.span.first, covered.span.end, setting, covered.clock);
 }
 
-std::string SettingText(const TimeSetting& setting) {
+std::string SettingText(const TimeSetting& setting, bool estimatedLongitude) {
     if (setting.mode == TimeMode::Clock) return "clock time";
-    return std::string(TimeModeName(setting.mode)) + " time at longitude " + LongitudeText(setting.longitude);
+    return std::string(TimeModeName(setting.mode)) + " time at longitude " + LongitudeText(setting.longitude) +
+           (estimatedLongitude ? " (estimated)" : "");
+}
+
+std::string PlanHeading(const CivilDate& day, const TimeSetting& setting, bool estimatedLongitude, std::string_view clock) {
+    return std::string(DateText(day).View()) + ", the day by " + SettingText(setting, estimatedLongitude) + "; " + std::string(clock);
+}
+
+std::string SearchHeading(std::string_view what, const CivilDate& from, std::int32_t days, const TimeSetting& setting,
+                          bool estimatedLongitude, std::string_view clock) {
+    return std::string(what) + ", " + std::to_string(days) + (days == 1 ? " day" : " days") + " from " +
+           std::string(DateText(from).View()) + ", by " + SettingText(setting, estimatedLongitude) + "; " + std::string(clock);
 }
 
 std::string ClockHeading(std::string_view zone, const StretchSearch& found) {

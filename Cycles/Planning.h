@@ -37,12 +37,21 @@ ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource
 StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
                               const TimeSetting& setting, const ZoneSource& zone);
 
-// "true solar time at longitude 13.4 E", "clock time".
-std::string SettingText(const TimeSetting& setting);
+// "true solar time at longitude 13.4 E", "clock time"; "... at longitude 3.7 W (estimated)" where the
+// longitude is the zone's estimate rather than the practitioner's.
+std::string SettingText(const TimeSetting& setting, bool estimatedLongitude = false);
 
 // "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00": the zone as
 // the front end names it, and the offsets its clock kept over what was found.
 std::string ClockHeading(std::string_view zone, const StretchSearch& found);
+
+// The headings every front end gives a plan and a search, the clock's part as ClockHeading composes
+// it: "2026-10-25, the day by true solar time at longitude 3.7 W (estimated); times on the clock of
+// Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00"; "F1 open, 7 days from 2026-12-15, by
+// clock time; times on the clock of ...", `what` being "F1 open" or a classical method's title.
+std::string PlanHeading(const CivilDate& day, const TimeSetting& setting, bool estimatedLongitude, std::string_view clock);
+std::string SearchHeading(std::string_view what, const CivilDate& from, std::int32_t days, const TimeSetting& setting,
+                          bool estimatedLongitude, std::string_view clock);
 
 // One stretch as a table shows it, cell by cell.
 struct StretchRowText {

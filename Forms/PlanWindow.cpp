@@ -82,14 +82,8 @@ Cycles::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month()
 
 QString DateText(const QDate& date) { return date.toString("yyyy-MM-dd"); }
 
-QString ClockHeading(const Cycles::StretchSearch& found, const QString& zone) {
-    return Q(Cycles::ClockHeading(zone.toStdString(), found));
-}
-
-QString SettingHeading(const Cycles::TimeSetting& setting) {
-    QString text = Q(Cycles::SettingText(setting));
-    if (setting.mode != Cycles::TimeMode::Clock && TimeKeeping::Instance().LongitudeIsEstimated()) text += " (estimated)";
-    return text;
+bool LongitudeIsEstimated(const Cycles::TimeSetting& setting) {
+    return setting.mode != Cycles::TimeMode::Clock && TimeKeeping::Instance().LongitudeIsEstimated();
 }
 
 QTableWidget* MakeTable(QWidget* parent, const QString& name) {
@@ -387,8 +381,8 @@ void PlanWindow::ShowPlan() {
         UpdateButtons();
         return;
     }
-    shown.heading = DateText(date) + ", the day by " + SettingHeading(shown.setting) + "; " +
-                    ClockHeading(shown.found, keeping.ZoneName());
+    shown.heading = Q(Cycles::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
+                                          Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     if (!shown.found.stretches.empty()) {
         const auto lines = Cycles::ComposePillarLines(shown.found.stretches.front().pillars);
         for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i].View());
@@ -442,8 +436,8 @@ void PlanWindow::Find() {
         return;
     }
     const QString what = method > 0 ? Q(Classical::QueryTitle(methodQuery)) : Q(query.name) + " open";
-    shown.heading = what + ", " + QString::number(days) + (days == 1 ? " day" : " days") + " from " + DateText(from) + ", by " +
-                    SettingHeading(shown.setting) + "; " + ClockHeading(shown.found, keeping.ZoneName());
+    shown.heading = Q(Cycles::SearchHeading(what.toStdString(), CivilOf(from), days, shown.setting, LongitudeIsEstimated(shown.setting),
+                                            Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);

@@ -33,9 +33,9 @@ Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Da
 std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
                              const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
                              const PractitionerClock& clock) {
-    std::string out = Classical::QueryTitle(query) + ", " + std::to_string(days) + (days == 1 ? " day" : " days") + " from " +
-                      std::string(Cycles::DateText({from.year, from.month, from.day}).View()) + ", by " +
-                      Cycles::SettingText(setting) + "; " + ClockHeading(clock, found) + "\n";
+    std::string out = Cycles::SearchHeading(Classical::QueryTitle(query), {from.year, from.month, from.day}, days, setting, false,
+                                            ClockHeading(clock, found)) +
+                      "\n";
     if (found.stretches.empty()) return out + "not open in these days\n";
     const auto rows = Cycles::StretchRows(found);
     std::size_t width = 14;

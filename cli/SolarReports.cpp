@@ -87,8 +87,7 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
 
 std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
                              const PractitionerClock& clock) {
-    std::string out = std::string(Cycles::DateText({date.year, date.month, date.day}).View()) + ", the day by " +
-                      Cycles::SettingText(setting) + "; " + ClockHeading(clock, day) + "\n";
+    std::string out = Cycles::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
     if (day.stretches.empty()) return out;
     const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
     for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
@@ -98,9 +97,8 @@ std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day,
 std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
                        const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
                        const PractitionerClock& clock) {
-    std::string out = query.name + " open, " + std::to_string(days) + (days == 1 ? " day" : " days") + " from " +
-                      std::string(Cycles::DateText({from.year, from.month, from.day}).View()) + ", by " +
-                      Cycles::SettingText(setting) + "; " + ClockHeading(clock, found) + "\n";
+    std::string out =
+        Cycles::SearchHeading(query.name + " open", {from.year, from.month, from.day}, days, setting, false, ClockHeading(clock, found)) + "\n";
     if (found.stretches.empty()) return out + "not open in these days\n";
     return out + "\n" + DatedRows(found);
 }

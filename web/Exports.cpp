@@ -356,11 +356,12 @@ __attribute__((export_name("zentavo_moment_at_instant"))) int ZentavoMomentAtIns
 }
 
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's
-// clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), then a
-// "row" and a "methods" row per stretch (see AnswerStretchRows). A day the clock skipped is
+// clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), "heading"
+// (the plan's, as every front end gives it; `estimated` 1 says the longitude is the zone's estimate),
+// then a "row" and a "methods" row per stretch (see AnswerStretchRows). A day the clock skipped is
 // refused, naming the jump.
 __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
-                                                             double longitude, double partner) {
+                                                             double longitude, double partner, double estimated) {
     answer.Clear();
     lastFound.clear();
     lastMethodQuery.reset();
@@ -375,6 +376,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
     answer.Line("offsets", found.offsets);
+    answer.Line("heading", Cycles::PlanHeading(date, setting, Whole(estimated) == 1, Cycles::ClockHeading(zoneName, found)));
     AnswerStretchRows(found, SupplementOf(partner));
     lastFound = std::move(found.stretches);
     lastSetting = setting;
@@ -382,13 +384,13 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
 }
 
 // When a point or meridian (the input text of `queryLength` bytes) is open, `days` clock days
-// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), "offsets", then a
-// "row" and a "methods" row per stretch. With `method` 1 to 4 (the stem method, the branch method,
+// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), "offsets",
+// "heading" (the search's, as every front end gives it), then a "row" and a "methods" row per stretch. With `method` 1 to 4 (the stem method, the branch method,
 // the Sacred Tortoise, the Flying Eight) the text is a WHO point code and the rows are the
 // double-hours that method opens it in. Refused: "point", "date" or "days", with the message.
 __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength, double year, double month, double day,
                                                              double days, double mode, double longitude, double method,
-                                                             double partner) {
+                                                             double partner, double estimated) {
     answer.Clear();
     lastFound.clear();
     lastMethodQuery.reset();
@@ -420,6 +422,9 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     answer.Line("name", methodNumber == 0 ? query.name : methodQuery.code);
     if (methodNumber != 0) answer.Line("title", Classical::QueryTitle(methodQuery));
     answer.Line("offsets", found.offsets);
+    answer.Line("heading", Cycles::SearchHeading(methodNumber == 0 ? query.name + " open" : Classical::QueryTitle(methodQuery), from,
+                                                 static_cast<std::int32_t>(count), setting, Whole(estimated) == 1,
+                                                 Cycles::ClockHeading(zoneName, found)));
     AnswerStretchRows(found, supplement, methodNumber != 0 ? &methodQuery : nullptr);
     lastFound = std::move(found.stretches);
     lastSetting = setting;

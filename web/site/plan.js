@@ -2,9 +2,9 @@
 // day), in the times the clock shows, with the point for a man and for a woman and the classical
 // methods' points; the stretch of the moment marked; as a calendar file and on paper.
 
-import { $, ModeNames, page, sentence } from './page.js';
+import { $, page, sentence } from './page.js';
 import { partnerField } from './place.js';
-import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, settingText, stretchRows, stretchTime } from './tables.js';
+import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
 
 const table = $('plan');
 let shownKey = null;
@@ -21,7 +21,7 @@ export function updatePlan(day, setting, currentMinute) {
   shownKey = key;
   const [year, month, date] = day.split('-');
   const plan = setting
-    ? page.calculation.plan({ year, month, day: date }, setting.mode, setting.longitude, setting.clock, partnerField.checked)
+    ? page.calculation.plan({ year, month, day: date }, setting.mode, setting.longitude, setting.clock, partnerField.checked, setting.estimated)
     : null;
   planShown = plan && !plan.refused ? { date: { year, month, day: date }, day, setting } : null;
   $('plan-message').textContent = plan?.refused ? sentence(plan.message) : '';
@@ -34,10 +34,9 @@ export function updatePlan(day, setting, currentMinute) {
     table.tBodies[0].replaceChildren();
     return;
   }
-  const by = setting.mode === 'clock' ? ` — times on the clock (${plan.offsets})`
-    : ` — the day by ${ModeNames[setting.mode]}; times on the clock (${plan.offsets})`;
-  $('plan-caption').textContent = `${day}: ${plan.lines.join(' · ')}${by}`;
-  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, settingText(setting, plan.offsets), plan.lines);
+  // The heading every front end gives the plan, then the day's pillars.
+  $('plan-caption').textContent = `${plan.heading} — ${plan.lines.join(' · ')}`;
+  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, plan.heading, plan.lines);
   stretchRows(table, plan.rows, (stretch) => [
     ['th', stretchTime(stretch, day)],
     ['td', stretch.hour],

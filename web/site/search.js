@@ -2,9 +2,9 @@
 // a classical method opens a point) over up to 366 days, in the times the clock shows; as a
 // calendar file and on paper.
 
-import { $, ModeNames, capitalised, page, readDate, sentence } from './page.js';
+import { $, capitalised, page, readDate, sentence } from './page.js';
 import { partnerField, readSetting } from './place.js';
-import { offerFile, placeText, printHeading, printSection, settingText, stretchRows, stretchTime } from './tables.js';
+import { offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
 
 const findForm = $('find');
 const fields = findForm.elements;
@@ -37,7 +37,7 @@ export function updateFind(setting = readSetting()) {
     message.textContent = 'Enter the first day.';
   } else {
     found = page.calculation.find(fields.point.value, from, fields.days.value.trim() || '0', setting.mode, setting.longitude,
-      setting.clock, method, partnerField.checked);
+      setting.clock, method, partnerField.checked, setting.estimated);
     message.textContent = found.refused ? sentence(found.message) : '';
     if (found.refused) found = null;
   }
@@ -55,15 +55,13 @@ export function updateFind(setting = readSetting()) {
     $('found').tBodies[0].replaceChildren();
     return;
   }
+  // The heading every front end gives the search, then how many it found.
   const count = found.rows.length;
-  const what = byMethod ? found.title : found.name;
   const stretches = byMethod ? `double-hour${count === 1 ? '' : 's'}` : `stretch${count === 1 ? '' : 'es'}`;
-  $('found-caption').textContent = count === 0
-    ? `${what}: not open in these days.`
-    : `${what}: ${count} ${stretches} by ${ModeNames[setting.mode]}; times on the clock (${setting.clock.name}, ${found.offsets}).`;
+  $('found-caption').textContent = count === 0 ? `${found.heading} — not open in these days.` : `${found.heading} — ${count} ${stretches}.`;
   const days = Number(fields.days.value);
   printHeading($('found-print-heading'), `Zentavo: when ${byMethod ? found.title : `${found.name} is open`}, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
-    settingText(setting, found.offsets), []);
+    found.heading, []);
   stretchRows($('found'), found.rows, (stretch) => (byMethod ? [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],

@@ -2,7 +2,7 @@
 // carries on paper, and the calendar file and the printout made from them.
 
 import { lineItems } from './answer.js';
-import { ModeNames } from './page.js';
+import { capitalised } from './page.js';
 
 export function placeText(place) {
   return `${place.code} ${place.side === 'L' ? 'left' : 'right'}, ${place.view === 'd' ? 'back' : 'palm'}`;
@@ -64,22 +64,13 @@ export function markCurrent(table, currentMinute) {
   }
 }
 
-// The time the answers follow, for a heading: "By true solar time at longitude 13.4 E; times on the
-// clock of Europe/Berlin (UTC+01:00)", the clock's offsets over the stretches shown.
-export function settingText(setting, offsets) {
-  const zone = `${setting.clock.name} (${offsets})`;
-  return setting.mode === 'clock'
-    ? `By the clock of ${zone}`
-    : `By ${ModeNames[setting.mode]} at longitude ${setting.place}; times on the clock of ${zone}`;
-}
-
 // The heading a printed plan or list carries instead of the page around it: what it is, the
-// date, the time followed and the place, and the pillars.
-export function printHeading(element, title, setting, lines) {
+// calculation's own heading (the date, the time followed, the place and the clock), and the pillars.
+export function printHeading(element, title, said, lines) {
   const heading = document.createElement('h2');
   heading.textContent = title;
   const followed = document.createElement('p');
-  followed.textContent = `${setting}.`;
+  followed.textContent = `${capitalised(said)}.`;
   const pillars = document.createElement('ol');
   pillars.className = 'lines';
   pillars.append(...lineItems(lines));

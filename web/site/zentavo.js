@@ -151,31 +151,38 @@ class Calculation {
 
   // The plan of one day of the calculation (the clock's, or the solar day) on a clock:
   // { lines, offsets, rows }, each row a stretch (see #rows).
-  plan({ year, month, day }, mode, longitude, clock, partner = false) {
+  // `estimated`: the longitude is the zone's estimate, which the heading says.
+  plan({ year, month, day }, mode, longitude, clock, partner = false, estimated = false) {
     const numbers = this.#numbers({ year, month, day });
     if (numbers.refused) return numbers;
     const first = minutesOf(numbers);
     this.#setClock(clock, first, first + MinutesPerDay);
     const answer = this.#read(this.#exports.zentavo_plan(numbers.year, numbers.month, numbers.day, Modes[mode], longitude,
-      partner ? 1 : 0));
+      partner ? 1 : 0, estimated ? 1 : 0));
     if (answer.refused) return answer;
-    return { lines: answer.fields.get('line').map((values) => values[0]), offsets: answer.fields.get('offsets')[0][0], rows: this.#rows(answer.fields) };
+    return {
+      lines: answer.fields.get('line').map((values) => values[0]),
+      offsets: answer.fields.get('offsets')[0][0],
+      heading: answer.fields.get('heading')[0][0],
+      rows: this.#rows(answer.fields),
+    };
   }
 
   // When a point or meridian is open, `days` days of a clock from a date: { name, offsets, rows }.
-  find(query, { year, month, day }, days, mode, longitude, clock, method = 0, partner = false) {
+  find(query, { year, month, day }, days, mode, longitude, clock, method = 0, partner = false, estimated = false) {
     const numbers = this.#numbers({ year, month, day, days });
     if (numbers.refused) return numbers;
     const first = minutesOf(numbers);
     this.#setClock(clock, first, first + Math.min(Math.max(numbers.days, 1), 367) * MinutesPerDay);
     const length = this.#input(query);
     const answer = this.#read(this.#exports.zentavo_find(length, numbers.year, numbers.month, numbers.day,
-      numbers.days, Modes[mode], longitude, method, partner ? 1 : 0));
+      numbers.days, Modes[mode], longitude, method, partner ? 1 : 0, estimated ? 1 : 0));
     if (answer.refused) return answer;
     return {
       name: answer.fields.get('name')[0][0],
       title: answer.fields.get('title')?.[0][0] ?? '',
       offsets: answer.fields.get('offsets')[0][0],
+      heading: answer.fields.get('heading')[0][0],
       rows: this.#rows(answer.fields),
     };
   }

@@ -202,8 +202,9 @@ test('the day plan lists the stretches in clock order and marks the one of the t
   const current = await page.$$eval('#plan tr[aria-current="time"]', (trs) => trs.map((tr) => tr.cells[0].textContent));
   assert.deepEqual(current, ['13:00–14:59']);
   // The offsets are those of the browser's zone, whatever it is here.
+  // The heading every front end gives a plan, naming the zone, then the day's pillars.
   assert.match(await text(page, '#plan-caption'),
-    /^2003-10-05: Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater — times on the clock \(UTC[+-]\d\d:\d\d[^)]*\)$/);
+    /^2003-10-05, the day by clock time; times on the clock of [A-Za-z_/]+: UTC[+-]\d\d:\d\d[^—]* — Hf-year- Kidney,Small Intestine · Gi-month-Urinary Bladder,Pericardium · Aj-day- Lung,Triple Heater$/);
   await page.close();
 });
 
@@ -250,7 +251,7 @@ test('screen readers hear every control by name and the chart as what it shows, 
     assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Now' && n.pressed === false), 'Now, not pressed after a typed moment');
     const status = nodes.find((n) => n.role === 'status');
     assert.equal(status?.children?.[0]?.name, `${chart}.`);
-    const plan = nodes.find((n) => n.role === 'table' && n.name.startsWith('2003-10-05: Hf-year-'));
+    const plan = nodes.find((n) => n.role === 'table' && n.name.startsWith('2003-10-05, the day by clock time; '));
     assert.ok(plan, `the plan, named by its caption, ${viewport.width} px wide`);
     const inPlan = [];
     const collect = (node) => {
@@ -383,7 +384,8 @@ test('solar time: the zone, the longitude and the mode give the solar moment, sh
   assert.equal(rows.length, 13);
   assert.equal(rows[0], '02:21–03:20');
   assert.deepEqual(await page.$$eval('#plan tr[aria-current="time"] th', (ths) => ths.map((th) => th.textContent)), ['13:21–15:20']);
-  assert.match(await text(page, '#plan-caption'), /^2026-07-15: .* the day by true solar time; times on the clock \(UTC\+02:00\)$/);
+  assert.match(await text(page, '#plan-caption'),
+    /^2026-07-15, the day by true solar time at longitude 3\.7 W; times on the clock of Europe\/Madrid: UTC\+02:00 — Fe-year- /);
   // Mean solar time undoes summer time: an hour and a quarter behind the clock here.
   await chooseMode(page, 'mean');
   assert.equal(await text(page, '#time-used'), 'Local mean solar time 12:15:12 (clock 14:30, UTC+02:00).');
@@ -691,6 +693,9 @@ describe('time at its edges', () => {
     const longitude = await page.$eval('#longitude', (field) => field.value);
     assert.match(await text(page, '#time-used'), /^True solar time 11:3\d:\d\d \(clock 12:00, UTC\+14:00\)\.$/);
     assert.match(await text(page, '#followed'), /^True solar time at 157\.\d+ W \(estimated\), Pacific\/Kiritimati$/);
+    // The plan's heading says so too, naming the zone, as zentavo-cli and the desktop do.
+    assert.match(await text(page, '#plan-caption'),
+      /^2026-06-02, the day by true solar time at longitude 157\.\d+ W \(estimated\); times on the clock of Pacific\/Kiritimati: UTC\+14:00 — /);
     const expected = execFileSync(cli, ['--solar-time=true', `--longitude=${longitude}`, '2026-06-02', '12:00', 'man'],
       { env: { ...process.env, TZ: 'Pacific/Kiritimati' } }).toString().split('\n');
     assert.deepEqual(await texts(page, '#lines li'), expected.slice(1, 5));
@@ -705,7 +710,7 @@ describe('time at its edges', () => {
     await enterMoment(page, '2026-10-25', '12:00', 'man');
     const rows = await page.$$eval('#plan tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
     assert.deepEqual(rows.slice(0, 2), ['02:19 (UTC+02:00)–02:18 (UTC+01:00)', '02:19 (UTC+01:00)–04:18']);
-    assert.match(await text(page, '#plan-caption'), /times on the clock \(UTC\+02:00, UTC\+01:00 from 2026-10-25 02:00\)$/);
+    assert.match(await text(page, '#plan-caption'), /times on the clock of Europe\/Madrid: UTC\+02:00, UTC\+01:00 from 2026-10-25 02:00 — /);
     await context.close();
   });
 
@@ -889,7 +894,7 @@ test('the plan and the list print on one page each, black on white, under the da
     const { pages, printed } = await printToPdf(page, format, screenshots && format === 'A4' && path.join(screenshots, 'web-printed-plan'));
     assert.equal(pages, 1, `${format}: ${pages} pages`);
     assert.match(printed, /Zentavo: the plan of 2003-10-05/);
-    assert.match(printed, /By the clock of Europe\/Berlin \(UTC\+02:00\)\./);
+    assert.match(printed, /2003-10-05, the day by clock time; times on the clock of Europe\/Berlin: UTC\+02:00\./);
     for (const line of ['Hf-year- Kidney,Small Intestine', 'Gi-month-Urinary Bladder,Pericardium', 'Aj-day- Lung,Triple Heater']) assert.ok(printed.includes(line), line);
     const stretches = ['00:00–00:59', '01:00–02:59', '03:00–04:59', '05:00–06:59', '07:00–08:59', '09:00–10:59', '11:00–12:59',
       '13:00–14:59', '15:00–16:59', '17:00–18:59', '19:00–20:59', '21:00–22:59', '23:00–23:59'];
@@ -967,7 +972,8 @@ test('the classical methods: four answers under the chart, the partner days reme
   assert.deepEqual(heads, ['Date', 'Time', 'Day', 'Hour', 'Points', 'LU7 as']);
   const rows = await page.$$eval('#found tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
   assert.ok(rows.length > 0 && rows.every((row) => row[4].startsWith('LU7 ')), JSON.stringify(rows));
-  assert.match(await text(page, '#found-caption'), /^LU7 Lieque open by the Sacred Tortoise \(Ling Gui Ba Fa\): \d+ double-hours? by clock time/);
+  assert.match(await text(page, '#found-caption'),
+    /^LU7 Lieque open by the Sacred Tortoise \(Ling Gui Ba Fa\), 2 days from 2026-12-16, by clock time; times on the clock of Europe\/Madrid: UTC\+01:00 — \d+ double-hours?\.$/);
   assert.equal(await page.$eval('#found', (table) => table.scrollWidth <= table.parentElement.clientWidth + 1), true);
   if (screenshots) await (await page.$('#methods-section')).screenshot({ path: path.join(screenshots, 'web-phone-methods.png') });
   const calendar = await downloadCalendar(page, context, '#found-calendar');
@@ -1160,7 +1166,7 @@ test('the page follows now: the answer changes as the clock turns, until a momen
   // Midnight: the date moves, and the plan and the search's first day with it.
   await jump(Date.UTC(2026, 6, 15, 21, 59, 59));
   await waitForFields('2026-07-16 00:00');
-  assert.match(await text(page, '#plan-caption'), /^2026-07-16: /);
+  assert.match(await text(page, '#plan-caption'), /^2026-07-16, the day by clock time; /);
   assert.equal(await page.$eval('#find-from', (field) => field.value), '2026-07-16');
   assert.deepEqual((await pageAnswer()).lines, cliAnswer(['2026-07-16', '00:00', 'man']).lines);
 
