@@ -98,6 +98,16 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found) {
     return rows;
 }
 
+std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex) {
+    // The point's code and meridian are the same for a man and a woman; its hand is not.
+    const ActivePoint& point = sex == Sex::Woman ? next.woman : next.man;
+    const std::int64_t wait = next.utcFirst - utcMinute;
+    std::string text = std::string(TrimmedCode(point)) + " (" + std::string(MeridianOfPoint(point)) + ") opens at " +
+                       Hhmm(next.clockFirst) + " on the clock, in " + std::to_string(wait) + (wait == 1 ? " minute" : " minutes");
+    if (sex) text += ": " + std::string(HandName(point)) + ", " + std::string(ViewName(point));
+    return text;
+}
+
 std::string SpokenRow(const OpenStretch& stretch) {
     // The end is the first minute the stretch is over, as people say "from one to three".
     CivilMoment end = stretch.clockLast;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ struct StretchRowText {
     std::string reach;  // "", or "opened before the days asked" and the like (see StretchMarks)
 };
 std::vector<StretchRowText> StretchRows(const StretchSearch& found);
+
+// The stretch coming next, as every front end says it after "Next: " or "next: ": "F1 (Small
+// Intestine) opens at 13:00 on the clock, in 3 minutes", then ": right hand, back of the fingers"
+// for a patient whose sex is known. `utcMinute` is the moment's.
+std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex);
 
 // "13:00 to 15:00, F1 Small Intestine, right hand back for a man, left hand back for a woman":
 // a row as a screen reader speaks it.

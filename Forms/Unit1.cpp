@@ -73,13 +73,8 @@ QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock
     }
     line += ".";
     if (!answer.reading.note.empty()) line += " " + QString::fromStdString(answer.reading.note) + ".";
-    if (answer.next) {
-        const auto& point = answer.next->man;
-        const std::int64_t wait = answer.next->utcFirst - answer.reading.utcMinute;
-        line += " Next: " + Platform::ToQString(Cycles::TrimmedCode(point)) + " (" + Platform::ToQString(Cycles::MeridianOfPoint(point)) +
-                ") opens at " + Hhmm(answer.next->clockFirst) + " on the clock, in " + QString::number(wait) +
-                (wait == 1 ? " minute." : " minutes.");
-    }
+    // No patient is chosen yet when TIME answers: the next point without its hand.
+    if (answer.next) line += " Next: " + QString::fromStdString(Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)) + ".";
     return line;
 }
 

@@ -46,6 +46,9 @@ constexpr const char* Usage =
     "                           the local time zone (TZ, or the system's), daylight saving included;\n"
     "                           a TZ that names no zone on this system is refused\n"
     "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
+    "  --next                   with a moment by the clock: the zone's note on a clock time it skips\n"
+    "                           or shows twice, and a \"next:\" line when the next stretch begins\n"
+    "                           within five minutes (by the sun these come with every moment)\n"
 
     "A moment in solar time begins with a line \"solar time YYYY-MM-DD HH:MM:SS (...)\"; the plan and\n"
     "the search give clock times under a heading that names the zone and its offsets, each stretch\n"
@@ -75,7 +78,7 @@ const std::vector<OptionSpec> Options = {
     {"h"}, {"help"}, {"v"}, {"version"}, {"V"}, {"batch"}, {"ics"},
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
     {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
-    {"methods"}, {"method", true}, {"na-jia", true},
+    {"methods"}, {"method", true}, {"na-jia", true}, {"next"},
 };
 
 // --from (today on the practitioner's clock if not given) and --days (7 if not given).
@@ -165,6 +168,11 @@ int Session::Run(const std::vector<std::string>& arguments) {
         return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
     const bool solar = given.Has("solar-time");
     if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
+    const bool next = given.Has("next");
+    if (next && positional.empty()) return WrongUsage("--next goes with DATE TIME SEX");
+    // An offset for answers that read no clock would be ignored without a word: refused instead.
+    if (given.Has("utc-offset") && !(solar || planning || finding || next || methods))
+        return WrongUsage("--utc-offset goes with --solar-time, --next, --methods, --schedule or --find");
     Cycles::TimeSetting setting;
     if (solar) {
         const std::string& kind = given.Value("solar-time");
@@ -183,7 +191,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
     PractitionerClock clock(offset);
     // The clock's moments of the designed answers need no zone; everything that reads one is
     // refused rather than given in a zone the user did not mean.
-    const bool readsZone = solar || planning || finding;
+    const bool readsZone = solar || planning || finding || next;
     if (readsZone && !clock.Problem().empty()) return Refuse(clock.Problem());
 
     if (given.Has("batch")) {
@@ -228,6 +236,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
     Report report{solar ? std::string() : DescribeMoment(moment), {}, asEntered};
     if (solar) report = DescribeSolarMoment(moment, setting, clock);
     if (!report.problem.empty()) return Refuse(report.problem);
+    if (next && !solar) report.text += ClockNotes(moment, clock);
     if (methods) {
         // From 23:00 the methods read the next day the place lived, which the clock says: by the
         // clock alone, the local zone's (or the offset's) is read for it then.

@@ -15,8 +15,6 @@ namespace {
 
 using Cycles::MinutesPerDay;
 
-std::string Hhmm(const Cycles::CivilMoment& moment) { return std::string(Cycles::MinuteText(moment).View().substr(11)); }
-
 // One row per stretch under a date column: the date its clock time begins on. A stretch open
 // before or after the days asked is given whole, and says so.
 std::string DatedRows(const Cycles::StretchSearch& found) {
@@ -65,15 +63,20 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     report.daysToNextDay = answer.daysToNextDay;
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
     if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
-    if (answer.next) {
-        const auto& point = clockMoment.sex == Cycles::Sex::Man ? answer.next->man : answer.next->woman;
-        const std::int64_t wait = answer.next->utcFirst - answer.reading.utcMinute;
-        report.text += "next: " + std::string(Cycles::TrimmedCode(point)) + " (" + std::string(Cycles::MeridianOfPoint(point)) +
-                       ") opens at " + Hhmm(answer.next->clockFirst) + " on the clock, in " + std::to_string(wait) +
-                       (wait == 1 ? " minute" : " minutes") + ": " + std::string(Cycles::HandName(point)) + ", " +
-                       std::string(Cycles::ViewName(point)) + "\n";
-    }
+    if (answer.next) report.text += "next: " + Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
     return report;
+}
+
+std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
+    const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
+                                    clockMoment.time.hour, clockMoment.time.minutes, 0};
+    const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
+    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
+    const auto answer = Cycles::ReadMomentOnClock(civil, {}, zone, clock.Name());
+    std::string text;
+    if (!answer.reading.note.empty()) text += "note: " + answer.reading.note + "\n";
+    if (answer.next) text += "next: " + Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
+    return text;
 }
 
 Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock) {

@@ -25,6 +25,11 @@ struct Report {
 // follow them: a clock time shown twice, and the next point when it is less than 5 minutes away.
 Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock);
 
+// What a moment by the clock adds with --next, read on the practitioner's clock: "note: ..." on a
+// clock time the zone skips or shows twice, and "next: ..." when the next stretch begins within
+// five minutes, as the windows and the page say them.
+std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock);
+
 // The stretches of one day of the calculation (the clock's day, or the solar day) with every
 // point; and of `days` clock days from `from` with the points asked for.
 Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock);

@@ -9,6 +9,7 @@
 #include "Cycles/Calendar.h"
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Pillars.h"
+#include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 
 namespace Cycles {
@@ -339,6 +340,12 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
     ASSERT_TRUE(near.next);
     EXPECT_EQ(TrimmedCode(near.next->man), "F1");
     EXPECT_EQ(near.next->utcFirst - near.reading.utcMinute, 3);
+    // One sentence for every front end: the hand and side only for a patient whose sex is known.
+    EXPECT_EQ(NextStretchText(*near.next, near.reading.utcMinute, std::nullopt), "F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes");
+    EXPECT_EQ(NextStretchText(*near.next, near.reading.utcMinute, Sex::Woman),
+              "F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes: left hand, back of the fingers");
+    EXPECT_EQ(NextStretchText(*near.next, near.next->utcFirst - 1, Sex::Man),
+              "F1 (Small Intestine) opens at 13:00 on the clock, in 1 minute: right hand, back of the fingers");
     EXPECT_FALSE(ReadMomentOnClock({{2003, 10, 5}, 12, 54, 0}, {}, zone, "UTC").next);
 
     // A skipped minute is the clock's problem for solar time, which needs the instant; by the clock

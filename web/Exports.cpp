@@ -184,11 +184,6 @@ void MethodLines(const Classical::ClassicalHour& hour, Classical::NaJiaSupplemen
             answer.Row("methodPoint", {Classical::MethodKey(one.method), point.code, Classical::PointName(point.code), point.role});
 }
 
-std::string_view Hhmm(const Cycles::CivilMoment& moment, Cycles::ShortText<16>& text) {
-    text = Cycles::MinuteText(moment);
-    return text.View().substr(11);
-}
-
 // One stretch: the clock's date and time at its first and last minute (with the offset beside a
 // time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
 // code, side and view, its UTC minutes, whether it opened before the minutes asked for and closes
@@ -225,10 +220,12 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
 }
 
 // A moment the clock shows, as zentavo_moment_at and zentavo_moment_at_instant answer it.
+// `man`: 1 a man, 0 a woman, 2 no patient chosen yet (the chart's fields are a man's; the next
+// stretch is said without its hand).
 int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, int man,
                         const Cycles::TimeSetting& setting, double partner) {
     if (!found.problem.empty()) return RefuseWith(found.reading.problem.empty() ? "date" : "time", found.problem);
-    const auto sex = man ? Cycles::Sex::Man : Cycles::Sex::Woman;
+    const auto sex = man == 0 ? Cycles::Sex::Woman : Cycles::Sex::Man;
     const auto point = Cycles::SelectActivePoint(found.pillars, sex);
     if (!point) return answer.Finish(Failed);
     MomentLines(found.pillars, *point);
@@ -240,15 +237,9 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
         answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
                              Cycles::LongitudeText(setting.longitude)});
     if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
-    if (found.next) {
-        const auto& nextPoint = sex == Cycles::Sex::Man ? found.next->man : found.next->woman;
-        Cycles::ShortText<16> at;
-        char wait[4];
-        const auto waitEnd = std::to_chars(wait, wait + sizeof wait, found.next->utcFirst - found.reading.utcMinute).ptr;
-        answer.Row("next", {Cycles::TrimmedCode(nextPoint), Cycles::MeridianOfPoint(nextPoint), Hhmm(found.next->clockFirst, at),
-                            std::string_view(wait, static_cast<std::size_t>(waitEnd - wait)), Cycles::HandName(nextPoint),
-                            Cycles::ViewName(nextPoint)});
-    }
+    if (found.next)
+        answer.Line("next", Cycles::NextStretchText(*found.next, found.reading.utcMinute,
+                                                    man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex)));
     const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
     if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
     MethodLines(read.hour, SupplementOf(partner));
@@ -317,10 +308,10 @@ __attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count
 }
 
 // A moment by the clock of the page's zone, computed by the clock or by solar time at a longitude
-// (mode 0, 1, 2), for a man or a woman: the lines of zentavo_moment, then "clock" (the clock's
-// moment, its offset and its UTC minute), "solar" (the solar moment, for solar time), "note" (a
-// clock time shown twice, or skipped), and "next" when the next stretch begins within five minutes:
-// its point, meridian, the clock's HH:MM then, the minutes until then, hand and side. By the clock
+// (mode 0, 1, 2), for a man (1), a woman (0) or a patient not yet chosen (2): the lines of
+// zentavo_moment, then "clock" (the clock's moment, its offset and its UTC minute), "solar" (the
+// solar moment, for solar time), "note" (a clock time shown twice, or skipped), and "next" when the
+// next stretch begins within five minutes, as every front end says it (NextStretchText). By the clock
 // alone a time the clock skips is answered as entered, and "note" says so. Then the classical
 // methods of the moment (see MethodLines), the stem method with the partner days when `partner` is 1.
 __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,

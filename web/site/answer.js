@@ -50,10 +50,7 @@ export function showAnswer(answer, setting, sex) {
   showLines(answer.lines);
   $('time-used').textContent = timeUsedText(answer, setting);
   $('clock-note').textContent = answer.note ? sentence(answer.note) : '';
-  const next = answer.next;
-  $('next-point').textContent = next
-    ? `Next: ${next.code} (${next.meridian}) opens at ${next.at} on the clock, in ${next.minutes} minute${next.minutes === 1 ? '' : 's'}${sex ? `: ${next.hand}, ${next.viewName}` : ''}.`
-    : '';
+  $('next-point').textContent = answer.next ? `Next: ${answer.next}.` : '';
   showPoint(sex ? answer : null, '');
 }
 

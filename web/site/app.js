@@ -97,8 +97,8 @@ function answer() {
   const sex = form.elements.sex.value;
   const calculation = page.calculation;
   const found = following
-    ? calculation.momentAtInstant(minute, sex || 'man', setting.mode, setting.longitude, setting.clock, partnerField.checked)
-    : calculation.momentAt(moment, sex || 'man', setting.mode, setting.longitude, setting.clock, partnerField.checked);
+    ? calculation.momentAtInstant(minute, sex, setting.mode, setting.longitude, setting.clock, partnerField.checked)
+    : calculation.momentAt(moment, sex, setting.mode, setting.longitude, setting.clock, partnerField.checked);
   if (found.refused) {
     const time = TimeFields.has(found.refused);
     showMessage(time ? timeField : dateField, sentence(found.message));

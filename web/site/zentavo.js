@@ -7,6 +7,8 @@
 const Answered = 0;
 const Refused = 1;
 const Modes = { clock: 0, mean: 1, true: 2 };
+// A patient: a man, a woman, or none chosen yet (the chart is a man's, the next stretch said without its hand).
+const SexNumbers = { man: 1, woman: 0 };
 const MinutesPerDay = 1440;
 
 // A civil date and time counted as minutes since 1970, as if its clock were UTC.
@@ -104,14 +106,15 @@ class Calculation {
   }
 
   // A moment on a clock, computed by the clock or by solar time (mode 'clock', 'mean' or 'true')
-  // at a longitude: what moment() gives, and clock, solar, note, next and the classical methods.
+  // at a longitude, for 'man', 'woman' or no patient yet (''): what moment() gives, and clock, solar,
+  // note, next (the sentence of the stretch to come) and the classical methods.
   momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock, partner = false) {
     const numbers = this.#numbers({ year, month, day, hour, minutes });
     if (numbers.refused) return numbers;
     const minute = minutesOf(numbers);
     this.#setClock(clock, minute, minute + MinutesPerDay);
     return this.#clockMoment(this.#exports.zentavo_moment_at(numbers.year, numbers.month, numbers.day, numbers.hour,
-      numbers.minutes, sex === 'man' ? 1 : 0, Modes[mode], longitude, partner ? 1 : 0));
+      numbers.minutes, SexNumbers[sex] ?? 2, Modes[mode], longitude, partner ? 1 : 0));
   }
 
   // The same at an instant (a UTC minute) as the clock shows it: in the hour the clock shows
@@ -120,7 +123,7 @@ class Calculation {
     const numbers = this.#numbers({ utcMinute });
     if (numbers.refused) return numbers;
     this.#setClock(clock, numbers.utcMinute - MinutesPerDay, numbers.utcMinute + MinutesPerDay);
-    return this.#clockMoment(this.#exports.zentavo_moment_at_instant(numbers.utcMinute, sex === 'man' ? 1 : 0, Modes[mode],
+    return this.#clockMoment(this.#exports.zentavo_moment_at_instant(numbers.utcMinute, SexNumbers[sex] ?? 2, Modes[mode],
       longitude, partner ? 1 : 0));
   }
 
@@ -141,11 +144,7 @@ class Calculation {
     const solar = answer.fields.get('solar');
     if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1], longitude: solar[0][2] };
     result.note = answer.fields.get('note')?.[0][0] ?? '';
-    const next = answer.fields.get('next');
-    if (next) {
-      const [code, meridian, at, wait, hand, viewName] = next[0];
-      result.next = { code, meridian, at, minutes: Number(wait), hand, viewName };
-    }
+    result.next = answer.fields.get('next')?.[0][0] ?? '';
     return result;
   }
 

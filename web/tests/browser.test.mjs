@@ -417,7 +417,12 @@ test('a longitude the page cannot read is refused beside its field, and the answ
 test('within five minutes of the next stretch the answer names its point and clock time', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(Desktop, { context, timezone: 'UTC' });
-  await enterMoment(page, '2003-10-05', '12:57', 'man');
+  // Before a patient is chosen, without the hand; the sentence is the calculation's, as zentavo-cli's.
+  await enterMoment(page, '2003-10-05', '12:57');
+  assert.equal(await text(page, '#next-point'), 'Next: F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes.');
+  await page.click('input[name="sex"][value="man"]');
+  const cliNext = execFileSync(process.env.ZENTAVO_CLI, ['--next', '--utc-offset=Z', '2003-10-05', '12:57', 'man']).toString().split('\n').at(-2);
+  assert.equal(await text(page, '#next-point'), `N${cliNext.slice(1)}.`);
   assert.equal(await text(page, '#next-point'),
     'Next: F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes: right hand, back of the fingers.');
   await enterMoment(page, '2003-10-05', '12:54');
