@@ -27,7 +27,8 @@ namespace {
 constexpr const char* Usage =
     "Usage:\n"
     "  zentavo-cli DATE TIME SEX           the pillars and the open point of one moment\n"
-    "  zentavo-cli --schedule DATE         the pillars and the points of every stretch of a day\n"
+    "  zentavo-cli --schedule DATE         the pillars and the points of every stretch of a day, in\n"
+    "                                      the times the clock shows\n"
     "  zentavo-cli --batch                 one result line per line \"DATE TIME SEX\" of standard input\n"
     "  zentavo-cli --find=POINT [--from=DATE] [--days=N]\n"
     "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
@@ -204,7 +205,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
         const auto day = DayOfStretches(date, setting, clock);
         if (!day.problem.empty()) return Refuse(day.problem);
         if (given.Has("ics")) return Calendar(day, setting);
-        return Print(solar ? SolarDaySchedule(date, day, setting, clock) : DaySchedule(date));
+        return Print(DayPlanTable(date, day, setting, clock));
     }
     if (finding && given.Has("method")) {
         Classical::MethodQuery query;

@@ -66,27 +66,4 @@ std::string StretchRow(std::string_view time, std::string_view hourTriple, const
            ShortPlace(woman) + "\n";
 }
 
-std::string DaySchedule(const Date& date) {
-    Cycles::CalculationState state;
-    Require(Cycles::RunDateStep(state, date.year, date.month, date.day));
-    const auto lines = Cycles::ComposePillarLines(state.pillars);
-
-    std::string out;
-    AppendLine(out, Cycles::DateText({date.year, date.month, date.day}).View());
-    for (std::size_t i = 0; i < 3; ++i) AppendLine(out, lines[i].View());
-    out.push_back('\n');
-
-    out += StretchTableHeading();
-    for (const auto& stretch : Cycles::DayStretches) {
-        Require(Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60));
-        const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
-        const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
-        if (!man || !woman) throw std::logic_error("no point for a computed moment");
-        out += StretchRow(std::string(Cycles::ClockText(stretch.first).View()) + "-" +
-                              std::string(Cycles::ClockText(stretch.last).View()),
-                          state.pillars.hour.View(), *man, *woman);
-    }
-    return out;
-}
-
 }  // namespace ZentavoCli

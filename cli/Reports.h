@@ -14,9 +14,6 @@ namespace ZentavoCli {
 // moment is one ParseMoment accepted; any other raises std::invalid_argument.
 std::string DescribeMoment(const Moment& moment);
 
-// The date's year, month and day lines, then a table of the day's stretches in clock order. The
-// date is one ParseDate accepted; any other raises std::invalid_argument.
-std::string DaySchedule(const Date& date);
 
 // The columns of a day's plan, which a search's table shares: the heading, and one stretch: its
 // time, the hour pair and meridian, and the point's code, hand and side for a man and a woman.

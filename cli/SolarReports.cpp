@@ -88,8 +88,8 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
     return Cycles::SearchStretches(query, {from.year, from.month, from.day}, days, setting, SourceOf(clock));
 }
 
-std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                             const PractitionerClock& clock) {
+std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                         const PractitionerClock& clock) {
     std::string out = Cycles::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
     if (day.stretches.empty()) return out;
     const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);

@@ -36,9 +36,11 @@ Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting
 Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
                                       const Cycles::TimeSetting& setting, PractitionerClock& clock);
 
-// The solar day's plan: its year, month and day lines and its stretches in clock times.
-std::string SolarDaySchedule(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                             const PractitionerClock& clock);
+// A day's plan, the clock's day or the solar day: the heading naming the clock and its offsets, the
+// day's year, month and day lines, and its stretches in the times the clock shows (a time it shows
+// twice with its offset; none in an hour it skips).
+std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                         const PractitionerClock& clock);
 
 // "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found);

@@ -492,37 +492,6 @@ __attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stam
     return answer.Finish(Answered);
 }
 
-// A day's plan: the date's year, month and day pairs and lines, then one "stretch" row per
-// stretch of the day in clock order: first and last minute as HH:MM, the hour pair, its
-// meridian, and for a man then a woman the point's code, side and view.
-__attribute__((export_name("zentavo_day_plan"))) int ZentavoDayPlan(double year, double month, double day) {
-    answer.Clear();
-    Cycles::CalculationState state;
-    if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
-    if (auto wrong = Cycles::RunDateStep(state, static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                         static_cast<std::int32_t>(day)))
-        return Refuse(*wrong);
-    answer.Line("year", state.pillars.year.View());
-    answer.Line("month", state.pillars.month.View());
-    answer.Line("day", state.pillars.day.View());
-    PillarLines(state.pillars, 3);
-
-    for (const auto& stretch : Cycles::DayStretches) {
-        if (auto wrong = Cycles::RunTimeStep(state, stretch.first / 60, stretch.first % 60)) return Refuse(*wrong);
-        const auto man = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Man);
-        const auto woman = Cycles::SelectActivePoint(state.pillars, Cycles::Sex::Woman);
-        if (!man || !woman) return answer.Finish(Failed);
-        const auto hour = state.pillars.hour.View();
-        const auto first = Cycles::ClockText(stretch.first), last = Cycles::ClockText(stretch.last);
-        answer.Row("stretch", {first.View(), last.View(), hour.substr(0, 2),
-                               Cycles::MeridianName(hour[1]), Cycles::TrimmedCode(*man),
-                               std::string_view(&man->ChartSide, 1), std::string_view(&man->ChartView, 1),
-                               Cycles::TrimmedCode(*woman), std::string_view(&woman->ChartSide, 1),
-                               std::string_view(&woman->ChartView, 1)});
-    }
-    return answer.Finish(Answered);
-}
-
 // Where the last answer lies in the module's memory, and its length in bytes.
 __attribute__((export_name("zentavo_answer"))) const char* ZentavoAnswer() { return answer.Data(); }
 __attribute__((export_name("zentavo_answer_size"))) std::size_t ZentavoAnswerSize() { return answer.Size(); }

@@ -28,14 +28,7 @@ for search in "${searches[@]}"; do
   # shellcheck disable=SC2086
   "$cli" $search --utc-offset=+01:00 --ics >"$scratch/found.ics" || fail "$search --ics: exit status $?"
   # shellcheck disable=SC2086
-  if [[ $search == --find* ]]; then
-    "$cli" $search --utc-offset=+01:00 >"$scratch/found.txt"
-  elif [[ $search == *--solar-time* ]]; then
-    "$cli" $search --utc-offset=+01:00 >"$scratch/found.txt"
-  else
-    # The clock's plan keeps its own table: the date is the plan's.
-    "$cli" $search | awk -v d="${search#--schedule=}" '/^[0-9][0-9]:[0-9][0-9]-/ {print d "  " $0}' >"$scratch/found.txt"
-  fi
+  "$cli" $search --utc-offset=+01:00 >"$scratch/found.txt"
   /usr/bin/python3 - "$scratch/found.ics" "$scratch/found.txt" <<'PY' || fail "$search: python3-icalendar disagrees"
 import datetime, re, sys
 import icalendar

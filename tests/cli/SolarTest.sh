@@ -118,6 +118,17 @@ plan=$(TZ=Europe/Madrid "$cli" --schedule=2026-10-25 --solar-time=true --longitu
 [[ $plan == *'02:19 (UTC+02:00)-02:18 (UTC+01:00)  Bk'* && $plan == *'02:19 (UTC+01:00)-04:18'*'Al'* ]] || fail "the repeated hour: '$plan'"
 [[ ${plan%%$'\n'*} == *"Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00" ]] || fail "the plan's offsets: '${plan%%$'\n'*}'"
 
+# The plan by the clock follows the zone, as the page's and the windows' do: its heading names the
+# clock, no stretch starts in the hour it skips, and the hour it repeats carries its offset.
+spring=$(TZ=Europe/Madrid "$cli" --schedule=2026-03-29)
+[[ ${spring%%$'\n'*} == "2026-03-29, the day by clock time; times on the clock of Europe/Madrid (from TZ): UTC+01:00, UTC+02:00 from 2026-03-29 03:00" ]] ||
+  fail "the clock's plan heading: '${spring%%$'\n'*}'"
+[[ $spring == *'2026-03-29  01:00-01:59   Al'* && $spring == *'2026-03-29  03:00-04:59   Ga'* && $spring != *'  02:'* ]] ||
+  fail "the clock's plan across the skipped hour: '$spring'"
+[[ $(grep -c '^2026-03-29  ' <<<"$spring") == 13 ]] || fail "the clock's plan of the short day: '$spring'"
+autumn=$(TZ=Europe/Madrid "$cli" --schedule=2026-10-25)
+[[ $autumn == *'2026-10-25  01:00-02:59 (UTC+01:00)  Al'* ]] || fail "the clock's plan across the repeated hour: '$autumn'"
+
 scratch=$(mktemp)
 # 10. A TZ that names no zone is refused, not read as UTC; a day the clock skipped is refused.
 for args in "--find=F1" "--schedule=2026-06-02" "--solar-time=true --longitude=3.7W 2026-06-02 12:00 m"; do

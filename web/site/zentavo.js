@@ -63,24 +63,6 @@ class Calculation {
     return this.#momentOf(answer.fields);
   }
 
-  // A day's plan: the date's three pillar lines and its stretches in clock order, each with the
-  // hour pair, its meridian and the point for a man and for a woman.
-  dayPlan({ year, month, day }) {
-    const numbers = this.#numbers({ year, month, day });
-    if (numbers.refused) return numbers;
-    const answer = this.#read(this.#exports.zentavo_day_plan(numbers.year, numbers.month, numbers.day));
-    if (answer.refused) return answer;
-    const place = (code, side, view) => ({ code, side, view });
-    return {
-      lines: answer.fields.get('line').map((values) => values[0]),
-      stretches: answer.fields.get('stretch').map(([first, last, hour, meridian, ...points]) => ({
-        first, last, hour, meridian,
-        man: place(points[0], points[1], points[2]),
-        woman: place(points[3], points[4], points[5]),
-      })),
-    };
-  }
-
   // A longitude as people write it: { degrees, text } or { refused: 'longitude', message }.
   longitude(text) {
     const length = this.#input(text);

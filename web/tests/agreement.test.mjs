@@ -63,26 +63,6 @@ test('every day at six times, both sexes: the same lines as zentavo-cli --batch'
 });
 
 // A row of zentavo-cli --schedule: "01:00-02:59   Dl    Liver             L5   left hand, palm    L5   right hand, palm".
-const scheduleRow = /^(\d\d:\d\d)-(\d\d:\d\d) +(\S\S) +(.+?) {2,}(\S+) +(left|right) hand, (back|palm) +(\S+) +(left|right) hand, (back|palm)$/;
-
-test('days across the range: the same plan as zentavo-cli --schedule', () => {
-  const days = [...everyDay()].filter((_, i) => i % 97 === 0 || i === 21914);
-  days.push({ year: 2004, month: 2, day: 29 }, { year: 2060, month: 2, day: 29 });
-  for (const date of days) {
-    const text = `${date.year}-${two(date.month)}-${two(date.day)}`;
-    const cliLines = execFileSync(cli, ['--schedule', text]).toString().split('\n');
-    const plan = calculation.dayPlan(date);
-    assert.deepEqual(plan.lines, cliLines.slice(1, 4), text);
-    const rows = cliLines.slice(6).filter((line) => line !== '').map((line) => {
-      const m = scheduleRow.exec(line);
-      assert.ok(m, `${text}: ${line}`);
-      const place = (code, hand, view) => ({ code, side: hand === 'left' ? 'L' : 'R', view: view === 'back' ? 'd' : 'u' });
-      return { first: m[1], last: m[2], hour: m[3], meridian: m[4], man: place(m[5], m[6], m[7]), woman: place(m[8], m[9], m[10]) };
-    });
-    assert.deepEqual(plan.stretches, rows, text);
-  }
-});
-
 // Solar time: the same moments through the page's calculation and zentavo-cli --batch, at
 // longitudes across the globe and the UTC offsets clocks keep. Each batch line adds the solar
 // moment; a refused moment (its solar moment outside the tables) is refused by both alike.
@@ -231,6 +211,23 @@ function pageRows(rows) {
   return rows.map((r) => [r.firstDate, r.first, r.last, days(r.firstDate, r.lastDate) ? `+${days(r.firstDate, r.lastDate)}` : '',
     r.hour, r.meridian, r.man, r.woman, r.marks]);
 }
+
+// The plan by the clock: the page's plan of a day on a clock of UTC+00:00 and zentavo-cli's
+// --schedule at that offset, heading, lines and rows, for days across the tables.
+test('days across the range: the same plan by the clock as zentavo-cli --schedule', () => {
+  const days = [...everyDay()].filter((_, i) => i % 97 === 0 || i === 21914);
+  days.push({ year: 2004, month: 2, day: 29 }, { year: 2060, month: 2, day: 29 });
+  for (const date of days) {
+    const text = `${date.year}-${two(date.month)}-${two(date.day)}`;
+    const cliOut = execFileSync(cli, ['--schedule', text, '--utc-offset=Z']).toString();
+    const plan = calculation.plan(date, 'clock', 0, fixedClock(0, 'UTC+00:00'));
+    assert.ok(!plan.refused, text);
+    const cliLines = cliOut.split('\n');
+    assert.deepEqual(plan.lines, cliLines.slice(1, 4), text);
+    assert.equal(plan.rows.length, 13, text);
+    assert.deepEqual(pageRows(plan.rows), cliRows(cliOut), text);
+  }
+});
 
 test('the solar plan and the search: the same stretches as zentavo-cli --schedule and --find', () => {
   let plans = 0;

@@ -1,9 +1,11 @@
 // The calculation as the page loads it (the built module through the page's own glue), under
 // Node: a moment's answer, its refusals, and a day's plan.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
-import { loadSiteCalculation } from './site.mjs';
+import { loadSiteCalculation, site } from './site.mjs';
 
 let calculation;
 before(async () => {
@@ -61,15 +63,19 @@ test('what is not a whole number never reaches the calculation', () => {
     assert.equal(calculation.moment({ ...overview, year: value }, 'man').refused, 'year', String(value));
 });
 
-test('a day plan has the date lines and thirteen stretches in clock order', () => {
-  const plan = calculation.dayPlan({ year: 2003, month: 10, day: 5 });
+test('a day plan has the date lines and thirteen stretches in clock order', async () => {
+  const { fixedClock } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
+  const plan = calculation.plan({ year: 2003, month: 10, day: 5 }, 'clock', 0, fixedClock(0, 'UTC+00:00'));
   assert.deepEqual(plan.lines, ['Hf-year- Kidney,Small Intestine', 'Gi-month-Urinary Bladder,Pericardium', 'Aj-day- Lung,Triple Heater']);
-  assert.equal(plan.stretches.length, 13);
-  assert.deepEqual(plan.stretches[0], {
-    first: '00:00', last: '00:59', hour: 'Ck', meridian: 'Gall Bladder',
+  assert.equal(plan.rows.length, 13);
+  const { firstDate, first, last, hour, meridian, man, woman } = plan.rows[0];
+  assert.deepEqual({ firstDate, first, last, hour, meridian, man, woman }, {
+    firstDate: '2003-10-05', first: '00:00', last: '00:59', hour: 'Ck', meridian: 'Gall Bladder',
     man: { code: 'K29', side: 'R', view: 'd' }, woman: { code: 'K29', side: 'L', view: 'd' },
   });
-  assert.equal(plan.stretches[12].first, '23:00');
-  assert.equal(plan.stretches[12].last, '23:59');
-  assert.deepEqual(calculation.dayPlan({ year: 2061, month: 12, day: 32 }), { refused: 'day', message: 'day 32 is outside 1..31' });
+  assert.equal(plan.rows[12].first, '23:00');
+  assert.equal(plan.rows[12].last, '23:59');
+  assert.equal(plan.heading, '2003-10-05, the day by clock time; times on the clock of UTC+00:00: UTC+00:00');
+  assert.deepEqual(calculation.plan({ year: 2061, month: 12, day: 32 }, 'clock', 0, fixedClock(0, 'UTC')),
+    { refused: 'day', message: 'day 32 is outside 1..31' });
 });
