@@ -45,6 +45,9 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
             last.clockLast = stretch.clockLast;
             last.offsetLast = stretch.offsetLast;
             last.lastShownTwice = stretch.lastShownTwice;
+            last.clockEnd = stretch.clockEnd;
+            last.offsetEnd = stretch.offsetEnd;
+            last.endShownTwice = stretch.endShownTwice;
             last.cutAtEnd = stretch.cutAtEnd;
         } else {
             hours.push_back({stretch, hour});

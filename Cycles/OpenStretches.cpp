@@ -351,8 +351,11 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
         stretch.clockLast = ClockAt(stretch.utcEnd - 1, zone);
         stretch.offsetFirst = zone.OffsetAt(stretch.utcFirst);
         stretch.offsetLast = zone.OffsetAt(stretch.utcEnd - 1);
+        stretch.clockEnd = ClockAt(stretch.utcEnd, zone);
+        stretch.offsetEnd = zone.OffsetAt(stretch.utcEnd);
         stretch.firstShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockFirst) / 60).size() > 1;
         stretch.lastShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockLast) / 60).size() > 1;
+        stretch.endShownTwice = zone.UtcMinutesShowing(SecondsFromCivil(stretch.clockEnd) / 60).size() > 1;
         // The tables begin and end within a double-hour's stretch (23:00-00:59): one touching
         // their first or last minute goes on beyond them.
         stretch.cutAtStart = !IsCovered(CalculationSeconds(stretch.utcFirst - 1, setting, zone));

@@ -111,6 +111,7 @@ struct OpenStretch {
     std::int64_t utcEnd = 0;    // the first minute it is no longer open
     CivilMoment clockFirst;     // what the clock shows in its first minute
     CivilMoment clockLast;      // what the clock shows in its last minute
+    CivilMoment clockEnd;       // what the clock shows in the minute it is over: "to 15:00"
     CivilMoment momentFirst;    // the moment the calculation takes in its first minute
     PillarSet pillars;          // the pillars of that moment
     ActivePoint man;
@@ -119,8 +120,10 @@ struct OpenStretch {
     // twice (the hour repeated in autumn), when a table must say which of the two is meant.
     std::int32_t offsetFirst = 0;
     std::int32_t offsetLast = 0;
+    std::int32_t offsetEnd = 0;
     bool firstShownTwice = false;
     bool lastShownTwice = false;
+    bool endShownTwice = false;
     // Cut by the tables' first or last minute: the point was open before what the tables cover, or
     // stays open after it, for as long as its stretch lasts, which no table can tell.
     bool cutAtStart = false;

@@ -108,15 +108,18 @@ std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std
     return text;
 }
 
+std::string SpokenSpan(const OpenStretch& stretch) {
+    const std::int64_t days = DayNumber(stretch.clockEnd.date) - DayNumber(stretch.clockFirst.date);
+    return TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice) + " to " +
+           TableClockTime(stretch.clockEnd, stretch.offsetEnd, stretch.endShownTwice) +
+           (days == 1 ? " the next day" : days > 1 ? " " + std::to_string(days) + " days later" : "");
+}
+
 std::string SpokenRow(const OpenStretch& stretch) {
-    // The end is the first minute the stretch is over, as people say "from one to three".
-    CivilMoment end = stretch.clockLast;
-    end = CivilFromSeconds(SecondsFromCivil(end) + 60);
     const auto side = [](const ActivePoint& point) {
         return std::string(HandName(point)) + (point.ChartView == 'd' ? " back" : " palm");
     };
-    std::string text = Hhmm(stretch.clockFirst) + " to " + Hhmm(end) + ", " + std::string(TrimmedCode(stretch.man)) + " " +
-                       std::string(MeridianOfPoint(stretch.man));
+    std::string text = SpokenSpan(stretch) + ", " + std::string(TrimmedCode(stretch.man)) + " " + std::string(MeridianOfPoint(stretch.man));
     if (TrimmedCode(stretch.woman) == TrimmedCode(stretch.man))
         return text + ", " + side(stretch.man) + " for a man, " + side(stretch.woman) + " for a woman";
     return text + " on the " + side(stretch.man) + " for a man, " + std::string(TrimmedCode(stretch.woman)) + " " +

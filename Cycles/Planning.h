@@ -71,6 +71,11 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found);
 // for a patient whose sex is known. `utcMinute` is the moment's.
 std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex);
 
+// "02:51 (UTC+01:00) to 04:51 (UTC+01:00)": when a row is open, as people say "from one to
+// three" (the end is the first minute it is over), with the offset of a time the clock shows twice
+// and "the next day" for an end on another day.
+std::string SpokenSpan(const OpenStretch& stretch);
+
 // "13:00 to 15:00, F1 Small Intestine, right hand back for a man, left hand back for a woman":
 // a row as a screen reader speaks it.
 std::string SpokenRow(const OpenStretch& stretch);

@@ -463,14 +463,16 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         if (now) note = note.isEmpty() ? "now" : "now; " + note;
         const auto methods = Classical::MethodsOf(stretch, shown.supplement);
         const QStringList cells = RowCells(row, methods, shown.method, note);
-        // A row is spoken as the open point's, or the searched method's line; a method's cell
-        // tells its whole line on hover.
-        const QString spoken = (shown.method ? Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
+        // Each cell is read as what it shows, under its column's name; the row's summary (the open
+        // point's, or the searched method's line, with the offsets of a time the clock shows
+        // twice) is every cell's description. A method's cell tells its whole line on hover.
+        const QString spoken = (shown.method ? Q(Cycles::SpokenSpan(stretch) + ", " +
+                                                 Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
                                              : Q(Cycles::SpokenRow(stretch))) +
                                (now ? ", now" : "");
         for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            item->setData(Qt::AccessibleTextRole, spoken);
+            item->setData(Qt::AccessibleDescriptionRole, spoken);
             if (c >= NaJiaColumn && c < RoleColumn)
                 item->setToolTip(Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(c - NaJiaColumn)], methods.hour)));
             if (now) {
@@ -554,8 +556,21 @@ void PlanWindow::Print() {
 
 void PlanWindow::TakeStretch(const std::optional<Shown>& shown, int row) {
     if (!shown || row < 0 || row >= static_cast<int>(shown->found.stretches.size()) || !Form1) return;
-    const auto& first = shown->found.stretches[static_cast<std::size_t>(row)].clockFirst;
-    Form1->TakeMoment(QDate(first.date.year, first.date.month, first.date.day), QTime(first.hour, first.minute));
+    const auto& stretch = shown->found.stretches[static_cast<std::size_t>(row)];
+    const auto& first = stretch.clockFirst;
+    // A row that begins on a clock date the steps cannot take (a stretch cut at the tables' first
+    // day by a clock ahead of the sun) is refused here, once, and the main window is left as it is.
+    if (Cycles::ValidateYear(first.date.year)) {
+        Platform::ShowInformation(QString("This row begins on %1 by the clock, outside the years the tables cover (%2-%3): "
+                                          "it cannot be taken into the main window.")
+                                      .arg(Q(std::string(Cycles::MinuteText(first).View().substr(0, 10))))
+                                      .arg(Cycles::FirstYear)
+                                      .arg(Cycles::LastYear),
+                                  "Zentavo");
+        return;
+    }
+    // Its own instant goes with it: in the hour the clock shows twice, the pass the row is in.
+    Form1->TakeMoment(QDate(first.date.year, first.date.month, first.date.day), QTime(first.hour, first.minute), stretch.utcFirst);
     Form1->raise();
     Form1->activateWindow();
 }

@@ -44,12 +44,25 @@ QString RangeMessage(const Cycles::Refusal& refusal) {
 
 QString Hhmm(const Cycles::CivilMoment& moment) { return Platform::ToQString(Cycles::MinuteText(moment).View().substr(11)); }
 
-// One moment on the chosen clock as the calculation takes it, the zone probed around it.
-Cycles::MomentOnClock ReadMomentOn(const Cycles::CivilMoment& clock) {
+// One moment on the chosen clock as the calculation takes it, the zone probed around it: the clock
+// time as entered, or where an instant is known (a row taken from the plan), that instant, whose
+// pass of a time the clock shows twice is its own.
+Cycles::MomentOnClock ReadMomentOn(const Cycles::CivilMoment& clock, std::optional<std::int64_t> instant) {
     auto& keeping = Forms::TimeKeeping::Instance();
-    const std::int64_t minute = Cycles::SecondsFromCivil(clock) / 60;
+    const std::int64_t minute = instant ? *instant : Cycles::SecondsFromCivil(clock) / 60;
     const auto zone = keeping.Source().between(minute - 3 * Cycles::MinutesPerDay, minute + 3 * Cycles::MinutesPerDay);
-    return Cycles::ReadMomentOnClock(clock, keeping.Setting(), zone, keeping.ZoneName().toStdString());
+    const std::string name = keeping.ZoneName().toStdString();
+    return instant ? Cycles::ReadMomentAtInstant(*instant, keeping.Setting(), zone, name)
+                   : Cycles::ReadMomentOnClock(clock, keeping.Setting(), zone, name);
+}
+
+// The instant, if the zone followed shows it as this clock time: a row's instant taken from the
+// plan is its moment only on the clock the plan was read by.
+std::optional<std::int64_t> InstantShowing(const Cycles::CivilMoment& clock, std::optional<std::int64_t> instant) {
+    if (!instant) return std::nullopt;
+    const auto zone = Forms::TimeKeeping::Instance().Source().between(*instant - Cycles::MinutesPerDay, *instant + Cycles::MinutesPerDay);
+    if (*instant + zone.OffsetAt(*instant) != Cycles::SecondsFromCivil(clock) / 60) return std::nullopt;
+    return instant;
 }
 
 // "True solar time 12:09:11 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00,
@@ -121,7 +134,8 @@ void TForm1::AddTimeControls() {
     lineFont.setPixelSize(11);
     TimeLine->setFont(lineFont);
     Platform::SetControlColour(*TimeLine, WindowColour);
-    TimeLine->setAccessibleName("Time followed");
+    // A screen reader reads the line itself; what it is, as its description.
+    TimeLine->setAccessibleDescription("Time followed");
 
     TimePlaceButton = new QPushButton("Time and place…", this);
     TimePlaceButton->setObjectName("TimePlaceButton");
@@ -151,10 +165,7 @@ void TForm1::AddTimeControls() {
     TimePlaceButton->setToolTip("Time and place (Ctrl+T)");
     PlanButton->setToolTip("The day's plan and when a point opens (Ctrl+L)");
 
-    connect(&Forms::TimeKeeping::Instance(), &Forms::TimeKeeping::Changed, this, [this] {
-        momentLine_.clear();
-        ShowTimeLine();
-    });
+    connect(&Forms::TimeKeeping::Instance(), &Forms::TimeKeeping::Changed, this, [this] { Platform::RunHandler([this] { AnswerAgain(); }); });
     ShowTimeLine();
 }
 
@@ -170,25 +181,33 @@ void TForm1::OpenTimeAndPlace() {
 
 void TForm1::OpenPlan() {
     // Made when first opened, then kept: it remembers its date and search while the program runs.
-    if (!plan_) plan_ = new Forms::PlanWindow(this);
+    // Without a parent window: the main window can come up over it when a row is taken.
+    // Closing the main window still ends the program, the plan with it.
+    if (!plan_) {
+        plan_ = new Forms::PlanWindow(nullptr);
+        plan_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     plan_->show();
     plan_->raise();
     plan_->activateWindow();
 }
 
-void TForm1::TakeMoment(const QDate& date, const QTime& time) {
+void TForm1::TakeMoment(const QDate& date, const QTime& time, std::optional<std::int64_t> utcMinute) {
     Button4Click();
-    Edit1->setText(date.toString("yyyy"));
-    Button1Click();
-    Edit3->setText(date.toString("MM"));
-    Button6Click();
-    Edit4->setText(date.toString("dd"));
-    Button7Click();
-    Edit2->setText(time.toString("hh:mm"));
-    Button2Click();
+    takenInstant_ = utcMinute;
+    // Each step as typed; a step that refuses keeps its button and has said why: the rest are not run.
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {Edit1, date.toString("yyyy")}, {Edit3, date.toString("MM")}, {Edit4, date.toString("dd")}, {Edit2, time.toString("hh:mm")}};
+    QPushButton* const steps[] = {Button1, Button6, Button7, Button2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        fields[i].first->setText(fields[i].second);
+        steps[i]->click();
+        if (steps[i]->isEnabled()) break;
+    }
+    takenInstant_.reset();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { delete plan_; }
 
 void TForm1::SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
@@ -276,28 +295,15 @@ void TForm1::Button2Click() {
     if (auto wrong = Cycles::RunTimeStep(calculation_, hour, minutes)) return RefuseEntry(*Edit2, *wrong);
 
     // The lines and the point from now on speak of this moment, whatever DAY does next: the
-    // clock's, or once a time is chosen, the moment that time keeps at this clock reading.
-    QString momentLine;
-    std::optional<Cycles::PillarSet> pillars = calculation_.pillars;
-    auto& keeping = Forms::TimeKeeping::Instance();
-    if (keeping.IsChosen()) {
-        const Cycles::CivilMoment clock{{calculation_.year, calculation_.month, calculation_.day}, hour, minutes, 0};
-        const auto answer = ReadMomentOn(clock);
-        if (!answer.problem.empty()) {
-            Platform::ShowInformation(Platform::ToQString(answer.problem) + ".", "Zentavo");
-            Edit2->clear();
-            Edit2->setFocus();
-            return;
-        }
-        pillars = answer.pillars;
-        momentLine = MomentLine(clock, answer);
+    // clock's, or once a time is chosen, the moment that time keeps at this clock reading (at a
+    // row's own instant where the moment was taken from the plan).
+    const Cycles::CivilMoment clock{{calculation_.year, calculation_.month, calculation_.day}, hour, minutes, 0};
+    shownInstant_ = InstantShowing(clock, takenInstant_);
+    if (!ShowMomentOf(clock, calculation_.pillars)) {
+        Edit2->clear();
+        Edit2->setFocus();
+        return;
     }
-    shownPillars_ = pillars;
-    momentLine_ = momentLine;
-    ShowTimeLine();
-    const auto lines = Cycles::ComposePillarLines(*shownPillars_);
-    QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
-    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i].View()));
 
     Edit1->setFocus();
     Button2->setEnabled(false);
@@ -305,6 +311,47 @@ void TForm1::Button2Click() {
     Button5->setEnabled(true);
     Button3->setEnabled(true);
     UpdateDefaultButton();
+}
+
+bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::PillarSet& designed) {
+    QString momentLine;
+    Cycles::PillarSet pillars = designed;
+    if (Forms::TimeKeeping::Instance().IsChosen()) {
+        const auto answer = ReadMomentOn(clock, shownInstant_);
+        if (!answer.problem.empty()) {
+            Platform::ShowInformation(Platform::ToQString(answer.problem) + ".", "Zentavo");
+            return false;
+        }
+        pillars = answer.pillars;
+        momentLine = MomentLine(clock, answer);
+    }
+    shownPillars_ = pillars;
+    shownClock_ = clock;
+    momentLine_ = momentLine;
+    ShowTimeLine();
+    const auto lines = Cycles::ComposePillarLines(*shownPillars_);
+    QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
+    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i].View()));
+    return true;
+}
+
+void TForm1::AnswerAgain() {
+    momentLine_.clear();
+    ShowTimeLine();
+    if (!shownClock_) return;
+    const Cycles::CivilMoment clock = *shownClock_;
+    // A row's instant stays the moment only while the clock followed still shows it as that time.
+    shownInstant_ = InstantShowing(clock, shownInstant_);
+    // The designed answer of the clock's moment, which the steps computed for it.
+    const auto designed = Cycles::PillarsOf(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute);
+    if (designed.refusal || !ShowMomentOf(clock, designed.pillars)) {
+        // No answer by the time now followed: the lines go, and Man and Woman with them.
+        for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
+        shownPillars_.reset();
+        shownClock_.reset();
+        Button5->setEnabled(false);
+        Button3->setEnabled(false);
+    }
 }
 
 void TForm1::ShowPointFor(Cycles::Sex sex) {
@@ -327,6 +374,8 @@ void TForm1::Button4Click() {
     Edit1->setFocus();
     for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
     momentLine_.clear();
+    shownClock_.reset();
+    shownInstant_.reset();
     ShowTimeLine();
     Button1->setEnabled(true);
     for (QPushButton* button : {Button6, Button7, Button2, Button3, Button5}) button->setEnabled(false);

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "Cycles/Cycles.h"
 #include "Forms/PlanWindow.h"
@@ -44,8 +46,10 @@ public:
     void OpenPlan();
     // The plan window once opened; null before.
     Forms::PlanWindow* Plan() const { return plan_; }
-    // A moment from the plan: the steps run through with its clock date and time, as if typed.
-    void TakeMoment(const QDate& date, const QTime& time);
+    // A moment from the plan: the steps run through with its clock date and time, as if typed, and
+    // answered for its own instant (`utcMinute`: in the hour the clock shows twice, the pass it is
+    // in); the steps stop at the first one that refuses, which says why in its one box.
+    void TakeMoment(const QDate& date, const QTime& time, std::optional<std::int64_t> utcMinute = std::nullopt);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +66,12 @@ private:
     void AddTimeControls();
     // The line under the pillars: the time followed, and what the last TIME read on the clock.
     void ShowTimeLine();
+    // The moment on show answered again after what is followed changed, or cleared when it no
+    // longer has an answer: never the other setting's answer left standing.
+    void AnswerAgain();
+    // Puts the four lines and the line under them for the moment the clock showed, by the time
+    // followed: true, or false with the refusal said in a box.
+    bool ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::PillarSet& designed);
 
     std::function<QDateTime()> clock_;
     bool activated_ = false;
@@ -72,6 +82,11 @@ private:
     QString DateSnapshot;
     std::optional<Cycles::PillarSet> shownPillars_;
     QString momentLine_;  // what the last TIME found beyond the designed answer: the solar time, notes
+    // The clock's moment the lines speak of, and its instant where it was taken from the plan.
+    std::optional<Cycles::CivilMoment> shownClock_;
+    std::optional<std::int64_t> shownInstant_;
+    std::optional<std::int64_t> takenInstant_;  // the plan's row's instant, for the TIME it runs
+    // A window of its own, not one kept above this one: taking a row brings this window up over it.
     QPointer<Forms::PlanWindow> plan_;
 };
 

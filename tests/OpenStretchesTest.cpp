@@ -102,8 +102,12 @@ TEST(OpenStretches, AgreeWithTheMomentCalculationMinuteByMinute) {
             const Answer a = BruteForce(minute, w.setting, w.zone);
             return !(a.man == s.man && a.woman == s.woman);
         };
-        if (w.from > UtcMinute(2002, 1, 1, 0)) EXPECT_TRUE(differs(every.stretches.front().utcFirst - 1, every.stretches.front()));
-        if (to < UtcMinute(2061, 12, 31, 0)) EXPECT_TRUE(differs(every.stretches.back().utcEnd, every.stretches.back()));
+        if (w.from > UtcMinute(2002, 1, 1, 0)) {
+            EXPECT_TRUE(differs(every.stretches.front().utcFirst - 1, every.stretches.front()));
+        }
+        if (to < UtcMinute(2061, 12, 31, 0)) {
+            EXPECT_TRUE(differs(every.stretches.back().utcEnd, every.stretches.back()));
+        }
         for (std::int64_t minute = every.stretches.front().utcFirst; minute < w.from; ++minute)
             ASSERT_FALSE(differs(minute, every.stretches.front())) << "UTC minute " << minute;
         for (std::int64_t minute = to; minute < every.stretches.back().utcEnd; ++minute)

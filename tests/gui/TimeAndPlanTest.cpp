@@ -104,6 +104,17 @@ protected:
         Click(Form1->TimePlaceButton);
     }
 
+    // The point Man's chart shows ("zentavo - A5 "), the chart closed again.
+    std::string ManPoint() {
+        std::string label;
+        WhenModalOpens([&label](QWidget* modal) {
+            label = modal->findChild<QLabel*>("StaticText3")->text().toStdString();
+            modal->close();
+        });
+        Click(Form1->Button5);
+        return label;
+    }
+
     static Forms::PlanWindow& OpenPlan() {
         Click(Form1->PlanButton);
         Forms::PlanWindow* plan = Form1->Plan();
@@ -390,8 +401,175 @@ TEST_F(TimeAndPlan, AStretchTakenFromThePlanIsTheMainWindowsAnswer) {
     EXPECT_EQ(Form1->Edit2->text(), "13:59");
     EXPECT_EQ(Lines()[3].substr(0, 2), "Ef");
     EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
-    EXPECT_EQ(plan.planTable->item(7, 0)->data(Qt::AccessibleTextRole).toString().toStdString(),
-              "13:59 to 15:59, F2 Small Intestine, left hand back for a man, right hand back for a woman");
+    EXPECT_EQ(ManPoint(), "zentavo - F2 ");
+}
+
+// In the hour the clock shows twice, a row is taken at its own instant: 02:51 after the clocks
+// went back is not 02:51 before (zentavo-cli --solar-time=true --longitude=13.4E --utc-offset=+01:00
+// 2026-10-25 02:51 man gives A5; at +02:00 the same clock time is still the Al stretch's, L9). A
+// search's row the same.
+TEST_F(TimeAndPlan, ARowInTheRepeatedHourIsTakenAtItsOwnInstant) {
+    const struct {
+        const char* zone;
+        const char* longitude;
+        const char* start;   // the row's time cell begins so
+        const char* point;   // Man's chart
+        const char* offset;  // in the main window's line
+    } cases[] = {{"Europe/Berlin", "13.4E", "02:51 (UTC+01:00)-", "zentavo - A5 ", "(UTC+01:00, Europe/Berlin)"},
+                 {"Europe/Madrid", "10W", "02:25 (UTC+01:00)-", "zentavo - L9 ", "(UTC+01:00, Europe/Madrid)"},
+                 {"Europe/Madrid", "10W", "02:25 (UTC+02:00)-", "zentavo - K25", "(UTC+02:00, Europe/Madrid)"}};
+    const auto take = [](QTableWidget& table, const QString& start) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (table.item(r, 0)->text() != "2026-10-25" || !table.item(r, 1)->text().startsWith(start)) continue;
+            table.setCurrentCell(r, 1);
+            QTest::keyClick(&table, Qt::Key_Return);
+            return true;
+        }
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.longitude + " " + c.start);
+        Choose(2, c.zone, c.longitude);
+        auto& plan = OpenPlan();
+        plan.tabs->setCurrentIndex(0);
+        plan.dateEdit->setDate(QDate(2026, 10, 25));
+        ASSERT_TRUE(take(*plan.planTable, c.start));
+        EXPECT_EQ(Form1->Edit2->text(), QString(c.start).left(5));
+        EXPECT_TRUE(Form1->TimeLine->text().contains(c.offset)) << Form1->TimeLine->text().toStdString();
+        EXPECT_TRUE(Form1->TimeLine->text().contains("twice")) << Form1->TimeLine->text().toStdString();
+        EXPECT_EQ(ManPoint(), c.point);
+
+        // The same row found by a search of its point.
+        Click(Form1->Button4);
+        plan.tabs->setCurrentIndex(1);
+        plan.methodBox->setCurrentIndex(0);
+        emit plan.methodBox->activated(0);
+        plan.pointBox->setEditText(QString(c.point).mid(10).trimmed());
+        plan.fromEdit->setDate(QDate(2026, 10, 25));
+        plan.daysBox->setValue(1);
+        Click(plan.findButton);
+        ASSERT_TRUE(take(*plan.findTable, c.start));
+        EXPECT_TRUE(Form1->TimeLine->text().contains(c.offset)) << Form1->TimeLine->text().toStdString();
+        EXPECT_EQ(ManPoint(), c.point);
+    }
+    // Another zone: the row's instant is not 02:25 on its clock, so 02:25 is read there afresh.
+    Choose(2, "Europe/London", "10W");
+    EXPECT_TRUE(Form1->TimeLine->text().contains("the clock shows 02:25 (UTC+00:00, Europe/London)"))
+        << Form1->TimeLine->text().toStdString();
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The first row of 2002-01-01 by the sun at Shanghai begins on the clock's 2001-12-31, a year the
+// steps cannot take: one box says so, and the main window keeps the moment it showed.
+TEST_F(TimeAndPlan, ARowBeginningOutsideTheTablesIsRefusedOnce) {
+    Choose(2, "Asia/Shanghai", "121.47E");
+    EnterMoment("2026", "07", "15", "14:30");
+    const auto lines = Lines();
+    const auto line = Form1->TimeLine->text();
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2002, 1, 1));
+    ASSERT_EQ(plan.planTable->item(0, 0)->text(), "2001-12-31");
+    plan.planTable->setCurrentCell(0, 1);
+    QTest::keyClick(plan.planTable, Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "This row begins on 2001-12-31 by the clock, outside the years the tables cover (2002-2061): "
+              "it cannot be taken into the main window.");
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(Form1->TimeLine->text(), line);
+    EXPECT_EQ(Form1->Edit1->text(), "2026");
+    EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
+    // The next row, from 00:58 on 2002-01-01, is taken as any other.
+    plan.planTable->setCurrentCell(1, 1);
+    QTest::keyClick(plan.planTable, Qt::Key_Return);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ManPoint(), "zentavo - L2 ");
+}
+
+// Whatever is followed, the answer on show is its answer: changed or forgotten, the moment is
+// answered again, or where it has no answer now, its lines go with Man and Woman.
+TEST_F(TimeAndPlan, TheAnswerOnShowFollowsAChangeOfTime) {
+    // zentavo-cli --solar-time=true --longitude=3.7W --utc-offset=+02:00 2026-07-15 14:30 man:
+    // Ge-time, E4; by the clock (zentavo-cli 2026-07-15 14:30 man) Hf-time, F8.
+    Choose(2, "Europe/Madrid", "3.7W");
+    EnterMoment("2026", "07", "15", "14:30");
+    EXPECT_EQ(Lines()[3], "Ge-time-Urinary Bladder,Heart");
+    WhenModalOpens([](QWidget* modal) { Click(qobject_cast<Forms::TimePlaceWindow*>(modal)->forgetButton); });
+    Click(Form1->TimePlaceButton);
+    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    EXPECT_EQ(Form1->Edit2->text(), "14:30");
+    EXPECT_EQ(Lines()[3], "Hf-time-Kidney,Small Intestine");
+    EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
+    EXPECT_EQ(ManPoint(), "zentavo - F8 ");
+
+    // 00:10 on the clock of 2002-01-01 is 2001-12-31 by the sun at 3.7 W: no answer by it.
+    EnterMoment("2002", "01", "01", "00:10");
+    ASSERT_FALSE(Lines()[0].empty());
+    Choose(2, "Europe/Madrid", "3.7W");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("outside")) << boxes[0].text.toStdString();
+    EXPECT_EQ(Lines(), std::vector<std::string>(4));
+    EXPECT_EQ(EnabledButtons(), "YEAR NEW ABOUT");
+}
+
+// Taking a row brings the main window up over the plan: the plan is a window of its own, not one
+// kept above the main window, so the answer taken is the one in view.
+TEST_F(TimeAndPlan, ATakenRowComesUpOverThePlan) {
+    auto& plan = OpenPlan();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plan));
+    EXPECT_EQ(plan.windowHandle()->transientParent(), nullptr);
+    plan.setGeometry(Form1->geometry());  // the plan covering the main window entirely
+    plan.planTable->setCurrentCell(3, 1);
+    QTest::keyClick(plan.planTable, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_TRUE(plan.isVisible());
+    // Where the platform stacks real windows, the main window is the one seen at its centre.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb" || platform == "windows") {
+        QTRY_COMPARE(QApplication::topLevelAt(Form1->geometry().center()), static_cast<QWidget*>(Form1));
+    }
+}
+
+// What a screen reader hears: the line under the pillars by its text, each cell of the plan by
+// its own content, and the row's summary, with the offset of a time the clock shows twice, as
+// each cell's description.
+TEST_F(TimeAndPlan, AScreenReaderHearsTheLineAndEachCell) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    EnterMoment("2026", "10", "25", "03:30");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->TimeLine);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Name), Form1->TimeLine->text());
+    EXPECT_TRUE(line->text(QAccessible::Name).startsWith("True solar time ")) << line->text(QAccessible::Name).toStdString();
+
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(plan.planTable);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    // zentavo-cli's row: 2026-10-25  02:59 (UTC+02:00)-03:58  Al  Liver  L9 ...
+    const QString row[] = {"2026-10-25", "02:59 (UTC+02:00)-03:58", "Al", "Liver", "L9 right hand, palm"};
+    for (int c = 0; c < 5; ++c) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(1, c);
+        ASSERT_NE(cell, nullptr) << c;
+        EXPECT_EQ(cell->text(QAccessible::Name), row[c]);
+        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(),
+                  "02:59 (UTC+02:00) to 03:59, L9 Liver, right hand palm for a man, left hand palm for a woman");
+    }
+    // A search by a method is summed up by its time and the method's line.
+    plan.tabs->setCurrentIndex(1);
+    plan.methodBox->setCurrentIndex(3);
+    emit plan.methodBox->activated(3);
+    plan.pointBox->setCurrentIndex(plan.pointBox->findText("LU7 Lieque"));
+    plan.fromEdit->setDate(QDate(2026, 10, 20));
+    plan.daysBox->setValue(10);
+    Click(plan.findButton);
+    ASSERT_GT(plan.findTable->rowCount(), 0);
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(plan.findTable)->tableInterface()->cellAt(0, 0);
+    EXPECT_EQ(found->text(QAccessible::Name), plan.findTable->item(0, 0)->text());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d to \\d\\d:\\d\\d(| the next day), ling gui: ")
+                    .match(found->text(QAccessible::Description))
+                    .hasMatch())
+        << found->text(QAccessible::Description).toStdString();
 }
 
 // Every control of the added windows is named for a screen reader, by itself or by its label.
