@@ -47,6 +47,13 @@ constexpr const char* Usage =
     "                           the local time zone (TZ, or the system's), daylight saving included;\n"
     "                           a TZ that names no zone on this system is refused\n"
     "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
+    "  --wheel                  with --schedule: the day as a wheel, an SVG picture: the clock's\n"
+    "                           24 hours (midnight at the top), each stretch's double-hour and\n"
+    "                           meridian, its open point, and one classical method's points\n"
+    "                           (--method, the stem method if not given)\n"
+    "  --at=TIME                with --wheel: a hand at that clock time of the date (the first of\n"
+    "                           a time the clock shows twice), its stretch stressed\n"
+    "  --sex=SEX                with --wheel: the hand and side of each point for man or woman\n"
     "  --next                   with a moment by the clock: the zone's note on a clock time it skips\n"
     "                           or shows twice, and a \"next:\" line when the next stretch begins\n"
     "                           within five minutes (by the sun these come with every moment)\n"
@@ -64,7 +71,7 @@ constexpr const char* Usage =
     "                           four more fields, the codes joined by + (or - when closed)\n"
     "  --method=METHOD          with --find=CODE: when a point (LU7, GB41) opens by na-jia, na-zi,\n"
     "                           ling-gui or fei-teng (or those names with a space), one row per\n"
-    "                           double-hour\n"
+    "                           double-hour; with --wheel: the method on the wheel\n"
     "  --na-jia=xu|partner      the stem method's closed hours: left closed (xu, the default) or\n"
     "                           given the point their partner day opens at the same hour pillar,\n"
     "                           where that day opens one (@CLOSED@ of the 60 hour pillars stay closed\n"
@@ -80,6 +87,7 @@ const std::vector<OptionSpec> Options = {
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
     {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
     {"methods"}, {"method", true}, {"na-jia", true}, {"next"},
+    {"wheel"}, {"at", true}, {"sex", true},
 };
 
 // --from (today on the practitioner's clock if not given) and --days (7 if not given).
@@ -158,7 +166,11 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (given.Has("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
     const bool methods = given.Has("methods");
     if (methods && (finding || planning)) return WrongUsage("--methods goes with DATE TIME SEX or --batch");
-    if (given.Has("method") && !finding) return WrongUsage("--method goes with --find");
+    const bool wheel = given.Has("wheel");
+    if (wheel && !planning) return WrongUsage("--wheel goes with --schedule");
+    if (wheel && given.Has("ics")) return WrongUsage("give --wheel or --ics, not both");
+    if ((given.Has("at") || given.Has("sex")) && !wheel) return WrongUsage("--at and --sex go with --wheel");
+    if (given.Has("method") && !finding && !wheel) return WrongUsage("--method goes with --find or --wheel");
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
     Classical::Method method = Classical::Method::NaJia;
@@ -205,6 +217,22 @@ int Session::Run(const std::vector<std::string>& arguments) {
         const auto day = DayOfStretches(date, setting, clock);
         if (!day.problem.empty()) return Refuse(day.problem);
         if (given.Has("ics")) return Calendar(day, setting);
+        if (wheel) {
+            WheelOptions options{method, supplement, std::nullopt, std::nullopt};
+            if (given.Has("sex")) {
+                Cycles::Sex sex{};
+                if (auto wrong = ParseSex(given.Value("sex"), sex); !wrong.empty()) return Refuse(wrong);
+                options.sex = sex;
+            }
+            if (given.Has("at")) {
+                Time at;
+                if (auto wrong = ParseTime(given.Value("at"), at); !wrong.empty()) return Refuse(wrong);
+                options.at = at;
+            }
+            const auto drawn = DayWheel(date, day, setting, clock, options);
+            if (!drawn.problem.empty()) return Refuse(drawn.problem);
+            return Print(drawn.svg);
+        }
         return Print(DayPlanTable(date, day, setting, clock));
     }
     if (finding && given.Has("method")) {

@@ -8,6 +8,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
+#include "Wheel/Svg.h"
 #include "cli/Reports.h"
 
 namespace ZentavoCli {
@@ -95,6 +96,33 @@ std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, con
     const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
     for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
     return out + "\n" + DatedRows(day);
+}
+
+WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                     PractitionerClock& clock, const WheelOptions& options) {
+    const Cycles::CivilDate civil{date.year, date.month, date.day};
+    const std::int64_t midnight = Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay;
+    const Cycles::ClockZone zone = clock.ZoneBetween(midnight - 3 * MinutesPerDay, midnight + 4 * MinutesPerDay);
+    Wheel::DayRequest request;
+    request.date = civil;
+    request.day = &day;
+    request.zone = &zone;
+    request.heading = Cycles::PlanHeading(civil, setting, false, ClockHeading(clock, day));
+    request.method = options.method;
+    request.supplement = options.supplement;
+    request.sex = options.sex;
+    if (options.at) {
+        const auto reading = Cycles::ReadClock(zone, midnight + options.at->hour * 60 + options.at->minutes, clock.Name());
+        if (!reading.problem.empty()) return {{}, reading.problem};
+        const bool held = std::any_of(day.stretches.begin(), day.stretches.end(), [&](const Cycles::OpenStretch& stretch) {
+            return stretch.utcFirst <= reading.utcMinute && reading.utcMinute < stretch.utcEnd;
+        });
+        if (!held)
+            return {{}, std::string(Cycles::MinuteText({civil, options.at->hour, options.at->minutes, 0}).View()) +
+                            " is not in the stretches of this day's plan"};
+        request.hand = reading.utcMinute;
+    }
+    return {Wheel::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};
 }
 
 std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,

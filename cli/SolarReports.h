@@ -4,8 +4,10 @@
 // stretches as a calendar.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "Classical/Methods.h"
 #include "Cycles/OpenStretches.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
@@ -41,6 +43,22 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
 // twice with its offset; none in an hour it skips).
 std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
                          const PractitionerClock& clock);
+
+// The day's plan as a wheel, an SVG document in black on white: the stretches on a 24-hour dial
+// of the clock, one classical method's points, and a hand at a clock time of the date (the first
+// pass of a time the clock shows twice; one it skips is refused, in `problem`).
+struct WheelOptions {
+    Classical::Method method = Classical::Method::NaJia;
+    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+    std::optional<Cycles::Sex> sex;
+    std::optional<Time> at;
+};
+struct WheelResult {
+    std::string svg;
+    std::string problem;
+};
+WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
+                     PractitionerClock& clock, const WheelOptions& options);
 
 // "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found);

@@ -11,9 +11,14 @@
 #include "Classical/Points.h"
 #include "Classical/Reading.h"
 #include "Cycles/Pillars.h"
+#include "TestZones.h"
 
 namespace Classical {
 namespace {
+
+using TestZones::Apia2011;
+using TestZones::Madrid2026;
+using TestZones::UtcMinute;
 
 ClassicalHour HourOf(int dayStem, int dayBranch, int hourBranch) {
     return {{dayStem, dayBranch}, {HourStem(dayStem, hourBranch), hourBranch}, false};
@@ -386,19 +391,7 @@ TEST(ClassicalMethods, NamesAndQueriesAreRead) {
 
 // --- The search -----------------------------------------------------------------------------------
 
-std::int64_t UtcMinute(int year, int month, int day, int hour, int minute = 0) {
-    return Cycles::SecondsFromCivil({{year, month, day}, hour, minute, 0}) / 60;
-}
-// Madrid's clock in 2026: UTC+01:00, UTC+02:00 from 29 March 01:00 UTC, UTC+01:00 from 25 October 01:00 UTC.
-Cycles::ClockZone Madrid2026() {
-    return Cycles::ClockZone({{UtcMinute(2026, 1, 1, 0), 60}, {UtcMinute(2026, 3, 29, 1), 120}, {UtcMinute(2026, 10, 25, 1), 60}});
-}
 
-// Apia's clock in 2011: UTC-10:00 until Samoa passed over 2011-12-30, UTC+14:00 from its first minute
-// of 2011-12-31; and Kiritimati's, east of the date line all year.
-Cycles::ClockZone Apia2011() {
-    return Cycles::ClockZone({{UtcMinute(2011, 12, 1, 0), -10 * 60}, {UtcMinute(2011, 12, 30, 10), 14 * 60}});
-}
 
 // The next day the place lived, found by walking its clock minute by minute from the moment to the
 // first minute whose calendar date is later: what DaysToNextDayLived must give.

@@ -11,19 +11,16 @@
 #include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
+#include "TestZones.h"
 
 namespace Cycles {
 namespace {
 
-std::int64_t UtcMinute(int year, int month, int day, int hour, int minute = 0) {
-    return SecondsFromCivil({{year, month, day}, hour, minute, 0}) / 60;
-}
+using TestZones::Apia2011;
+using TestZones::Madrid2026;
+using TestZones::UtcMinute;
 
-// Madrid's clock in 2026: UTC+01:00, UTC+02:00 from 29 March 01:00 UTC, UTC+01:00 again from
-// 25 October 01:00 UTC.
-ClockZone Madrid2026() {
-    return ClockZone({{UtcMinute(2026, 1, 1, 0), 60}, {UtcMinute(2026, 3, 29, 1), 120}, {UtcMinute(2026, 10, 25, 1), 60}});
-}
+
 
 // What the one moment calculation says at a UTC minute, without the search: the clock's reading,
 // turned into solar time the way a single moment is, then pillars and points.
@@ -39,11 +36,6 @@ Answer BruteForce(std::int64_t utcMinute, const TimeSetting& setting, const Cloc
     return {*SelectActivePoint(result.pillars, Sex::Man), *SelectActivePoint(result.pillars, Sex::Woman)};
 }
 
-// Apia's clock in 2011: UTC-10:00 (summer time) until Samoa moved west of the date line at its
-// midnight between 29 and 31 December, UTC+14:00 after: 2011-12-30 never happened there.
-ClockZone Apia2011() {
-    return ClockZone({{UtcMinute(2011, 12, 1, 0), -10 * 60}, {UtcMinute(2011, 12, 30, 10), 14 * 60}});
-}
 
 struct Window {
     const char* name;

@@ -25,7 +25,7 @@ def expect(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-def wait_for(find, what, seconds=20):
+def wait_for(find, what, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:

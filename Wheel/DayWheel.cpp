@@ -1,0 +1,449 @@
+#include "Wheel/DayWheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Classical/MethodSearch.h"
+#include "Cycles/CivilTime.h"
+#include "Cycles/PlaceEntry.h"
+#include "Cycles/Planning.h"
+#include "Cycles/PointText.h"
+
+namespace Wheel {
+namespace {
+
+using Cycles::MinutesPerDay;
+constexpr double Pi = 3.14159265358979323846;
+
+// The rings, from the rim inwards, in the dial's units.
+struct Band {
+    double inner, outer;
+};
+constexpr Band HourBand{224, 282};    // the double-hours and the meridian at its peak
+constexpr Band PointBand{166, 222};   // the open point
+constexpr Band MethodBand{110, 164};  // the classical method's points
+constexpr Band AgainBand{60, 106};    // clock times shown a second time
+constexpr double RimRadius = 284, TickOuter = 296, HourLabelRadius = 311, HandLength = 300;
+// A text is set only where its whole width fits the stretch's arc, with this much to spare.
+constexpr double TextMargin = 8;
+
+constexpr double DegreesPerMinute = 360.0 / MinutesPerDay;
+
+std::int64_t DialMinute(std::int64_t minute) { return ((minute % MinutesPerDay) + MinutesPerDay) % MinutesPerDay; }
+double AngleOf(std::int64_t dialMinute) { return static_cast<double>(DialMinute(dialMinute)) * DegreesPerMinute; }
+
+double X(double radius, double angle) { return radius * std::sin(angle * Pi / 180); }
+double Y(double radius, double angle) { return -radius * std::cos(angle * Pi / 180); }
+
+// Advances of Liberation Sans (metric-compatible with Arial) in thousandths of an em, from the
+// space (32) to the tilde (126); bold faces run wider, by a factor.
+constexpr std::array<std::uint16_t, 95> Advances = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                // 0-9
+    278, 278, 584, 584, 584, 556, 1015,                                              // : to @
+    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,                 // A-M
+    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                 // N-Z
+    278, 278, 278, 469, 556, 333,                                                    // [ to `
+    556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,                 // a-m
+    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                 // n-z
+    334, 260, 334, 584};                                                             // { to ~
+
+struct Line {
+    std::string text;
+    double size;
+    bool bold;
+    std::string fallback = {};  // set in its place where the text does not fit ("" for nothing)
+    double fallbackSize = 0;
+};
+
+std::string Hhmm(std::int64_t dialMinute) {
+    const std::int64_t m = DialMinute(dialMinute);
+    char text[6] = {static_cast<char>('0' + m / 600), static_cast<char>('0' + m / 60 % 10), ':',
+                    static_cast<char>('0' + m % 60 / 10), static_cast<char>('0' + m % 10), 0};
+    return text;
+}
+
+Shape TextShape(std::string text, double size, bool bold, Ink ground, double radius, double angle, double turn) {
+    Shape shape;
+    shape.kind = Shape::Kind::Text;
+    shape.text = std::move(text);
+    shape.size = size;
+    shape.bold = bold;
+    shape.fill = Ink::Text;
+    shape.ground = ground;
+    shape.turn = turn;
+    // The baseline lies below the text's middle by about a third of its size, in the turned text's
+    // own "down".
+    const double drop = 0.35 * size, t = turn * Pi / 180;
+    shape.x1 = X(radius, angle) - drop * std::sin(t);
+    shape.y1 = Y(radius, angle) + drop * std::cos(t);
+    return shape;
+}
+
+// Texts set along a stretch's arc in a band, each line on its own radius, turned to read from the
+// left wherever they stand; a line that does not fit falls back, or is left out. Where not even the
+// first line fits along the arc, it is set across the band instead, along the radius, if it fits
+// there: a narrow stretch still says its name.
+void SetLines(std::vector<Shape>& shapes, const std::vector<Line>& lines, const std::vector<double>& radii, double from,
+              double to, Ink ground, const Band& band) {
+    const double middle = std::fmod((from + to) / 2, 360.0);
+    // In the lower half the text is turned over so it never stands on its head; there the first
+    // line, read first, is the inner one.
+    const bool lower = middle > 90 && middle < 270;
+    const double turn = lower ? middle - 180 : middle;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double radius = lower ? radii[radii.size() - 1 - i] : radii[i];
+        const double room = radius * (to - from) * Pi / 180 - TextMargin;
+        std::string text = lines[i].text;
+        double size = lines[i].size;
+        if (TextWidth(text, size, lines[i].bold) > room) {
+            text = lines[i].fallback;
+            size = lines[i].fallbackSize;
+            if (text.empty() || TextWidth(text, size, lines[i].bold) > room) text.clear();
+        }
+        if (text.empty()) {
+            if (i == 0) {
+                // Across the band: read outwards on the right half, inwards on the left.
+                const std::string& whole = lines[0].text;
+                const double depth = band.outer - band.inner - TextMargin;
+                const double across = band.inner * (to - from) * Pi / 180;
+                const double fits = TextWidth(whole, lines[0].size, lines[0].bold) <= depth ? lines[0].size
+                                    : !lines[0].fallback.empty() && TextWidth(lines[0].fallback, lines[0].fallbackSize, lines[0].bold) <= depth
+                                        ? lines[0].fallbackSize
+                                        : 0;
+                if (fits > 0 && across >= fits * 1.1) {
+                    const std::string& chosen = fits == lines[0].size ? whole : lines[0].fallback;
+                    shapes.push_back(TextShape(chosen, fits, lines[0].bold, ground, (band.inner + band.outer) / 2, middle,
+                                               middle < 180 ? middle - 90 : middle + 90));
+                }
+                return;
+            }
+            continue;
+        }
+        shapes.push_back(TextShape(text, size, lines[i].bold, ground, radius, middle, turn));
+    }
+}
+
+Shape Sector(const Band& band, double from, double to, Ink fill, std::int64_t dialFirst, std::int64_t minutes, int lap) {
+    Shape shape;
+    shape.kind = Shape::Kind::Sector;
+    shape.inner = band.inner;
+    shape.outer = band.outer;
+    shape.from = from;
+    shape.to = to;
+    shape.fill = fill;
+    shape.stroke = Ink::Rule;
+    shape.strokeWidth = 1;
+    shape.data = {{"minutes", std::to_string(dialFirst) + " " + std::to_string(dialFirst + minutes)}, {"lap", std::to_string(lap)}};
+    return shape;
+}
+
+Shape Text(std::string text, double x, double y, double size, bool bold, Ink ground = Ink::Paper) {
+    Shape shape;
+    shape.kind = Shape::Kind::Text;
+    shape.text = std::move(text);
+    shape.x1 = x;
+    shape.y1 = y;
+    shape.size = size;
+    shape.bold = bold;
+    shape.fill = Ink::Text;
+    shape.ground = ground;
+    return shape;
+}
+
+// A stretch's part with one offset, on one pass of the dial.
+struct Piece {
+    std::size_t row;
+    std::int64_t utcFirst, utcEnd;
+    std::int64_t dialFirst;  // clock minutes from the date's midnight (below 0 the day before)
+    int lap;                 // 1, or 2 for another date's clock time or one the dial already shows
+};
+
+// Each stretch cut where the clock's offset changes and where a repeated hour ends, then minute by
+// minute into the parts of the date's clock the dial shows the first time, and the rest.
+std::vector<Piece> PiecesOf(const Cycles::StretchSearch& day, const Cycles::ClockZone& zone, std::int64_t midnight) {
+    std::vector<Piece> pieces;
+    std::array<bool, MinutesPerDay> shown{};
+    const auto& changes = zone.Changes();
+    for (std::size_t row = 0; row < day.stretches.size(); ++row) {
+        const auto& stretch = day.stretches[row];
+        std::vector<std::int64_t> cuts = {stretch.utcFirst, stretch.utcEnd};
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const std::int64_t at = changes[i].utcMinute;
+            if (at > stretch.utcFirst && at < stretch.utcEnd) cuts.push_back(at);
+            const std::int32_t back = i > 0 ? changes[i - 1].offsetMinutes - changes[i].offsetMinutes : 0;
+            if (back > 0 && at + back > stretch.utcFirst && at + back < stretch.utcEnd) cuts.push_back(at + back);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const std::int64_t first = cuts[c];
+            const std::int64_t dialFirst = first + zone.OffsetAt(first) - midnight;
+            for (std::int64_t minute = first; minute < cuts[c + 1]; ++minute) {
+                // Another date's clock time, or a time of the date the dial already shows, goes on
+                // the inner ring: the outer rings hold the date's own clock, each minute once.
+                const std::int64_t dial = dialFirst + minute - first;
+                int lap = 2;
+                if (dial >= 0 && dial < MinutesPerDay && !shown[static_cast<std::size_t>(dial)]) {
+                    shown[static_cast<std::size_t>(dial)] = true;
+                    lap = 1;
+                }
+                if (!pieces.empty() && pieces.back().row == row && pieces.back().lap == lap && pieces.back().utcEnd == minute &&
+                    pieces.back().dialFirst + (minute - pieces.back().utcFirst) == dialFirst + minute - first) {
+                    pieces.back().utcEnd = minute + 1;
+                } else {
+                    pieces.push_back({row, minute, minute + 1, dialFirst + minute - first, lap});
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+// "a 25-hour day", "a day of 23 h 30 min"; empty for 24 hours.
+std::string DayLength(std::int64_t minutes) {
+    if (minutes == MinutesPerDay) return {};
+    if (minutes % 60 == 0) return "a " + std::to_string(minutes / 60) + "-hour day";
+    return "a day of " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+}  // namespace
+
+const Palette& LightPalette() {
+    static constexpr Palette palette = {"#ffffff", "#000000", "#6b6b6b", "#f0f0f0", "#dcdcdc", "#ffffff",
+                                        "#ffd966", "#f7f7f7", "#e6e6e6", "#b3001b", "#000000"};
+    return palette;
+}
+
+const Palette& DarkPalette() {
+    static constexpr Palette palette = {"#1c1c1c", "#f2f2f2", "#8c8c8c", "#2a2a2a", "#383838", "#1c1c1c",
+                                        "#6e5200", "#242424", "#333333", "#ff7a85", "#f2f2f2"};
+    return palette;
+}
+
+double ContrastRatio(std::string_view colour, std::string_view other) {
+    const auto luminance = [](std::string_view hex) {
+        double sum = 0;
+        constexpr double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double channel = static_cast<double>(std::strtol(std::string(hex.substr(1 + 2 * static_cast<std::size_t>(i), 2)).c_str(), nullptr, 16)) / 255.0;
+            sum += weights[i] * (channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double a = luminance(colour), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double TextWidth(std::string_view text, double size, bool bold) {
+    double thousandths = 0;
+    for (const unsigned char c : text) thousandths += c >= 32 && c <= 126 ? Advances[c - 32] : 556;
+    return thousandths / 1000 * size * (bold ? 1.08 : 1.0);
+}
+
+Picture DrawDay(const DayRequest& request) {
+    const auto& day = *request.day;
+    const auto& zone = *request.zone;
+    const std::int64_t midnight = Cycles::DaysFromCivil(request.date.year, request.date.month, request.date.day) * MinutesPerDay;
+    Picture picture;
+    picture.radius = PictureRadius;
+    picture.name = "The day as a wheel: " + request.heading;
+
+    // The rim: the clock's hours, and where the clock skips or repeats on this dial.
+    Group rim;
+    rim.role = "rim";
+    {
+        Shape face;
+        face.kind = Shape::Kind::Circle;
+        face.outer = RimRadius;
+        face.fill = Ink::Paper;
+        face.stroke = Ink::Text;
+        face.strokeWidth = 1.5;
+        rim.shapes.push_back(face);
+    }
+    const auto span = Cycles::UtcSpanOfClockDays(request.date, 1, zone);
+    std::vector<std::string> rimNotes;
+    std::vector<std::string> centreNotes;
+    const std::string length = DayLength(span.end - span.first);
+    const std::int64_t seenFirst = std::min(span.first, day.stretches.empty() ? span.first : day.stretches.front().utcFirst);
+    const std::int64_t seenEnd = std::max(span.end, day.stretches.empty() ? span.end : day.stretches.back().utcEnd);
+    const auto& changes = zone.Changes();
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const std::int64_t at = changes[i].utcMinute;
+        if (at < seenFirst || at >= seenEnd) continue;
+        const std::int32_t before = changes[i - 1].offsetMinutes, after = changes[i].offsetMinutes;
+        if (before == after) continue;
+        // The clock minutes it skips, or shows again: from the lower reading to the higher.
+        const std::int64_t low = at + std::min(before, after) - midnight, high = at + std::max(before, after) - midnight;
+        Shape mark = Sector({RimRadius, TickOuter}, AngleOf(low), AngleOf(low) + static_cast<double>(high - low) * DegreesPerMinute,
+                            Ink::Mark, low, high - low, 1);
+        mark.strokeWidth = 0;
+        rim.shapes.push_back(mark);
+        const std::string what = after > before ? "the clock skips " + Hhmm(low) + "-" + Hhmm(high)
+                                                : "the clock shows " + Hhmm(low) + "-" + Hhmm(high) + " twice";
+        rimNotes.push_back(what);
+        centreNotes.push_back(after > before ? Hhmm(low) + " on to " + Hhmm(high) : Hhmm(high) + " back to " + Hhmm(low));
+    }
+    for (int hour = 0; hour < 24; ++hour) {
+        const double angle = hour * 15.0;
+        const bool major = hour % 6 == 0;
+        Shape tick;
+        tick.kind = Shape::Kind::Line;
+        tick.stroke = Ink::Text;
+        tick.strokeWidth = major ? 2.5 : 1.2;
+        tick.x1 = X(RimRadius, angle);
+        tick.y1 = Y(RimRadius, angle);
+        tick.x2 = X(major ? TickOuter + 2 : TickOuter - 3, angle);
+        tick.y2 = Y(major ? TickOuter + 2 : TickOuter - 3, angle);
+        rim.shapes.push_back(tick);
+        rim.shapes.push_back(Text(std::to_string(hour), X(HourLabelRadius, angle), Y(HourLabelRadius, angle) + 0.35 * 13, 13, major));
+    }
+    rim.name = "The clock's hours, midnight at the top";
+    for (const auto& note : rimNotes) rim.name += "; " + note;
+    if (!length.empty()) rim.name += ": " + length;
+    picture.groups.push_back(std::move(rim));
+
+    // The stretches, each with its parts on the dial.
+    const auto pieces = PiecesOf(day, zone, midnight);
+    const auto rows = Cycles::StretchRows(day);
+    std::optional<std::size_t> underHand;
+    if (request.hand)
+        for (std::size_t r = 0; r < day.stretches.size(); ++r)
+            if (day.stretches[r].utcFirst <= *request.hand && *request.hand < day.stretches[r].utcEnd) underHand = r;
+    for (std::size_t r = 0; r < day.stretches.size(); ++r) {
+        const auto& stretch = day.stretches[r];
+        const auto methods = Classical::MethodsOf(stretch, request.supplement);
+        const auto& answer = methods.answers[static_cast<std::size_t>(request.method)];
+        const bool now = underHand == r;
+        Group group;
+        group.role = "stretch";
+        group.name = Cycles::SpokenRow(stretch) + (now ? ", now" : "");
+        group.description = Classical::MethodLine(answer, methods.hour);
+        const std::string code(Cycles::TrimmedCode(stretch.man));
+        group.data = {{"row", std::to_string(r)},
+                      {"date", rows[r].date},
+                      {"time", rows[r].time},
+                      {"hour", rows[r].hour},
+                      {"point", code},
+                      {"utc-first", std::to_string(stretch.utcFirst)},
+                      {"utc-end", std::to_string(stretch.utcEnd)},
+                      {"method", answer.Codes(" ")}};
+        const int branchIndex = methods.hour.hour.branch;
+        const std::string branch(Classical::BranchNames[static_cast<std::size_t>(branchIndex)]);
+        const Ink hourInk = now ? Ink::Now : branchIndex % 2 == 0 ? Ink::HourEven : Ink::HourOdd;
+        const Ink pointInk = now ? Ink::Now : Ink::Point;
+        const Ink methodInk = now ? Ink::Now : Ink::Method;
+        const Ink againInk = now ? Ink::Now : Ink::Again;
+        // The texts go on the stretch's longest part the dial shows the first time.
+        const Piece* labelled = nullptr;
+        for (const auto& piece : pieces)
+            if (piece.row == r && piece.lap == 1 && (!labelled || piece.utcEnd - piece.utcFirst > labelled->utcEnd - labelled->utcFirst))
+                labelled = &piece;
+        std::vector<Shape> texts;
+        for (const auto& piece : pieces) {
+            if (piece.row != r) continue;
+            const std::int64_t minutes = piece.utcEnd - piece.utcFirst;
+            const double from = AngleOf(piece.dialFirst), to = from + static_cast<double>(minutes) * DegreesPerMinute;
+            if (piece.lap == 1) {
+                group.shapes.push_back(Sector(HourBand, from, to, hourInk, piece.dialFirst, minutes, 1));
+                group.shapes.push_back(Sector(PointBand, from, to, pointInk, piece.dialFirst, minutes, 1));
+                group.shapes.push_back(Sector(MethodBand, from, to, methodInk, piece.dialFirst, minutes, 1));
+                if (&piece != labelled) continue;
+                SetLines(texts, {{branch, 13, true}, {rows[r].meridian, 11, false, rows[r].meridian, 9}}, {262, 242}, from, to, hourInk, HourBand);
+                std::vector<Line> pointLines = {{code, 16, true, code, 12}};
+                if (request.sex) {
+                    const std::string& place = *request.sex == Cycles::Sex::Man ? rows[r].manPlace : rows[r].womanPlace;
+                    pointLines.push_back({place, 11, false, place, 9});
+                }
+                SetLines(texts, pointLines, {200, 180}, from, to, pointInk, PointBand);
+                const std::string codes = answer.Codes(" ");
+                const auto space = codes.rfind(' ');
+                std::vector<Line> methodLines = {{codes, 12, false}};
+                if (space != std::string::npos && TextWidth(codes, 12, false) > 145 * (to - from) * Pi / 180 - TextMargin)
+                    methodLines = {{codes.substr(0, space), 12, false, codes.substr(0, space), 10}, {codes.substr(space + 1), 12, false}};
+                SetLines(texts, methodLines, {146, 128}, from, to, methodInk, MethodBand);
+            } else {
+                group.shapes.push_back(Sector(AgainBand, from, to, againInk, piece.dialFirst, minutes, 2));
+                // Which pass: another day's clock, or the offset of the time shown twice.
+                const std::int64_t clockFirst = piece.dialFirst + midnight;
+                std::string note;
+                if (clockFirst < midnight) note = "day before";
+                else if (clockFirst >= midnight + MinutesPerDay) note = "next day";
+                else note = std::string(Cycles::UtcOffsetText(zone.OffsetAt(piece.utcFirst)).View());
+                SetLines(texts, {{code, 12, true}, {note, 10, false}}, {90, 74}, from, to, againInk, AgainBand);
+            }
+        }
+        for (auto& text : texts) group.shapes.push_back(std::move(text));
+        picture.groups.push_back(std::move(group));
+    }
+
+    // The centre: the date, what the clock does on it, and what the inner ring holds; the lines
+    // centred as a block.
+    Group centre;
+    centre.role = "centre";
+    centre.name = std::string(Cycles::DateText(request.date).View());
+    std::vector<std::pair<std::string, double>> lines = {{centre.name, 15}};
+    if (!length.empty()) lines.emplace_back(length, 11);
+    for (const auto& note : centreNotes) lines.emplace_back(note, 10);
+    bool before = false, after = false, again = false;
+    for (const auto& piece : pieces) {
+        if (piece.lap != 2) continue;
+        if (piece.dialFirst < 0) before = true;
+        else if (piece.dialFirst >= MinutesPerDay) after = true;
+        else again = true;
+    }
+    if (again) lines.emplace_back("inner ring: 2nd pass", 10);
+    if (before) lines.emplace_back("inner ring: day before", 10);
+    if (after) lines.emplace_back("inner ring: next day", 10);
+    double height = 0;
+    for (const auto& line : lines) height += line.second * 1.3;
+    double y = -height / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        y += lines[i].second * 1.3;
+        centre.shapes.push_back(Text(lines[i].first, 0, y - 0.3 * lines[i].second, lines[i].second, i == 0));
+        if (i > 0) centre.name += ", " + lines[i].first;
+    }
+    picture.groups.push_back(std::move(centre));
+
+    // The hand, where the day's stretches hold the moment.
+    if (request.hand && underHand) {
+        for (const auto& piece : pieces) {
+            if (*request.hand < piece.utcFirst || *request.hand >= piece.utcEnd) continue;
+            const std::int64_t dial = piece.dialFirst + (*request.hand - piece.utcFirst);
+            const double angle = AngleOf(dial);
+            Group hand;
+            hand.role = "hand";
+            const std::int32_t offset = zone.OffsetAt(*request.hand);
+            hand.name = "The hand at " + Hhmm(dial) + " (" + std::string(Cycles::UtcOffsetText(offset).View()) + ")";
+            hand.data = {{"utc-minute", std::to_string(*request.hand)}, {"minutes", std::to_string(dial)}};
+            // Outside the rings, never across their texts: the stretch under it is stressed in every
+            // ring instead; on the inner ring's pass it points there too.
+            std::vector<std::pair<double, double>> reaches = {{HourBand.outer, HandLength}};
+            if (piece.lap == 2) reaches.emplace_back(AgainBand.inner - 4, AgainBand.outer + 2);
+            for (const auto& [from, to] : reaches) {
+                Shape line;
+                line.kind = Shape::Kind::Line;
+                line.stroke = Ink::Hand;
+                line.strokeWidth = 3;
+                line.x1 = X(from, angle);
+                line.y1 = Y(from, angle);
+                line.x2 = X(to, angle);
+                line.y2 = Y(to, angle);
+                hand.shapes.push_back(line);
+            }
+            Shape tip;
+            tip.kind = Shape::Kind::Circle;
+            tip.x1 = X(RimRadius, angle);
+            tip.y1 = Y(RimRadius, angle);
+            tip.outer = 5;
+            tip.fill = Ink::Hand;
+            hand.shapes.push_back(tip);
+            picture.groups.push_back(std::move(hand));
+            break;
+        }
+    }
+    return picture;
+}
+
+}  // namespace Wheel

@@ -1,0 +1,109 @@
+#include "Wheel/Svg.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Wheel {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Two decimals at most, no trailing zeros, never "-0": the same text for the same number on every
+// platform the writer runs on.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string out(text);
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Point(double radius, double angle) {
+    return Number(radius * std::sin(angle * Pi / 180)) + " " + Number(-radius * std::cos(angle * Pi / 180));
+}
+
+// A ring's part, clockwise along the outer edge and back along the inner one.
+std::string SectorPath(const Shape& shape) {
+    const std::string large = shape.to - shape.from > 180 ? "1" : "0";
+    const std::string outer = Number(shape.outer), inner = Number(shape.inner);
+    std::string path = "M" + Point(shape.outer, shape.from) + " A" + outer + " " + outer + " 0 " + large + " 1 " + Point(shape.outer, shape.to);
+    if (shape.inner > 0)
+        path += " L" + Point(shape.inner, shape.to) + " A" + inner + " " + inner + " 0 " + large + " 0 " + Point(shape.inner, shape.from);
+    else
+        path += " L0 0";
+    return path + " Z";
+}
+
+std::string DataAttributes(const std::vector<std::pair<std::string, std::string>>& data) {
+    std::string out;
+    for (const auto& [key, value] : data) out += " data-" + key + "=\"" + Escaped(value) + "\"";
+    return out;
+}
+
+std::string Paint(const Shape& shape, const Palette& palette, bool filled) {
+    std::string out = " fill=\"" + (filled ? std::string(palette[static_cast<std::size_t>(shape.fill)]) : std::string("none")) + "\"";
+    if (shape.strokeWidth > 0)
+        out += " stroke=\"" + std::string(palette[static_cast<std::size_t>(shape.stroke)]) + "\" stroke-width=\"" + Number(shape.strokeWidth) + "\"";
+    return out;
+}
+
+std::string ShapeElement(const Shape& shape, const Palette& palette) {
+    switch (shape.kind) {
+        case Shape::Kind::Sector:
+            return "<path d=\"" + SectorPath(shape) + "\"" + Paint(shape, palette, true) + DataAttributes(shape.data) + "/>";
+        case Shape::Kind::Circle:
+            return "<circle cx=\"" + Number(shape.x1) + "\" cy=\"" + Number(shape.y1) + "\" r=\"" + Number(shape.outer) + "\"" +
+                   Paint(shape, palette, true) + DataAttributes(shape.data) + "/>";
+        case Shape::Kind::Line:
+            return "<line x1=\"" + Number(shape.x1) + "\" y1=\"" + Number(shape.y1) + "\" x2=\"" + Number(shape.x2) + "\" y2=\"" +
+                   Number(shape.y2) + "\"" + Paint(shape, palette, false) + " stroke-linecap=\"round\"/>";
+        case Shape::Kind::Text: {
+            std::string out = "<text x=\"" + Number(shape.x1) + "\" y=\"" + Number(shape.y1) + "\" font-size=\"" + Number(shape.size) + "\"";
+            if (shape.bold) out += " font-weight=\"bold\"";
+            out += " text-anchor=\"middle\" fill=\"" + std::string(palette[static_cast<std::size_t>(shape.fill)]) + "\"";
+            if (shape.turn != 0)
+                out += " transform=\"rotate(" + Number(shape.turn) + " " + Number(shape.x1) + " " + Number(shape.y1) + ")\"";
+            return out + ">" + Escaped(shape.text) + "</text>";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WriteSvg(const Picture& picture, const Palette& palette) {
+    const std::string r = Number(picture.radius), size = Number(2 * picture.radius);
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-" + r + " -" + r + " " +
+                      size + " " + size + "\" width=\"" + size + "\" height=\"" + size + "\" role=\"group\" aria-label=\"" +
+                      Escaped(picture.name) + "\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\">\n";
+    out += "<title>" + Escaped(picture.name) + "</title>\n";
+    out += "<rect x=\"-" + r + "\" y=\"-" + r + "\" width=\"" + size + "\" height=\"" + size + "\" fill=\"" +
+           std::string(palette[static_cast<std::size_t>(Ink::Paper)]) + "\"/>\n";
+    for (const auto& group : picture.groups) {
+        out += "<g class=\"" + group.role + "\" role=\"img\" aria-label=\"" + Escaped(group.name) + "\"" + DataAttributes(group.data) + ">";
+        out += "<title>" + Escaped(group.name) + "</title>";
+        if (!group.description.empty()) out += "<desc>" + Escaped(group.description) + "</desc>";
+        out += "\n";
+        for (const auto& shape : group.shapes) out += ShapeElement(shape, palette) + "\n";
+        out += "</g>\n";
+    }
+    return out + "</svg>\n";
+}
+
+}  // namespace Wheel

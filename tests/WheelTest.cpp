@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Cycles/CivilTime.h"
+#include "Cycles/Planning.h"
+#include "Cycles/PointText.h"
+#include "Wheel/DayWheel.h"
+#include "TestZones.h"
+
+namespace Wheel {
+namespace {
+
+using TestZones::Apia2011;
+using TestZones::Madrid2026;
+using TestZones::UtcMinute;
+
+using Cycles::MinutesPerDay;
+
+
+
+Cycles::TimeSetting BySun(double longitude) {
+    Cycles::TimeSetting setting;
+    setting.mode = Cycles::TimeMode::TrueSolar;
+    setting.longitude = longitude;
+    return setting;
+}
+
+struct Day {
+    const char* name;
+    Cycles::CivilDate date;
+    Cycles::TimeSetting setting;
+    Cycles::ClockZone zone;
+};
+
+std::vector<Day> Days() {
+    return {
+        {"a plain day by the clock", {2026, 12, 16}, {}, Madrid2026()},
+        {"the clock springs forward", {2026, 3, 29}, {}, Madrid2026()},
+        {"the clock falls back", {2026, 10, 25}, {}, Madrid2026()},
+        {"spring forward by the sun at 3.7 W", {2026, 3, 29}, BySun(-3.7), Madrid2026()},
+        {"fall back by the sun at 3.7 W", {2026, 10, 25}, BySun(-3.7), Madrid2026()},
+        {"east of the date line by the sun", {2026, 6, 1}, BySun(-157.4), Cycles::ClockZone(14 * 60)},
+        {"the day after a skipped day", {2011, 12, 31}, {}, Apia2011()},
+        {"the tables' first day by the sun", {2002, 1, 1}, BySun(121.47), Cycles::ClockZone(8 * 60)},
+        {"the tables' last day", {2061, 12, 31}, {}, Cycles::ClockZone(0)},
+    };
+}
+
+struct Drawn {
+    Cycles::StretchSearch day;
+    Picture picture;
+};
+
+Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt) {
+    Drawn drawn;
+    const Cycles::ClockZone zone = d.zone;
+    drawn.day = Cycles::DayOfStretches(d.date, d.setting, {[zone](std::int64_t, std::int64_t) { return zone; }, "Test/Zone"});
+    EXPECT_EQ(drawn.day.problem, "") << d.name;
+    DayRequest request;
+    request.date = d.date;
+    request.day = &drawn.day;
+    request.zone = &d.zone;
+    request.heading = d.name;
+    request.sex = Cycles::Sex::Woman;
+    request.hand = hand;
+    drawn.picture = DrawDay(request);
+    return drawn;
+}
+
+std::string Data(const std::vector<std::pair<std::string, std::string>>& data, const std::string& key) {
+    for (const auto& [k, v] : data)
+        if (k == key) return v;
+    return {};
+}
+
+struct Span {
+    std::int64_t first, end;
+    int lap;
+};
+// The open point's ring and the inner ring: every sector's dial minutes, by the row it belongs to.
+std::map<std::size_t, std::vector<Span>> PointSectors(const Picture& picture) {
+    std::map<std::size_t, std::vector<Span>> rows;
+    for (const auto& group : picture.groups) {
+        if (group.role != "stretch") continue;
+        const auto row = static_cast<std::size_t>(std::stoul(Data(group.data, "row")));
+        for (const auto& shape : group.shapes) {
+            if (shape.kind != Shape::Kind::Sector) continue;
+            const int lap = std::stoi(Data(shape.data, "lap"));
+            // One ring for each lap: the point's (outer pass) or the inner one.
+            if (lap == 1 && shape.fill != Ink::Point && shape.fill != Ink::Now) continue;
+            if (lap == 1 && shape.inner != 166) continue;
+            const std::string minutes = Data(shape.data, "minutes");
+            const auto space = minutes.find(' ');
+            rows[row].push_back({std::stoll(minutes.substr(0, space)), std::stoll(minutes.substr(space + 1)), lap});
+        }
+    }
+    return rows;
+}
+
+// Every minute of every stretch stands on the dial once, at the clock time it is read at; each clock
+// minute of the date once on the outer rings, and nothing else there.
+TEST(DayWheel, EveryMinuteOfEveryStretchStandsOnceAtItsClockTime) {
+    for (const auto& d : Days()) {
+        SCOPED_TRACE(d.name);
+        const auto drawn = Draw(d);
+        const auto rows = PointSectors(drawn.picture);
+        ASSERT_EQ(rows.size(), drawn.day.stretches.size());
+        const std::int64_t midnight = Cycles::DaysFromCivil(d.date.year, d.date.month, d.date.day) * MinutesPerDay;
+        std::vector<int> outer(MinutesPerDay, 0);
+        for (const auto& [row, spans] : rows) {
+            const auto& stretch = drawn.day.stretches[row];
+            std::vector<std::int64_t> dialMinutes;  // where the sectors put each minute, in order
+            for (const auto& span : spans) {
+                for (std::int64_t m = span.first; m < span.end; ++m) dialMinutes.push_back(m);
+                if (span.lap == 1) {
+                    ASSERT_GE(span.first, 0);
+                    ASSERT_LE(span.end, MinutesPerDay);
+                    for (std::int64_t m = span.first; m < span.end; ++m) ++outer[static_cast<std::size_t>(m)];
+                }
+            }
+            ASSERT_EQ(static_cast<std::int64_t>(dialMinutes.size()), stretch.utcEnd - stretch.utcFirst) << "row " << row;
+            for (std::int64_t u = stretch.utcFirst; u < stretch.utcEnd; ++u)
+                ASSERT_EQ(dialMinutes[static_cast<std::size_t>(u - stretch.utcFirst)], u + d.zone.OffsetAt(u) - midnight)
+                    << "row " << row << ", UTC minute " << u;
+        }
+        for (std::size_t m = 0; m < outer.size(); ++m) ASSERT_LE(outer[m], 1) << "dial minute " << m;
+    }
+}
+
+TEST(DayWheel, TheClocksChangesAreOnTheRimAndTheInnerRing) {
+    const auto days = Days();
+    // Spring: 02:00-03:00 never happens, so nothing stands there, and the rim marks it.
+    auto spring = Draw(days[1]);
+    for (const auto& [row, spans] : PointSectors(spring.picture))
+        for (const auto& span : spans) EXPECT_TRUE(span.end <= 120 || span.first >= 180) << row;
+    EXPECT_NE(spring.picture.groups.front().name.find("the clock skips 02:00-03:00: a 23-hour day"), std::string::npos)
+        << spring.picture.groups.front().name;
+    // Autumn: 02:00-03:00 twice, the second pass on the inner ring, the rim and the centre say so.
+    auto autumn = Draw(days[2]);
+    int secondPass = 0;
+    for (const auto& [row, spans] : PointSectors(autumn.picture))
+        for (const auto& span : spans)
+            if (span.lap == 2) {
+                EXPECT_EQ(span.first, 120);
+                EXPECT_EQ(span.end, 180);
+                ++secondPass;
+            }
+    EXPECT_EQ(secondPass, 1);
+    EXPECT_NE(autumn.picture.groups.front().name.find("the clock shows 02:00-03:00 twice: a 25-hour day"), std::string::npos);
+    const auto& centre = autumn.picture.groups[autumn.picture.groups.size() - 1];
+    EXPECT_EQ(centre.name, "2026-10-25, a 25-hour day, 03:00 back to 02:00, inner ring: 2nd pass");
+    // By the sun east of the date line the day reaches into the next date's clock: on the inner ring.
+    auto kiritimati = Draw(days[5]);
+    bool nextDay = false;
+    for (const auto& [row, spans] : PointSectors(kiritimati.picture))
+        for (const auto& span : spans) nextDay = nextDay || (span.lap == 2 && span.first >= MinutesPerDay);
+    EXPECT_TRUE(nextDay);
+}
+
+// Each stretch is named as the plan's rows are spoken, with the method's line as its description;
+// the one under the hand says "now" and is stressed in every ring.
+TEST(DayWheel, StretchesAreNamedAsThePlanSpeaksThem) {
+    const auto d = Days()[2];
+    const std::int64_t hand = UtcMinute(2026, 10, 25, 1, 30);  // 02:30 on the second pass
+    const auto drawn = Draw(d, hand);
+    std::size_t stretch = 0;
+    for (const auto& group : drawn.picture.groups) {
+        if (group.role != "stretch") continue;
+        const auto& open = drawn.day.stretches[stretch++];
+        const bool now = open.utcFirst <= hand && hand < open.utcEnd;
+        EXPECT_EQ(group.name, Cycles::SpokenRow(open) + (now ? ", now" : ""));
+        EXPECT_FALSE(group.description.empty());
+        for (const auto& shape : group.shapes)
+            if (shape.kind == Shape::Kind::Sector) {
+                EXPECT_EQ(shape.fill == Ink::Now, now) << group.name;
+            }
+    }
+    EXPECT_EQ(stretch, drawn.day.stretches.size());
+    const auto& handGroup = drawn.picture.groups.back();
+    ASSERT_EQ(handGroup.role, "hand");
+    EXPECT_EQ(handGroup.name, "The hand at 02:30 (UTC+01:00)");
+}
+
+// WCAG 2's contrast: black on white is 21:1 and #767676 on white 4.54:1, the lightest grey that
+// passes 4.5:1 on white (the figures the W3C's Understanding SC 1.4.3 gives).
+TEST(DayWheel, EveryTextReadsAtLeastFourAndAHalfToOneInBothPalettes) {
+    EXPECT_NEAR(ContrastRatio("#000000", "#ffffff"), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio("#767676", "#ffffff"), 4.54, 0.005);
+    EXPECT_NEAR(ContrastRatio("#777777", "#ffffff"), 4.48, 0.005);
+    for (const auto& d : Days()) {
+        // A hand in the day, so that the stressed stretch's texts are read too.
+        const auto plain = Draw(d);
+        const auto& middle = plain.day.stretches[plain.day.stretches.size() / 2];
+        const auto drawn = Draw(d, middle.utcFirst);
+        int texts = 0;
+        for (const auto& group : drawn.picture.groups)
+            for (const auto& shape : group.shapes) {
+                if (shape.kind != Shape::Kind::Text) continue;
+                ++texts;
+                for (const auto* palette : {&LightPalette(), &DarkPalette()}) {
+                    const auto fill = (*palette)[static_cast<std::size_t>(shape.fill)];
+                    const auto ground = (*palette)[static_cast<std::size_t>(shape.ground)];
+                    EXPECT_GE(ContrastRatio(fill, ground), 4.5) << d.name << ": " << shape.text << " " << fill << " on " << ground;
+                }
+            }
+        EXPECT_GT(texts, 60) << d.name;
+    }
+}
+
+}  // namespace
+}  // namespace Wheel
