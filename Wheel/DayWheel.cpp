@@ -238,7 +238,10 @@ double ContrastRatio(std::string_view colour, std::string_view other) {
 
 double TextWidth(std::string_view text, double size, bool bold) {
     double thousandths = 0;
-    for (const unsigned char c : text) thousandths += c >= 32 && c <= 126 ? Advances[c - 32] : 556;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        thousandths += c >= 32 && c <= 126 ? Advances[c - 32u] : 556;
+    }
     return thousandths / 1000 * size * (bold ? 1.08 : 1.0);
 }
 

@@ -1,22 +1,28 @@
 #include "Wheel/Svg.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace Wheel {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// Two decimals at most, no trailing zeros, never "-0": the same text for the same number on every
-// platform the writer runs on.
+// Two decimals at most, no trailing zeros, never "-0", and the same text for the same number on every
+// platform: sines from different C libraries may differ in their last bit, which at a number lying
+// on a half hundredth (a label at 30 degrees) would round it either way. Rounded to millionths
+// first, such a difference is gone; the hundredths are then rounded from that whole number, half
+// away from zero.
 std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string out(text);
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-    return out == "-0" ? "0" : out;
+    const long long millionths = std::llround(value * 1e6);
+    const unsigned long long size = (static_cast<unsigned long long>(millionths < 0 ? -millionths : millionths) + 5000) / 10000;
+    std::string out = (millionths < 0 && size != 0 ? "-" : "") + std::to_string(size / 100);
+    if (const unsigned long long fraction = size % 100; fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    }
+    return out;
 }
 
 std::string Escaped(std::string_view text) {

@@ -22,6 +22,7 @@
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Cycles/Cycles.h"
+#include "Wheel/Svg.h"
 
 namespace {
 
@@ -163,6 +164,11 @@ bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
 std::vector<Cycles::OpenStretch> lastFound;
 Cycles::TimeSetting lastSetting;
 std::optional<Classical::MethodQuery> lastMethodQuery;  // set when the last search was by a classical method
+// The last plan whole, with its date and heading, for the day's wheel drawn in the same call of the
+// page's script (see the page's wheel).
+std::optional<Cycles::StretchSearch> lastPlan;
+Cycles::CivilDate lastPlanDate;
+std::string lastPlanHeading;
 
 // The stem method's supplement: 1 the partner days, anything else none.
 Classical::NaJiaSupplement SupplementOf(double partner) {
@@ -356,6 +362,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     answer.Clear();
     lastFound.clear();
     lastMethodQuery.reset();
+    lastPlan.reset();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
     if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
@@ -367,8 +374,12 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
     answer.Line("offsets", found.offsets);
-    answer.Line("heading", Cycles::PlanHeading(date, setting, Whole(estimated) == 1, Cycles::ClockHeading(zoneName, found)));
+    const std::string heading = Cycles::PlanHeading(date, setting, Whole(estimated) == 1, Cycles::ClockHeading(zoneName, found));
+    answer.Line("heading", heading);
     AnswerStretchRows(found, SupplementOf(partner));
+    lastPlan = found;
+    lastPlanDate = date;
+    lastPlanHeading = heading;
     lastFound = std::move(found.stretches);
     lastSetting = setting;
     return answer.Finish(Answered);
@@ -489,6 +500,27 @@ __attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stam
     const auto events = lastMethodQuery ? Classical::MethodEventsOf({lastFound, {}, 0, 0, {}}, *lastMethodQuery, lastSetting)
                                         : Cycles::CalendarEventsOf(lastFound, lastSetting);
     answer.Raw(Cycles::WriteCalendar(events, Whole(stampSeconds)));
+    return answer.Finish(Answered);
+}
+
+// The last plan as the day's wheel, an SVG document (see Wheel/DayWheel.h): `method` 1 to 4 as for
+// zentavo_find, the stem method's partner days when `partner` is 1, the hand and side for a man (1)
+// or a woman (0) or neither (2), a hand at the UTC minute `hand` where the day's stretches hold it,
+// in the dark palette when `dark` is 1. Failed without a plan.
+__attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, double partner, int man, double hand, double dark) {
+    answer.Clear();
+    const std::int64_t methodNumber = Whole(method);
+    if (!lastPlan || methodNumber < 1 || methodNumber > 4) return answer.Finish(Failed);
+    Wheel::DayRequest request;
+    request.date = lastPlanDate;
+    request.day = &*lastPlan;
+    request.zone = &zone;
+    request.heading = lastPlanHeading;
+    request.method = Classical::EveryMethod[static_cast<std::size_t>(methodNumber - 1)];
+    request.supplement = SupplementOf(partner);
+    if (man == 0 || man == 1) request.sex = man == 1 ? Cycles::Sex::Man : Cycles::Sex::Woman;
+    if (std::isfinite(hand)) request.hand = Whole(hand);
+    answer.Raw(Wheel::WriteSvg(Wheel::DrawDay(request), Whole(dark) == 1 ? Wheel::DarkPalette() : Wheel::LightPalette()));
     return answer.Finish(Answered);
 }
 

@@ -1,10 +1,11 @@
 // The day's plan: the thirteen stretches of the day the answer is on (the clock's day, or the solar
 // day), in the times the clock shows, with the point for a man and for a woman and the classical
-// methods' points; the stretch of the moment marked; as a calendar file and on paper.
+// methods' points; the stretch of the moment marked; as a calendar file and on paper; and as a wheel.
 
 import { $, page, sentence } from './page.js';
 import { partnerField } from './place.js';
 import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
+import { updateWheel } from './wheel.js';
 
 const table = $('plan');
 let shownKey = null;
@@ -14,12 +15,13 @@ let planShown = null;  // { date, setting } of the plan on show, for its calenda
 // marked. Made again only when the day or the setting changes; a minute later only the mark moves.
 export function updatePlan(day, setting, currentMinute) {
   const key = JSON.stringify([day, setting && [setting.mode, setting.longitude, setting.place, setting.clock.name], partnerField.checked]);
+  const [year, month, date] = day.split('-');
   if (key === shownKey) {
     markCurrent(table, currentMinute);
+    if (planShown) updateWheel(planShown.date, setting, currentMinute);
     return;
   }
   shownKey = key;
-  const [year, month, date] = day.split('-');
   const plan = setting
     ? page.calculation.plan({ year, month, day: date }, setting.mode, setting.longitude, setting.clock, partnerField.checked, setting.estimated)
     : null;
@@ -28,6 +30,7 @@ export function updatePlan(day, setting, currentMinute) {
   const usable = plan && !plan.refused;
   $('plan-calendar').disabled = !usable;
   $('plan-print').disabled = !usable;
+  updateWheel({ year, month, day: date }, usable ? setting : null, currentMinute);
   if (!usable) {
     $('plan-print-heading').replaceChildren();
     $('plan-caption').textContent = '';
@@ -70,3 +73,4 @@ function offerCalendar() {
 
 $('plan-calendar').addEventListener('click', offerCalendar);
 $('plan-print').addEventListener('click', () => printSection('plan'));
+$('wheel-print').addEventListener('click', () => printSection('wheel'));

@@ -416,3 +416,38 @@ test('the search by a classical method, and the plan\'s method columns: zentavo-
   assert.ok(events(cliFile).length >= 1);
   console.log(`${searches} searches by a classical method compared row by row, and a calendar of ${events(cliFile).length} events`);
 });
+
+// The day as a wheel: the page's, drawn by the module from its own plan, is zentavo-cli --wheel's
+// document, byte for byte, but for where the zone's name came from (the command line reads TZ).
+test('the day as a wheel: the page\'s SVG is zentavo-cli --wheel\'s', () => {
+  const cases = [
+    // zone, date, mode, longitude, method (1 to 4), sex, hand (clock time, first pass)
+    ['Europe/Madrid', '2026-12-16', 'clock', 0, 1, '', '14:30'],
+    ['Europe/Madrid', '2026-07-15', 'true', -3.7, 2, 'woman', '09:15'],
+    ['Europe/Madrid', '2026-03-29', 'clock', 0, 3, 'man', '03:10'],
+    ['Europe/Madrid', '2026-10-25', 'clock', 0, 4, '', '02:30'],
+    ['Europe/Madrid', '2026-10-25', 'true', -3.7, 1, 'man', '02:40'],
+    ['Europe/Madrid', '2026-03-29', 'true', -3.7, 1, 'woman', null],
+    ['Pacific/Kiritimati', '2026-06-01', 'true', -157.4, 2, 'man', '23:50'],
+    ['Pacific/Apia', '2011-12-31', 'clock', 0, 1, '', '12:00'],
+  ];
+  const methods = ['na-jia', 'na-zi', 'ling-gui', 'fei-teng'];
+  for (const [zone, day, mode, longitude, method, sex, at] of cases) {
+    const [year, month, date] = day.split('-').map(Number);
+    const args = [`--schedule=${day}`, '--wheel', `--method=${methods[method - 1]}`];
+    if (mode !== 'clock') args.push(`--solar-time=${mode}`, `--longitude=${longitude}`);
+    if (sex) args.push(`--sex=${sex}`);
+    if (at) args.push(`--at=${at}`);
+    const cliSvg = execFileSync(cli, args, { env: { ...process.env, TZ: zone } }).toString();
+    // The hand's UTC minute, as the command line put it.
+    const hand = at ? Number(/class="hand"[^>]* data-utc-minute="(-?\d+)"/.exec(cliSvg)[1]) : null;
+    const page = calculation.wheel({ year, month, day: date }, mode, longitude, zoneClock(zone), { method, sex, hand });
+    assert.ok(!page.refused, page.message);
+    assert.equal(page.svg, cliSvg.replaceAll(`${zone} (from TZ)`, zone), `${zone} ${day} ${mode}`);
+    // In the dark palette only the colours differ.
+    const dark = calculation.wheel({ year, month, day: date }, mode, longitude, zoneClock(zone), { method, sex, hand, dark: true });
+    assert.notEqual(dark.svg, page.svg);
+    assert.equal(dark.svg.replace(/#[0-9a-f]{6}/g, '#'), page.svg.replace(/#[0-9a-f]{6}/g, '#'));
+  }
+  console.log(`${cases.length} wheels compared`);
+});

@@ -227,17 +227,22 @@ test('by keyboard alone: date, time, then Man or Woman with the arrow keys', asy
   await context.close();
 });
 
+// Every node of the page's accessibility tree, as Chromium gives it to a screen reader.
+async function accessibilityNodes(page) {
+  const nodes = [];
+  const walk = (node) => {
+    nodes.push(node);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return nodes;
+}
+
 test('screen readers hear every control by name and the chart as what it shows, on a desktop and a phone', async () => {
   for (const viewport of [Desktop, Phone]) {
     const page = await openPage(viewport);
     await enterMoment(page, '2003-10-05', '14:30', 'man');
-    const tree = await page.accessibility.snapshot({ interestingOnly: false });
-    const nodes = [];
-    const walk = (node) => {
-      nodes.push(node);
-      for (const child of node.children ?? []) walk(child);
-    };
-    walk(tree);
+    const nodes = await accessibilityNodes(page);
     const named = (role, name) => nodes.some((n) => n.role === role && n.name === name);
     assert.ok(nodes.some((n) => n.name === 'Date' && n.role !== 'LabelText'), 'the date field');
     assert.ok(nodes.some((n) => n.name === 'Time' && n.role !== 'LabelText'), 'the time field');
@@ -882,8 +887,13 @@ async function printToPdf(page, format, picture) {
   const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
   const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
   if (picture) execFileSync('pdftoppm', ['-png', '-r', '70', '-singlefile', pdf, picture]);
+  // How light the first page is on the whole (0 black to 255 white), from its grey pixels.
+  const grey = execFileSync('pdftoppm', ['-gray', '-r', '20', '-singlefile', pdf]);
+  const header = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(grey.subarray(0, 32).toString('latin1'));
+  const pixels = grey.subarray(header[0].length);
+  const lightness = pixels.reduce((sum, value) => sum + value, 0) / pixels.length;
   await rm(folder, { recursive: true });
-  return { pages, printed };
+  return { pages, printed, lightness };
 }
 
 test('the plan and the list print on one page each, black on white, under the date, the time followed and the pillars', async () => {
@@ -922,6 +932,77 @@ test('the plan and the list print on one page each, black on white, under the da
   assert.match(printed, /Zentavo: when F1 is open, 7 days from 2026-12-15/);
   assert.match(printed, /2026-12-18 +13:00–14:59/);
   assert.ok(!printed.includes('the plan of'), 'the plan stays off the list\'s page');
+  await context.close();
+});
+
+// What a wheel says and draws, read from an SVG element: the picture's name, then each group's
+// class, name and data- attributes with its shapes' geometry and colours.
+function wheelContent(svg) {
+  const attributes = (element) => [...element.attributes].filter((a) => a.name.startsWith('data-') || ['d', 'fill', 'x1', 'x', 'cx'].includes(a.name))
+    .map((a) => `${a.name}=${a.value}`).join(' ');
+  return [svg.getAttribute('aria-label'), ...[...svg.children].filter((child) => child.localName === 'g')
+    .map((group) => [group.getAttribute('class'), group.getAttribute('aria-label'), attributes(group),
+      ...[...group.children].map((shape) => `${shape.localName} ${attributes(shape)} ${shape.localName === 'text' ? shape.textContent : ''}`)])];
+}
+
+test('the day as a wheel under the plan: zentavo-cli\'s picture, its method chosen, heard, and printed on one page', async () => {
+  const cli = process.env.ZENTAVO_CLI;
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid', scheme: 'dark' });
+  await enterMoment(page, '2026-10-25', '12:00', 'woman');
+  await page.waitForSelector('#wheel svg');
+  await page.select('#wheel-method', '3');
+  const shown = await page.$eval('#wheel-paper svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString());
+  // zentavo-cli's wheel of the same day, method, patient and hand, read by the same browser.
+  const cliSvg = execFileSync(cli, ['--schedule=2026-10-25', '--wheel', '--method=ling-gui', '--sex=woman', '--at=12:00'],
+    { env: { ...process.env, TZ: 'Europe/Madrid' } }).toString().replaceAll('Europe/Madrid (from TZ)', 'Europe/Madrid');
+  const expected = await page.evaluate((text, content) => {
+    const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    return new Function(`return ${content}`)()(svg);
+  }, cliSvg, wheelContent.toString());
+  assert.deepEqual(shown, expected);
+  // Each stretch's arcs are the plan's rows, in order; the one of the moment is stressed.
+  const planTimes = await page.$$eval('#plan tbody tr th', (ths) => ths.map((th) => th.textContent.replaceAll('–', '-')));
+  assert.deepEqual(await page.$$eval('#wheel g.stretch', (groups) => groups.map((g) => g.dataset.time)), planTimes);
+  assert.deepEqual(await page.$$eval('#wheel g.stretch', (groups) => groups.filter((g) => g.getAttribute('aria-label').endsWith(', now'))
+    .map((g) => g.dataset.time)), ['11:00-12:59']);
+  // On screen in the dark palette, its copy for paper in the light one.
+  assert.equal(await page.$eval('#wheel svg rect', (rect) => rect.getAttribute('fill')), '#1c1c1c');
+  assert.equal(await page.$eval('#wheel-paper svg rect', (rect) => rect.getAttribute('fill')), '#ffffff');
+
+  // A screen reader hears the picture by the plan's heading and each stretch as its row is spoken.
+  const nodes = await accessibilityNodes(page);
+  assert.ok(nodes.some((n) => n.name === 'The day as a wheel: 2026-10-25, the day by clock time; times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00'),
+    'the wheel by its name');
+  const spoken = nodes.filter((n) => n.role === 'image' || n.role === 'img').map((n) => n.name);
+  assert.ok(spoken.includes('01:00 to 03:00, L9 Liver, right hand palm for a man, left hand palm for a woman'), spoken.join('\n'));
+  assert.ok(spoken.some((name) => name.startsWith('11:00 to 13:00, ') && name.endsWith(', now')), 'the stretch of the moment');
+
+  if (screenshots) {
+    const section = await page.$('#wheel-section');
+    await section.scrollIntoView();
+    await section.screenshot({ path: path.join(screenshots, 'web-phone-wheel-dark.png') });
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    await page.waitForFunction(() => document.querySelector('#wheel svg rect').getAttribute('fill') === '#ffffff');
+    await section.screenshot({ path: path.join(screenshots, 'web-phone-wheel-light.png') });
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  }
+
+  // "Print the wheel": one page, black on white, under the plan's heading, no controls and no table.
+  await page.evaluate(() => {
+    window.print = () => {};
+  });
+  for (const format of ['A4', 'Letter']) {
+    // Printing ends with the browser's "afterprint", which puts the page back as it was.
+    await page.click('#wheel-print');
+    const { pages, printed, lightness } = await printToPdf(page, format, screenshots && format === 'A4' && path.join(screenshots, 'web-printed-wheel'));
+    assert.equal(pages, 1, `${format}: ${pages} pages`);
+    // Black on white, though the screen is dark: the dark wheel would take the page below 200.
+    assert.ok(lightness > 230, `${format}: lightness ${lightness}`);
+    assert.match(printed, /Zentavo: the plan of 2026-10-25/);
+    assert.match(printed, /The day as a wheel/);
+    for (const control of ['Print the wheel', 'Method on the wheel', 'Add to calendar', 'Meridian']) assert.ok(!printed.includes(control), `${format}: "${control}" printed`);
+  }
   await context.close();
 });
 

@@ -1,0 +1,75 @@
+// The day as a wheel, under the plan: the calculation's module draws it (an SVG document) from the
+// plan on show, for the method chosen here, the patient's sex and a hand at the moment shown
+// (following now, now); in the dark palette when the page is dark, black on white on paper. The
+// script only places the document: the dial is laid out once, in the module.
+
+import { $, page } from './page.js';
+import { partnerField } from './place.js';
+
+const section = $('wheel-section');
+const frame = $('wheel');
+const paper = $('wheel-paper');  // a black-on-white copy for paper while the screen is dark
+const methodField = $('wheel-method');
+const dark = matchMedia('(prefers-color-scheme: dark)');
+let request = null;  // what the wheel is drawn from: { date, setting, hand }
+let drawnKey = null;
+
+function fillMethods() {
+  if (methodField.options.length) return;
+  for (const { number, title } of page.calculation.classical().methods) methodField.add(new Option(title, String(number)));
+  methodField.value = '1';  // the stem method
+}
+
+function sexChosen() {
+  return document.querySelector('input[name="sex"]:checked')?.value ?? '';
+}
+
+function place(holder, svg) {
+  const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+  holder.replaceChildren(document.importNode(picture, true));
+}
+
+function draw() {
+  if (!request) {
+    drawnKey = null;
+    frame.replaceChildren();
+    paper.replaceChildren();
+    delete section.dataset.paper;
+    return;
+  }
+  const { date, setting, hand } = request;
+  const options = {
+    partner: partnerField.checked, estimated: setting.estimated, method: Number(methodField.value) || 1,
+    sex: sexChosen(), hand: hand >= 0 ? hand : null, dark: dark.matches,
+  };
+  const key = JSON.stringify([date, setting.mode, setting.longitude, setting.clock.name, options]);
+  if (key === drawnKey) return;
+  const calculation = page.calculation;
+  const made = calculation.wheel(date, setting.mode, setting.longitude, setting.clock, options);
+  if (made.refused) {
+    request = null;
+    draw();
+    return;
+  }
+  place(frame, made.svg);
+  if (options.dark) {
+    place(paper, calculation.wheel(date, setting.mode, setting.longitude, setting.clock, { ...options, dark: false }).svg);
+    section.dataset.paper = 'own';
+  } else {
+    paper.replaceChildren();
+    delete section.dataset.paper;
+  }
+  drawnKey = key;
+}
+
+// The wheel of the plan of `date` ({ year, month, day }) in `setting`, its hand at the UTC minute
+// `hand` (none when negative); no wheel when there is no plan (`setting` null).
+export function updateWheel(date, setting, hand) {
+  fillMethods();
+  request = setting ? { date, setting, hand } : null;
+  $('wheel-print').disabled = !request;
+  draw();
+}
+
+methodField.addEventListener('change', draw);
+dark.addEventListener('change', draw);
