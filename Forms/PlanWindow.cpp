@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
 #include "Forms/Unit1.h"
+#include "Forms/WheelView.h"
 #include "Platform/Controls.h"
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
@@ -101,13 +103,19 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name) {
 }
 
 // The printed page: black on white whatever the screen's theme, the heading above the table.
-QString PrintedPage(const PlanWindow::Shown& shown) {
+// The printout's title, heading and pillar lines, its body left open.
+QString PrintedHeading(const PlanWindow::Shown& shown) {
     // In the desktop's own face: a family every system has under that name (Windows knows no
     // "sans-serif") and one the PDF writer can embed as text.
     const QString family = QApplication::font().family().toHtmlEscaped();
     QString html = "<html><body style=\"color:#000; background:#fff; font-family: '" + family + "'; font-size: 8pt\">";
     html += "<h2>" + shown.title.toHtmlEscaped() + "</h2><p>" + shown.heading.toHtmlEscaped() + "</p>";
     if (!shown.pillars.isEmpty()) html += "<p>" + shown.pillars.join("<br>") + "</p>";
+    return html;
+}
+
+QString PrintedPage(const PlanWindow::Shown& shown) {
+    QString html = PrintedHeading(shown);
     // The note column only where a row has a note: the table then fits the page's width.
     const auto rows = Cycles::StretchRows(shown.found);
     const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
@@ -255,6 +263,10 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     findLayout->addWidget(findHeading);
     findLayout->addWidget(findTable, 1);
     tabs->addTab(findPage, "&When is it open?");
+    // The wheel's tab costs nothing until it is opened.
+    wheelPage = new QWidget(tabs);
+    wheelPage->setObjectName("wheelPage");
+    tabs->addTab(wheelPage, "The day as a wh&eel");
 
     auto* bottom = new QHBoxLayout;
     calendarButton = new QPushButton("Add to &calendar…", this);
@@ -302,6 +314,16 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     connect(pointBox->lineEdit(), &QLineEdit::returnPressed, this, guarded(&PlanWindow::Find));
     connect(calendarButton, &QPushButton::clicked, this, guarded(&PlanWindow::AddToCalendar));
     connect(tabs, &QTabWidget::currentChanged, this, guarded(&PlanWindow::UpdateButtons));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == WheelTab) Platform::RunHandler([this] { ShowWheel(); });
+    });
+    // The hand follows the clock while the plan is of today: looked at twice a minute.
+    auto* minutes = new QTimer(this);
+    connect(minutes, &QTimer::timeout, this, [this] {
+        if (wheelView && tabs->currentIndex() == WheelTab && dateEdit->date() == TimeKeeping::Instance().Today())
+            Platform::RunHandler([this] { ShowWheel(); });
+    });
+    minutes->start(30000);
     connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(planTable, &QTableWidget::cellActivated, this,
@@ -392,6 +414,50 @@ void PlanWindow::ShowPlan() {
     // The stretch of now is marked when the plan is of today.
     const std::int64_t now = QDateTime::currentSecsSinceEpoch() / 60;
     Fill(*planTable, *plan_, date == keeping.Today() ? now : -1);
+    if (wheelView) ShowWheel();
+}
+
+void PlanWindow::MakeWheel() {
+    auto* layout = new QVBoxLayout(wheelPage);
+    auto* top = new QHBoxLayout;
+    wheelMethodBox = new QComboBox(wheelPage);
+    wheelMethodBox->setObjectName("wheelMethodBox");
+    for (const auto method : Classical::EveryMethod) {
+        const auto title = Classical::MethodTitle(method);
+        wheelMethodBox->addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
+    }
+    wheelMethodBox->setAccessibleName("Method on the wheel");
+    auto* label = new QLabel("Method on the w&heel:", wheelPage);
+    label->setBuddy(wheelMethodBox);
+    top->addWidget(label);
+    top->addWidget(wheelMethodBox);
+    top->addStretch();
+    wheelView = new WheelView(wheelPage);
+    layout->addLayout(top);
+    layout->addWidget(wheelView, 1);
+    connect(wheelMethodBox, &QComboBox::activated, this, [this] { Platform::RunHandler([this] { ShowWheel(); }); });
+}
+
+void PlanWindow::ShowWheel() {
+    if (!wheelView) MakeWheel();
+    if (!plan_) {
+        wheelView->SetPicture({});
+        return;
+    }
+    auto& keeping = TimeKeeping::Instance();
+    const QDate date = dateEdit->date();
+    const Cycles::CivilDate civil = CivilOf(date);
+    const std::int64_t midnight = Cycles::DaysFromCivil(civil.year, civil.month, civil.day) * Cycles::MinutesPerDay;
+    const Cycles::ClockZone zone = keeping.Source().between(midnight - 3 * Cycles::MinutesPerDay, midnight + 4 * Cycles::MinutesPerDay);
+    Wheel::DayRequest request;
+    request.date = civil;
+    request.day = &plan_->found;
+    request.zone = &zone;
+    request.heading = plan_->heading.toStdString();
+    request.method = Classical::EveryMethod[static_cast<std::size_t>(std::max(0, wheelMethodBox->currentIndex()))];
+    request.supplement = plan_->supplement;
+    if (date == keeping.Today()) request.hand = QDateTime::currentSecsSinceEpoch() / 60;
+    wheelView->SetPicture(Wheel::DrawDay(request));
 }
 
 void PlanWindow::Find() {
@@ -491,7 +557,8 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
     if (current >= 0) table.selectRow(current);
 }
 
-const std::optional<PlanWindow::Shown>& PlanWindow::InView() const { return tabs->currentIndex() == 0 ? plan_ : search_; }
+// The wheel is the plan's: its tab prints the plan's heading over it.
+const std::optional<PlanWindow::Shown>& PlanWindow::InView() const { return tabs->currentIndex() == 1 ? search_ : plan_; }
 
 void PlanWindow::AddToCalendar() {
     const auto& shown = InView();
@@ -517,6 +584,21 @@ void PlanWindow::AddToCalendar() {
 void PlanWindow::PrintOn(QPrinter& printer) const {
     const auto& shown = InView();
     if (!shown) return;
+    if (tabs->currentIndex() == WheelTab && wheelView) {
+        // One page: the plan's heading, then the wheel as large as the rest of the page allows,
+        // black on white whatever the screen's colours.
+        QTextDocument heading;
+        heading.documentLayout()->setPaintDevice(&printer);
+        heading.setHtml(PrintedHeading(*shown) + "</body></html>");
+        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        heading.setTextWidth(area.width());
+        QPainter painter(&printer);
+        heading.drawContents(&painter);
+        const double top = heading.size().height() + printer.resolution() * 0.2;
+        WheelView::Paint(painter, wheelView->Picture(), Wheel::LightPalette(),
+                         QRectF(0, top, area.width(), std::max(0.0, area.height() - top)));
+        return;
+    }
     // Laid out on the printer itself, so that its points are the paper's whatever the screen's
     // resolution, then drawn page by page.
     QTextDocument page;

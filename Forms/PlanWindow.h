@@ -59,6 +59,11 @@ public:
     QTableWidget* findTable = nullptr;
     QPushButton* calendarButton = nullptr;
     QPushButton* printButton = nullptr;
+    // The day as a wheel: its tab's page at once, what it holds when the tab is first opened.
+    QWidget* wheelPage = nullptr;
+    QComboBox* wheelMethodBox = nullptr;
+    class WheelView* wheelView = nullptr;
+    static constexpr int WheelTab = 2;
 
     void ShowPlan();
     void Find();
@@ -77,8 +82,12 @@ public:
     void SetFileChooser(std::function<QString(const QString& suggested)> chooser) { chooseFile_ = std::move(chooser); }
     void SetPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
 
+    // The plan's wheel drawn again: its method, and a hand at now when the plan is of today.
+    void ShowWheel();
+
 private:
     const std::optional<Shown>& InView() const;
+    void MakeWheel();
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
     void TakeStretch(const std::optional<Shown>& shown, int row);
     void UpdateMode();

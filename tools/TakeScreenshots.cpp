@@ -1,9 +1,10 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
 //   take-screenshots FOLDER [dark|high-contrast]
 // main.png (the four lines filled), chart.png (the blinking point), about.png, main-solar.png (by
-// true solar time at Madrid), plan.png (its plan of 2026-10-25) and plan-methods.png (when the
-// Sacred Tortoise opens LU7); in a dark or high-contrast theme main-dark.png and so on. Run it on
-// a real display or under Xvfb (scripts/screenshots does that).
+// true solar time at Madrid), plan.png (its plan of 2026-10-25), plan-methods.png (when the
+// Sacred Tortoise opens LU7) and plan-wheel.png (that day as a wheel, with the Flying Eight's
+// points); in a dark or high-contrast theme main-dark.png and so on. Run it on a real display or
+// under Xvfb (scripts/screenshots does that).
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include "Forms/Unit1.h"
 #include "Forms/Unit3.h"
 #include "Forms/Unit6.h"
+#include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/WindowSet.h"
 #include "tools/ThemePalettes.h"
@@ -111,6 +113,13 @@ int main(int argc, char** argv) {
     plan->Find();
     QTest::qWait(200);
     ok = Save(*plan, folder, "plan-methods" + suffix) && ok;
+    // The plan of 2026-10-25 as a wheel, with the Flying Eight's points.
+    plan->tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
+    plan->wheelMethodBox->setCurrentIndex(3);
+    plan->ShowWheel();
+    plan->resize(1000, 900);
+    QTest::qWait(200);
+    ok = Save(*plan, folder, "plan-wheel" + suffix) && ok;
     plan->close();
     Forms::TimeKeeping::Instance().Forget();
 

@@ -18,6 +18,8 @@
 #include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
+#include "Forms/WheelView.h"
+#include "Wheel/Svg.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -604,3 +606,92 @@ TEST_F(TimeAndPlan, EveryControlHasANameAScreenReaderSpeaks) {
 
 }  // namespace
 
+
+// The day as a wheel in the plan window: made when its tab is first opened, it is zentavo-cli
+// --wheel's picture (tests/gui/expected, checked against zentavo-cli by gui.expected-answers) for
+// the plan's day and the method chosen; the stretch under the hand is stressed on screen; a screen
+// reader finds each stretch by its spoken row; it prints on one page under the plan's heading.
+QString ExpectedWheel(const QString& name) {
+    QFile file(ExpectedFile(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    // zentavo-cli says where it read the zone; the windows name the zone chosen.
+    return QString::fromUtf8(file.readAll()).replace("Europe/Madrid (from TZ)", "Europe/Madrid");
+}
+
+TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    EXPECT_EQ(plan.wheelView, nullptr) << "the wheel waits for its tab";
+    plan.tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
+    ASSERT_NE(plan.wheelView, nullptr);
+    EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
+              ExpectedWheel("wheel-2026-10-25-true.svg"));
+    // By the clock, the day it springs forward, with the Sacred Tortoise's points.
+    Choose(0, "Europe/Madrid", "");
+    plan.dateEdit->setDate(QDate(2026, 3, 29));
+    plan.wheelMethodBox->setCurrentIndex(2);
+    emit plan.wheelMethodBox->activated(2);
+    EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
+              ExpectedWheel("wheel-2026-03-29-clock-ling-gui.svg"));
+
+    // A screen reader: the picture by the plan's heading, each stretch by its spoken row.
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(plan.wheelView);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->text(QAccessible::Name), "The day as a wheel: " + plan.ShownPlan()->heading);
+    const auto& stretches = plan.ShownPlan()->found.stretches;
+    std::vector<std::string> spoken;
+    for (int i = 0; i < wheel->childCount(); ++i) {
+        QAccessibleInterface* part = wheel->child(i);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->role(), QAccessible::Graphic);
+        EXPECT_EQ(part->parent(), wheel);
+        EXPECT_EQ(wheel->indexOfChild(part), i);
+        EXPECT_TRUE(plan.wheelView->rect().contains(plan.wheelView->mapFromGlobal(part->rect().center()))) << i;
+        spoken.push_back(part->text(QAccessible::Name).toStdString());
+    }
+    for (const auto& stretch : stretches)
+        EXPECT_NE(std::find(spoken.begin(), spoken.end(), Cycles::SpokenRow(stretch)), spoken.end()) << Cycles::SpokenRow(stretch);
+}
+
+TEST_F(TimeAndPlan, TheWheelStressesNowAndPrintsOnOnePage) {
+    Choose(2, "Europe/Madrid", "3.7W");
+    auto& plan = OpenPlan();
+    plan.resize(900, 900);
+    // Today's plan: the hand at now, its stretch painted in the stressed colour.
+    plan.dateEdit->setDate(TimeKeeping::Instance().Today());
+    plan.tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
+    ASSERT_NE(plan.wheelView, nullptr);
+    QApplication::processEvents();
+    const auto& picture = plan.wheelView->Picture();
+    const Wheel::Shape* stressed = nullptr;
+    for (const auto& group : picture.groups)
+        for (const auto& shape : group.shapes)
+            if (shape.kind == Wheel::Shape::Kind::Sector && shape.fill == Wheel::Ink::Now && shape.inner == 166 &&
+                (!stressed || shape.to - shape.from > stressed->to - stressed->from))
+                stressed = &shape;
+    ASSERT_NE(stressed, nullptr) << "no stretch under the hand today";
+    EXPECT_EQ(picture.groups.back().role, "hand");
+    const QImage image = plan.wheelView->grab().toImage();
+    const double side = std::min(plan.wheelView->width(), plan.wheelView->height());
+    const double scale = side / (2 * picture.radius) * image.devicePixelRatio();
+    // The middle of the stressed sector, just inside its outer edge, clear of its text.
+    const double angle = (stressed->from + stressed->to) / 2 * 3.14159265358979 / 180, radius = stressed->inner + 4;
+    const QPoint at(static_cast<int>(image.width() / 2.0 + radius * std::sin(angle) * scale),
+                    static_cast<int>(image.height() / 2.0 - radius * std::cos(angle) * scale));
+    const auto& palette = plan.wheelView->Palette();
+    EXPECT_EQ(image.pixelColor(at).name().toStdString(), std::string(palette[static_cast<std::size_t>(Wheel::Ink::Now)]));
+
+    // On paper, with the wheel's tab in view: one page, the plan's heading over the wheel.
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    const QString printout = OutputFolder() + "/plan-wheel-2026-10-25-true.pdf";
+    QFile::remove(printout);
+    plan.SetPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printout);
+        return true;
+    });
+    Click(plan.printButton);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_GT(QFileInfo(printout).size(), 10000);
+}
