@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader hears from the desktop windows, read through the accessibility bus (AT-SPI)
-as a screen reader reads it, not through the widgets: the line under the pillars by its own text, and each
-cell of the plan by its own content with the row's summary as its description.
+as a screen reader reads it, not through the widgets: the line under the pillars by its own text, each
+cell of the plan by its own content with the row's summary as its description, and the day's wheel
+by the plan's heading with each stretch by that summary.
 
 Run inside an X server and a D-Bus session of its own:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 ScreenReader.py path/to/zentavo
@@ -9,6 +10,7 @@ The program is started with a settings folder of its own that follows true solar
 the clock of Europe/Madrid, driven through the bus (text set, buttons pressed), and ended."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -112,6 +114,19 @@ def main():
         # show the same.
         names = [cells.getAccessibleAt(1, c).name for c in range(cells.nColumns)]
         expect(len(set(n for n in names if n)) >= 6, "the row's cells are heard as %r" % names)
+
+        # The same day as a wheel: its tab chosen as a screen reader's user chooses it, then the
+        # picture heard by the plan's heading and each stretch by its spoken row.
+        tab = wait_for(lambda: named(plan, "The day as a wheel", "page tab"), "the wheel's tab")
+        tab.queryAction().doAction(0)
+        wheel = wait_for(lambda: next((n for n in walk(plan) if n.name.startswith("The day as a wheel: 2026-10-25")), None),
+                         "the wheel")
+        parts = wait_for(lambda: [child.name for child in wheel] or None, "the wheel's parts")
+        expect(summary in parts, "the wheel's stretches are heard as %r" % parts)
+        stretches = [p for p in parts if re.match(r"\d\d:\d\d", p)]
+        expect(len(stretches) == 13, "the wheel holds %d stretches: %r" % (len(stretches), parts))
+        expect(all(child.getRoleName() == "image" for child in wheel if child is not None),
+               "the wheel's parts are %r" % [child.getRoleName() for child in wheel])
     finally:
         running.terminate()
         try:
@@ -122,7 +137,7 @@ def main():
     if failures:
         print("screen reader: %d of the checks failed" % len(failures), file=sys.stderr)
         return 1
-    print("screen reader: the line and the plan's cells are heard as they show")
+    print("screen reader: the line, the plan's cells and the wheel's stretches are heard as they show")
     return 0
 
 
