@@ -42,9 +42,10 @@ echo "printout: one page, the date and 13 stretches"
 # (its other texts follow the arcs, turned, which a text extractor breaks up).
 pages=$(pdfinfo "$wheel" | sed -n 's/^Pages: *//p')
 [[ $pages == 1 ]] || { echo "the wheel's printout has $pages pages, not one" >&2; exit 1; }
-text=$(pdftotext "$wheel" -)
-grep -q "2026-10-25, the day by true solar time at longitude 3.7 W" <<< "$text" || { echo "the wheel's printout has no heading:" >&2; echo "$text" >&2; exit 1; }
+# Read without spaces: the text extractor spaces some words of the Windows build's printout apart.
+text=$(pdftotext "$wheel" - | tr -d ' ')
+grep -q "2026-10-25,thedaybytruesolartimeatlongitude3.7W" <<< "$text" || { echo "the wheel's printout has no heading:" >&2; echo "$text" >&2; exit 1; }
 for hour in $(seq 0 23) "a 25-hour day" "03:00 back to 02:00"; do
-  grep -qx "$hour" <<< "$text" || { echo "the wheel's printout does not hold '$hour'" >&2; exit 1; }
+  grep -qx "${hour// /}" <<< "$text" || { echo "the wheel's printout does not hold '$hour'" >&2; exit 1; }
 done
 echo "the wheel's printout: one page, the heading, the 24 hours and what the clock does"

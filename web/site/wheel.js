@@ -3,7 +3,7 @@
 // (following now, now); in the dark palette when the page is dark, black on white on paper. The
 // script only places the document: the dial is laid out once, in the module.
 
-import { $, page } from './page.js';
+import { $, capitalised, page } from './page.js';
 import { partnerField } from './place.js';
 
 const section = $('wheel-section');
@@ -16,7 +16,7 @@ let drawnKey = null;
 
 function fillMethods() {
   if (methodField.options.length) return;
-  for (const { number, title } of page.calculation.classical().methods) methodField.add(new Option(title, String(number)));
+  for (const { number, title } of page.calculation.classical().methods) methodField.add(new Option(capitalised(title), String(number)));
   methodField.value = '1';  // the stem method
 }
 
