@@ -1,7 +1,9 @@
 // The day as a wheel, under the plan: the calculation's module draws it (an SVG document) from the
 // plan on show, for the method chosen here, the patient's sex and a hand at the moment shown
 // (following now, now); in the dark palette when the page is dark, black on white on paper. The
-// script only places the document: the dial is laid out once, in the module.
+// script only places the document: the dial is laid out once, in the module. It is drawn when it
+// comes near the screen (or is printed), in a task of its own: its few hundred shapes cost a
+// phone a long frame, which the first look at the page never pays.
 
 import { $, capitalised, page } from './page.js';
 import { partnerField } from './place.js';
@@ -13,6 +15,8 @@ const methodField = $('wheel-method');
 const dark = matchMedia('(prefers-color-scheme: dark)');
 let request = null;  // what the wheel is drawn from: { date, setting, hand }
 let drawnKey = null;
+let near = false;  // the wheel's section within a screen of the visible part of the page
+let pending = null;
 
 function fillMethods() {
   if (methodField.options.length) return;
@@ -62,14 +66,35 @@ function draw() {
   drawnKey = key;
 }
 
+// Drawn in a task of its own once near the screen; at once when `now`.
+function drawSoon() {
+  if (!near || pending !== null) return;
+  pending = setTimeout(() => {
+    pending = null;
+    draw();
+  }, 0);
+}
+
 // The wheel of the plan of `date` ({ year, month, day }) in `setting`, its hand at the UTC minute
 // `hand` (none when negative); no wheel when there is no plan (`setting` null).
 export function updateWheel(date, setting, hand) {
-  fillMethods();
   request = setting ? { date, setting, hand } : null;
   $('wheel-print').disabled = !request;
-  draw();
+  if (!request) draw();
+  else drawSoon();
 }
 
+new IntersectionObserver((entries) => {
+  near = entries.some((entry) => entry.isIntersecting);
+  if (near) {
+    fillMethods();
+    drawSoon();
+  }
+}, { rootMargin: '100% 0px' }).observe(section);
 methodField.addEventListener('change', draw);
-dark.addEventListener('change', draw);
+dark.addEventListener('change', drawSoon);
+// Whatever prints the page (its button or the browser's own command) finds the wheel drawn.
+window.addEventListener('beforeprint', () => {
+  fillMethods();
+  draw();
+});

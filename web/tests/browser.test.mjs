@@ -950,6 +950,9 @@ test('the day as a wheel under the plan: zentavo-cli\'s picture, its method chos
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'Europe/Madrid', scheme: 'dark' });
   await enterMoment(page, '2026-10-25', '12:00', 'woman');
+  // Drawn when it comes near the screen, not before.
+  assert.equal(await page.$('#wheel svg'), null);
+  await page.$eval('#wheel-section', (section) => section.scrollIntoView());
   await page.waitForSelector('#wheel svg');
   await page.select('#wheel-method', '3');
   const shown = await page.$eval('#wheel-paper svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString());
