@@ -15,14 +15,15 @@
 namespace Forms {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
 QColor ColourOf(const Wheel::Palette& palette, Wheel::Ink ink) {
     const auto hex = palette[static_cast<std::size_t>(ink)];
     return QColor(QString::fromLatin1(hex.data(), static_cast<int>(hex.size())));
 }
 
-QPointF At(double radius, double angle) { return {radius * std::sin(angle * Pi / 180), -radius * std::cos(angle * Pi / 180)}; }
+QPointF At(double radius, double angle) {
+    const Wheel::DialPoint at = Wheel::PointAt(radius, angle);
+    return {at.x, at.y};
+}
 
 // A ring's part, clockwise along the outer edge and back along the inner one. Qt counts angles
 // anticlockwise from three o'clock; the picture, clockwise from the top.

@@ -33,8 +33,8 @@ constexpr double DegreesPerMinute = 360.0 / MinutesPerDay;
 std::int64_t DialMinute(std::int64_t minute) { return ((minute % MinutesPerDay) + MinutesPerDay) % MinutesPerDay; }
 double AngleOf(std::int64_t dialMinute) { return static_cast<double>(DialMinute(dialMinute)) * DegreesPerMinute; }
 
-double X(double radius, double angle) { return radius * std::sin(angle * Pi / 180); }
-double Y(double radius, double angle) { return -radius * std::cos(angle * Pi / 180); }
+double X(double radius, double angle) { return PointAt(radius, angle).x; }
+double Y(double radius, double angle) { return PointAt(radius, angle).y; }
 
 // Advances of Liberation Sans (metric-compatible with Arial) in thousandths of an em, from the
 // space (32) to the tilde (126); bold faces run wider, by a factor.
@@ -209,6 +209,10 @@ std::string DayLength(std::int64_t minutes) {
 }
 
 }  // namespace
+
+DialPoint PointAt(double radius, double angle) {
+    return {radius * std::sin(angle * Pi / 180), -radius * std::cos(angle * Pi / 180)};
+}
 
 const Palette& LightPalette() {
     static constexpr Palette palette = {"#ffffff", "#000000", "#6b6b6b", "#f0f0f0", "#dcdcdc", "#ffffff",

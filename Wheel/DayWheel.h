@@ -103,6 +103,13 @@ Picture DrawDay(const DayRequest& request);
 // The dial's layout, for the front ends that place something beside it.
 inline constexpr double PictureRadius = 330;
 
+// Where a radius at an angle (degrees clockwise from the top) ends, from the centre, y downwards:
+// the one place the dial's angles become coordinates, for the picture and for those who draw it.
+struct DialPoint {
+    double x, y;
+};
+DialPoint PointAt(double radius, double angle);
+
 // Text widths as the picture estimates them (Liberation Sans / Arial advances), in the dial's units.
 double TextWidth(std::string_view text, double size, bool bold);
 

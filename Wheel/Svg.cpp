@@ -1,12 +1,12 @@
 #include "Wheel/Svg.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace Wheel {
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // Two decimals at most, no trailing zeros, never "-0", and the same text for the same number on every
 // platform: sines from different C libraries may differ in their last bit, which at a number lying
@@ -16,7 +16,8 @@ constexpr double Pi = 3.14159265358979323846;
 std::string Number(double value) {
     const long long millionths = std::llround(value * 1e6);
     const unsigned long long size = (static_cast<unsigned long long>(millionths < 0 ? -millionths : millionths) + 5000) / 10000;
-    std::string out = (millionths < 0 && size != 0 ? "-" : "") + std::to_string(size / 100);
+    std::string out = millionths < 0 && size != 0 ? "-" : "";
+    out += std::to_string(size / 100);
     if (const unsigned long long fraction = size % 100; fraction != 0) {
         out += '.';
         out += static_cast<char>('0' + fraction / 10);
@@ -41,19 +42,25 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string Point(double radius, double angle) {
-    return Number(radius * std::sin(angle * Pi / 180)) + " " + Number(-radius * std::cos(angle * Pi / 180));
+    const DialPoint at = PointAt(radius, angle);
+    return Number(at.x) + " " + Number(at.y);
 }
 
 // A ring's part, clockwise along the outer edge and back along the inner one.
 std::string SectorPath(const Shape& shape) {
-    const std::string large = shape.to - shape.from > 180 ? "1" : "0";
+    const std::string_view large = shape.to - shape.from > 180 ? "1" : "0";
     const std::string outer = Number(shape.outer), inner = Number(shape.inner);
-    std::string path = "M" + Point(shape.outer, shape.from) + " A" + outer + " " + outer + " 0 " + large + " 1 " + Point(shape.outer, shape.to);
+    std::string path;
+    const auto add = [&path](std::initializer_list<std::string_view> parts) {
+        for (const auto part : parts) path += part;
+    };
+    add({"M", Point(shape.outer, shape.from), " A", outer, " ", outer, " 0 ", large, " 1 ", Point(shape.outer, shape.to)});
     if (shape.inner > 0)
-        path += " L" + Point(shape.inner, shape.to) + " A" + inner + " " + inner + " 0 " + large + " 0 " + Point(shape.inner, shape.from);
+        add({" L", Point(shape.inner, shape.to), " A", inner, " ", inner, " 0 ", large, " 0 ", Point(shape.inner, shape.from)});
     else
-        path += " L0 0";
-    return path + " Z";
+        add({" L0 0"});
+    add({" Z"});
+    return path;
 }
 
 std::string DataAttributes(const std::vector<std::pair<std::string, std::string>>& data) {

@@ -676,9 +676,8 @@ TEST_F(TimeAndPlan, TheWheelStressesNowAndPrintsOnOnePage) {
     const double side = std::min(plan.wheelView->width(), plan.wheelView->height());
     const double scale = side / (2 * picture.radius) * image.devicePixelRatio();
     // The middle of the stressed sector, just inside its outer edge, clear of its text.
-    const double angle = (stressed->from + stressed->to) / 2 * 3.14159265358979 / 180, radius = stressed->inner + 4;
-    const QPoint at(static_cast<int>(image.width() / 2.0 + radius * std::sin(angle) * scale),
-                    static_cast<int>(image.height() / 2.0 - radius * std::cos(angle) * scale));
+    const auto middle = Wheel::PointAt(stressed->inner + 4, (stressed->from + stressed->to) / 2);
+    const QPoint at(static_cast<int>(image.width() / 2.0 + middle.x * scale), static_cast<int>(image.height() / 2.0 + middle.y * scale));
     const auto& palette = plan.wheelView->Palette();
     EXPECT_EQ(image.pixelColor(at).name().toStdString(), std::string(palette[static_cast<std::size_t>(Wheel::Ink::Now)]));
 
