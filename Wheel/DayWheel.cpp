@@ -283,10 +283,20 @@ Picture DrawDay(const DayRequest& request) {
         if (before == after) continue;
         // The clock minutes it skips, or shows again: from the lower reading to the higher.
         const std::int64_t low = at + std::min(before, after) - midnight, high = at + std::max(before, after) - midnight;
-        Shape mark = Sector({RimRadius, TickOuter}, AngleOf(low), AngleOf(low) + static_cast<double>(high - low) * DegreesPerMinute,
-                            Ink::Mark, low, high - low, 1);
-        mark.strokeWidth = 0;
-        rim.shapes.push_back(mark);
+        // On the rim only the part on this date's clock; a jump across midnight (Apia's skipped
+        // day) is said with its dates, as the plan's notes say it.
+        const std::int64_t markFirst = std::max<std::int64_t>(low, 0), markEnd = std::min<std::int64_t>(high, MinutesPerDay);
+        if (markFirst < markEnd) {
+            Shape mark = Sector({RimRadius, TickOuter}, AngleOf(markFirst),
+                                AngleOf(markFirst) + static_cast<double>(markEnd - markFirst) * DegreesPerMinute, Ink::Mark, markFirst,
+                                markEnd - markFirst, 1);
+            mark.strokeWidth = 0;
+            rim.shapes.push_back(mark);
+        }
+        if (low < 0 || high > MinutesPerDay) {
+            rimNotes.push_back(Cycles::DescribeJump(zone, at));
+            continue;
+        }
         const std::string what = after > before ? "the clock skips " + Hhmm(low) + "-" + Hhmm(high)
                                                 : "the clock shows " + Hhmm(low) + "-" + Hhmm(high) + " twice";
         rimNotes.push_back(what);

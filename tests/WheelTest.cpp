@@ -153,6 +153,13 @@ TEST(DayWheel, TheClocksChangesAreOnTheRimAndTheInnerRing) {
     EXPECT_NE(autumn.picture.groups.front().name.find("the clock shows 02:00-03:00 twice: a 25-hour day"), std::string::npos);
     const auto& centre = autumn.picture.groups[autumn.picture.groups.size() - 1];
     EXPECT_EQ(centre.name, "2026-10-25, a 25-hour day, 03:00 back to 02:00, inner ring: 2nd pass");
+    // The day after Apia's skipped day: the jump is said with its dates, never as "00:00-00:00",
+    // and nothing is marked on a rim whose date the jump never touched.
+    auto apia = Draw(days[6]);
+    EXPECT_EQ(apia.picture.groups.front().name,
+              "The clock's hours, midnight at the top; clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)");
+    for (const auto& shape : apia.picture.groups.front().shapes) EXPECT_NE(shape.fill, Ink::Mark);
+    EXPECT_EQ(apia.picture.groups.back().name, "2011-12-31");
     // By the sun east of the date line the day reaches into the next date's clock: on the inner ring.
     auto kiritimati = Draw(days[5]);
     bool nextDay = false;
