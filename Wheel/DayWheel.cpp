@@ -7,6 +7,7 @@
 #include "Classical/MethodSearch.h"
 #include "Cycles/CivilTime.h"
 #include "Cycles/PlaceEntry.h"
+#include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 
@@ -57,11 +58,9 @@ struct Line {
     double fallbackSize = 0;
 };
 
+// "HH:MM" of a dial minute, whichever day's clock it lies on.
 std::string Hhmm(std::int64_t dialMinute) {
-    const std::int64_t m = DialMinute(dialMinute);
-    char text[6] = {static_cast<char>('0' + m / 600), static_cast<char>('0' + m / 60 % 10), ':',
-                    static_cast<char>('0' + m % 60 / 10), static_cast<char>('0' + m % 10), 0};
-    return text;
+    return std::string(Cycles::ClockText(static_cast<std::int32_t>(DialMinute(dialMinute))).View());
 }
 
 Shape TextShape(std::string text, double size, bool bold, Ink ground, double radius, double angle, double turn) {
