@@ -655,7 +655,9 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
 }
 
 TEST_F(TimeAndPlan, TheWheelStressesNowAndPrintsOnOnePage) {
-    Choose(2, "Europe/Madrid", "3.7W");
+    // By the clock, today's plan holds every minute of today: by the sun, just after midnight, the
+    // clock's date is still the sun's yesterday and its plan not yet begun.
+    Choose(0, "Europe/Madrid", "");
     auto& plan = OpenPlan();
     plan.resize(900, 900);
     // Today's plan: the hand at now, its stretch painted in the stressed colour.
@@ -682,6 +684,7 @@ TEST_F(TimeAndPlan, TheWheelStressesNowAndPrintsOnOnePage) {
     EXPECT_EQ(image.pixelColor(at).name().toStdString(), std::string(palette[static_cast<std::size_t>(Wheel::Ink::Now)]));
 
     // On paper, with the wheel's tab in view: one page, the plan's heading over the wheel.
+    Choose(2, "Europe/Madrid", "3.7W");
     plan.dateEdit->setDate(QDate(2026, 10, 25));
     const QString printout = OutputFolder() + "/plan-wheel-2026-10-25-true.pdf";
     QFile::remove(printout);
