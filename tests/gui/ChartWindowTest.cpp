@@ -34,10 +34,9 @@ TEST_F(ChartWindows, TheRoadOfAConsultation) {
         EXPECT_EQ(Form3->PointInWindow(), QPoint(146, 199));
 
         // Successive ticks: the dot red, then white; the pointer yellow from the right.
-        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
         std::vector<QRgb> dots;
         for (int tick = 0; tick < 2; ++tick) {
-            EXPECT_TRUE(ticks.wait(2000));
+            EXPECT_TRUE(NextBlink());
             dots.push_back(PixelAt(Form3, QPoint(146, 199)));
             EXPECT_EQ(PixelAt(Form3, QPoint(175, 199)), qRgb(255, 255, 0));
             EXPECT_EQ(PixelAt(Form3, QPoint(195, 199)), qRgb(255, 255, 0));
@@ -121,8 +120,7 @@ TEST_F(ChartWindows, AnUnflaggedPointNeverInheritsThePointerFromTheRight) {
     std::string pointer;
     WhenModalOpens([&](QWidget* modal) {
         EXPECT_EQ(modal, Form3);
-        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
-        EXPECT_TRUE(ticks.wait(2000));
+        EXPECT_TRUE(NextBlink());
         pointer = Form3->Edit3->text().toStdString();
         EXPECT_FALSE(Form3->PointerFromRight());
         modal->close();

@@ -118,8 +118,8 @@ TEST_P(Contrast, EveryTextStandsOutFromItsBackground) {
 
     bool chartSeen = false, aboutSeen = false;
     WhenModalOpens([&](QWidget* chart) {
-        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
-        ticks.wait(1000);
+        // With its marks: they are drawn at the first blink.
+        EXPECT_TRUE(NextBlink());
         ExpectReadable(*chart, "chart");
         chartSeen = true;
         chart->close();

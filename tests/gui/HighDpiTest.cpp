@@ -18,8 +18,7 @@ TEST_F(HighDpi, TheBlinkingDotStaysOnThePoint) {
     EnterMoment("2003", "10", "5", "1430");
     bool checked = false;
     WhenModalOpens([&](QWidget* modal) {
-        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
-        EXPECT_TRUE(ticks.wait(2000));
+        EXPECT_TRUE(NextBlink());
         const QPixmap grab = Form3->grab();
         const double scale = grab.devicePixelRatio();
         const QImage image = grab.toImage();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +106,13 @@ protected:
     static void EnterMoment(const char* year, const char* month, const char* day, const char* time) {
         Click(Form1->Button4);
         for (const char* entry : {year, month, day, time}) TypeAndEnter(entry);
+    }
+
+    // Waits for the chart's next blink, however busy the machine: true once it has come. The bound
+    // only ends a test whose chart never blinks.
+    static bool NextBlink() {
+        QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
+        return ticks.wait(30000);
     }
 
     std::vector<ShownBox> boxes;

@@ -26,7 +26,7 @@ const Pictures = {
 };
 
 const canvas = $('chart-canvas');
-let shown = null;  // { point, picture, dots } of the chart on show
+let shown = null;  // { which, point, dots } of the chart on show
 let blinkRed = true;
 let blinkTimer = 0;
 const pictures = new Map();
@@ -92,6 +92,7 @@ function showPoint(point, why) {
     clearInterval(blinkTimer);
     shown = null;
     spoken = '';
+    canvas.dataset.drawn = '';
     return;
   }
   const which = point.side + point.view;
@@ -111,12 +112,13 @@ function showPoint(point, why) {
     spoken = point.description;
     $('announcement').textContent = `${point.description}.`;
   }
-  // The photograph comes once the page is made: until then the marks stand on an empty chart.
-  const picture = page.complete ? loadPicture(Pictures[which]) : null;
   if (!chartDots.has(which)) chartDots.set(which, page.calculation.chartDots(point.side, point.view));
   const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);
   const appearing = !shown;
-  shown = { point, picture, dots };
+  shown = { which, point, dots };
+  // Nothing of the new point is on the canvas yet.
+  canvas.dataset.drawn = '';
+  failed.clear();
   clearInterval(blinkTimer);
   blinkRed = true;
   // A chart just shown is drawn once the page around it is laid out and on the screen: its size is
@@ -129,70 +131,118 @@ function showPoint(point, why) {
   }, BlinkInterval);
 }
 
-// The chart's photograph, once the page is made.
+// The page is made: the photographs can come. The chart on show gets its own first, then the
+// other three are made ready at the same size, so that Man, Woman or the next stretch's chart is
+// shown whole at once.
 export function showPhotograph() {
-  if (!shown) return;
-  shown.picture = loadPicture(Pictures[canvas.dataset.chart]);
-  draw();
+  if (shown) draw();
 }
 
-// A chart's photograph, its file's bytes fetched once.
+// A chart's photograph, its file's bytes fetched once; asked again at the next drawing if they
+// could not be had (the chart stays empty meanwhile: its labels and caption name the point).
 function loadPicture(path) {
-  if (!pictures.has(path)) pictures.set(path, fetch(path).then((response) => response.blob()));
+  if (!pictures.has(path)) {
+    const bytes = fetch(path).then((response) => {
+      if (!response.ok) throw new Error(`${path}: ${response.status}`);
+      return response.blob();
+    });
+    bytes.catch(() => pictures.delete(path));
+    pictures.set(path, bytes);
+  }
   return pictures.get(path);
 }
 
-// The photograph at the chart's size, made once, away from the page's own work (the browser decodes
-// and scales it on a thread of its own): a blink then copies back only the pixels its marks covered,
-// which a phone does in a fraction of drawing the whole picture again four times a second. Until
-// it is made, the marks stand on an empty chart.
-let backdrop = null;  // { bitmap, picture, width, height }
-let making = null;  // the one being made
-function backdropOf(picture, width, height) {
-  if (!picture) return null;
-  const fits = (made) => made && made.picture === picture && made.width === width && made.height === height;
-  if (fits(backdrop)) return backdrop.bitmap;
-  if (!fits(making)) {
-    const order = { picture, width, height };
-    making = order;
-    // From the file's bytes, which the browser decodes and scales away from the page's thread (an
-    // image element's would be decoded on it).
-    picture.then((bytes) => createImageBitmap(bytes, { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' }))
-      .then((bitmap) => {
-        if (making !== order) return;
-        backdrop = { bitmap, ...order };
-        making = null;
-        draw();
-      }, () => {});
+// Each chart's photograph at the chart's size, made once, away from the page's own work (the
+// browser decodes and scales it on a thread of its own): a blink then copies back only the pixels
+// its marks covered, which a phone does in a fraction of drawing the whole picture again four times
+// a second.
+const backdrops = new Map();  // chart -> { bitmap, width, height } made
+const making = new Map();  // chart -> { width, height } being made
+const failed = new Set();  // charts whose photograph could not be had, asked again for the next point
+
+function makeBackdrop(which, width, height) {
+  const made = backdrops.get(which);
+  const order = making.get(which);
+  if (failed.has(which) || (made && made.width === width && made.height === height)
+      || (order && order.width === width && order.height === height)) return;
+  const next = { width, height };
+  making.set(which, next);
+  // From the file's bytes, which the browser decodes and scales away from the page's thread (an
+  // image element's would be decoded on it).
+  loadPicture(Pictures[which])
+    .then((bytes) => createImageBitmap(bytes, { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' }))
+    .then((bitmap) => {
+      if (making.get(which) !== next) return;
+      making.delete(which);
+      backdrops.get(which)?.bitmap.close();
+      backdrops.set(which, { bitmap, width, height });
+      if (shown?.which === which) draw();
+      else if (shown) readyTheOthers(width, height);
+    }, () => {
+      if (making.get(which) !== next) return;
+      making.delete(which);
+      failed.add(which);
+    });
+}
+
+// The charts not on show, at the size of the one that is, one after another.
+function readyTheOthers(width, height) {
+  const next = Object.keys(Pictures).find((which) => {
+    const made = backdrops.get(which);
+    return !(made && made.width === width && made.height === height);
+  });
+  if (next && making.size === 0) makeBackdrop(next, width, height);
+}
+
+// The photograph to draw the chart on show over at this size: its own, or the same photograph made
+// for the size the chart had a moment ago (stretched, until the sharp one is made); none before the
+// page is made or while its first copy is made.
+function backdropOf(which, width, height) {
+  if (!page.complete) return null;
+  const made = backdrops.get(which);
+  if (made && made.width === width && made.height === height) {
+    readyTheOthers(width, height);
+    return made;
   }
-  return null;
+  makeBackdrop(which, width, height);
+  return made ?? null;
 }
 
 // The chart at the size it is shown, sharp on any screen: the picture stretched over the picture
 // area, the yellow pointer from the side the point needs, a ring around the point that pulses with
-// it and leaves the other dots showing, and the dot, red and white in turn. A blink (`whole` false)
-// draws again only around the point.
+// it and leaves the other dots showing, and the dot, red and white in turn. The marks are drawn
+// over their own photograph only, never over an empty chart or another hand's: until it is ready
+// the chart stays empty. A blink (`whole` false) draws again only around the point. The canvas
+// says what it shows: `data-drawn` names the chart and the point once both stand on it (empty
+// until then), `data-blink` the dot's colour drawn last.
 export function draw(whole = true) {
   if (!shown) return;
   const ratio = window.devicePixelRatio || 1;
   const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
   const height = Math.max(1, Math.round(width * ChartHeight / ChartWidth));
+  const context = canvas.getContext('2d');
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
     whole = true;
   }
-  const context = canvas.getContext('2d');
-  const { point, picture, dots } = shown;
+  const { which, point, dots } = shown;
+  const drawn = `${which} ${point.x},${point.y}`;
+  const back = backdropOf(which, width, height);
+  if (!back) {
+    if (canvas.dataset.drawn !== '' || whole) context.clearRect(0, 0, width, height);
+    canvas.dataset.drawn = '';
+    return;
+  }
+  const sharp = back.width === width && back.height === height;
+  if (!sharp || canvas.dataset.drawn !== drawn) whole = true;
   // A point is a pixel of the picture area: its marks centre on that pixel's centre.
   const scale = width / ChartWidth;
   const x = (point.x + 0.5) * scale;
   const y = (point.y + 0.5) * scale;
   const pointer = PointerLength * scale;
-  const back = backdropOf(picture, width, height);
   if (whole) {
-    if (back) context.drawImage(back, 0, 0);
-    else context.clearRect(0, 0, width, height);
+    context.drawImage(back.bitmap, 0, 0, width, height);
   } else {
     // Everything the marks reach: the pointer's length one way, the larger ring and its outline all round.
     const reach = Math.ceil((RingRadius.red + RingWidth / 2 + RingOutline + 1) * ratio + 3 * scale);
@@ -200,8 +250,7 @@ export function draw(whole = true) {
     const right = Math.min(width, Math.ceil(Math.max(x + reach, point.pointerFromRight ? x + pointer + reach : x)));
     const top = Math.max(0, Math.floor(y - reach));
     const bottom = Math.min(height, Math.ceil(y + reach));
-    if (back) context.drawImage(back, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
-    else context.clearRect(left, top, right - left, bottom - top);
+    context.drawImage(back.bitmap, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
   }
   context.lineCap = 'round';
   context.strokeStyle = '#ffff00';
@@ -215,6 +264,8 @@ export function draw(whole = true) {
   context.beginPath();
   context.arc(x, y, Math.max(2.5 * scale, 2 * ratio), 0, 2 * Math.PI);
   context.fill();
+  canvas.dataset.drawn = drawn;
+  canvas.dataset.blink = blinkRed ? 'red' : 'white';
 }
 
 // A blue ring outlined in white, so that it reads on skin, on the red dots and on the dark lines

@@ -65,25 +65,48 @@ const texts = (page, selector) => page.$$eval(selector, (elements) => elements.m
 
 // Pixels of the chart's canvas around a point of the picture area, in the canvas's own pixels:
 // the point is the centre of its picture pixel, (x + 0.5, y + 0.5), scaled to the canvas. `offset`
-// is where that centre lies from the centre of the window's middle pixel.
-async function chartPixels(page, x, y, radius) {
-  return page.$eval('#chart-canvas', (canvas, px, py, r) => {
-    const factor = canvas.width / 490;
-    const ex = (px + 0.5) * factor;
-    const ey = (py + 0.5) * factor;
-    const data = canvas.getContext('2d').getImageData(Math.floor(ex) - r, Math.floor(ey) - r, 2 * r + 1, 2 * r + 1).data;
-    return { factor, offset: [ex - Math.floor(ex) - 0.5, ey - Math.floor(ey) - 0.5], data: Array.from(data) };
-  }, x, y, radius);
+// is where that centre lies from the centre of the window's middle pixel. Read with what the canvas
+// says it shows, in the same task as the pixels.
+function chartPixels(canvas, px, py, r) {
+  const factor = canvas.width / 490;
+  const ex = (px + 0.5) * factor;
+  const ey = (py + 0.5) * factor;
+  const data = canvas.getContext('2d').getImageData(Math.floor(ex) - r, Math.floor(ey) - r, 2 * r + 1, 2 * r + 1).data;
+  return { factor, offset: [ex - Math.floor(ex) - 0.5, ey - Math.floor(ey) - 0.5], data: Array.from(data) };
+}
+
+// `count` readings of the chart by `read` (run in the page on the canvas, with `args`), one at each
+// blink the page draws: first the chart and point named by `drawn` ("Rd 114,119") whole on the
+// canvas, then each reading taken at a blink state other than the one before it. Every reading must
+// find the same chart drawn.
+async function readBlinks(page, drawn, count, read, ...args) {
+  await page.waitForSelector(`#chart-canvas[data-drawn="${drawn}"]`);
+  const reader = await page.evaluateHandle(`(${read})`);
+  const readings = [];
+  let blink = '';
+  for (let tick = 0; tick < count; ++tick) {
+    if (tick > 0) {
+      await page.waitForFunction((before) => document.getElementById('chart-canvas').dataset.blink !== before, {}, blink);
+    }
+    const reading = await page.$eval('#chart-canvas', (canvas, readIt, given) => (
+      { drawn: canvas.dataset.drawn, blink: canvas.dataset.blink, value: readIt(canvas, ...given) }), reader, args);
+    assert.equal(reading.drawn, drawn, `reading ${tick}: the canvas shows ${reading.drawn}`);
+    blink = reading.blink;
+    readings.push(reading);
+  }
+  await reader.dispose();
+  return readings;
 }
 
 const isRed = (r, g, b) => r > 220 && g < 40 && b < 40;
 const isWhite = (r, g, b) => r > 235 && g > 235 && b > 235;
 const isYellow = (r, g, b) => r > 220 && g > 220 && b < 60;
 
-// Over several ticks: the centre of the blinking dot (the pixels red at one tick and not at
-// another, whatever the picture shows there) relative to where the point should be, whether the
-// point's pixel was ever white, and which side of the point the yellow pointer lies on.
-async function readChart(page, x, y) {
+// Over ten blinks of the chart `chart` showing the point (x, y): the centre of the blinking dot (the
+// pixels red at one blink and not at another, whatever the picture shows there) relative to where
+// the point should be, whether the point's pixel was ever white, and which side of the point the
+// yellow pointer lies on.
+async function readChart(page, chart, x, y) {
   const radius = 60;
   const size = 2 * radius + 1;
   const wasRed = new Uint8Array(size * size);
@@ -91,8 +114,9 @@ async function readChart(page, x, y) {
   let offset = [0, 0];
   let whiteAtCentre = false;
   const sides = new Set();
-  for (let tick = 0; tick < 10; ++tick) {
-    const read = await chartPixels(page, x, y, radius);
+  const colours = new Set();
+  for (const { blink, value: read } of await readBlinks(page, `${chart} ${x},${y}`, 10, chartPixels, x, y, radius)) {
+    colours.add(blink);
     const { factor, data } = read;
     offset = read.offset;
     const at = (i, j) => data.slice(4 * (j * size + i), 4 * (j * size + i) + 3);
@@ -107,8 +131,8 @@ async function readChart(page, x, y) {
     const right = isYellow(...at(radius + away, radius));
     const left = isYellow(...at(radius - away, radius));
     sides.add(right && !left ? 'right' : left && !right ? 'left' : 'unclear');
-    await new Promise((resolve) => setTimeout(resolve, 110));
   }
+  assert.deepEqual([...colours].sort(), ['red', 'white'], 'the readings were taken at both colours of the dot');
   const blinking = [];
   for (let k = 0; k < size * size; ++k) if (wasRed[k] && wasNotRed[k]) blinking.push([k % size - radius, Math.floor(k / size) - radius]);
   const centre = blinking.length === 0 ? [Infinity, Infinity]
@@ -141,7 +165,7 @@ describe('the overview moment, 2003-10-05 14:30', () => {
         return pieces.filter((p) => p.getClientRects().length !== 1 || p.getBoundingClientRect().right > edge).map((p) => p.textContent);
       });
       assert.deepEqual(badly, []);
-      const man = await readChart(page, 114, 119);
+      const man = await readChart(page, 'Rd', 114, 119);
       assert.ok(man.blinking >= 4 && man.sawWhite, `${man.blinking} pixels blink, white seen: ${man.sawWhite}`);
       assert.ok(Math.hypot(...man.centre) <= 1, `dot centre off by ${man.centre}`);
       assert.equal(man.pointer, 'right');
@@ -149,7 +173,7 @@ describe('the overview moment, 2003-10-05 14:30', () => {
       await page.click('input[name="sex"][value="woman"]');
       assert.equal(await page.$eval('#chart-canvas', (c) => c.dataset.chart), 'Ld');
       assert.equal(await text(page, '#hand-label'), 'left hand');
-      const woman = await readChart(page, 374, 118);
+      const woman = await readChart(page, 'Ld', 374, 118);
       assert.ok(woman.blinking >= 4 && woman.sawWhite, `${woman.blinking} pixels blink, white seen: ${woman.sawWhite}`);
       assert.ok(Math.hypot(...woman.centre) <= 1, `dot centre off by ${woman.centre}`);
       assert.equal(woman.pointer, 'left');
@@ -168,6 +192,49 @@ describe('the overview moment, 2003-10-05 14:30', () => {
       await page.close();
     });
   }
+});
+
+// Every pixel of the chart's canvas transparent: nothing drawn on it.
+const chartIsEmpty = (page) => page.$eval('#chart-canvas', (canvas) => {
+  const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  return data.every((value, i) => i % 4 !== 3 || value === 0);
+});
+
+test('a new point\'s marks wait for its own photograph: while it comes the chart stays empty, then both come at once', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // The left hand's back is held at the server's door until the test lets it through (and not
+  // taken from the offline copy the page keeps, which would go round the door).
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  const held = new Promise((resolve) => {
+    page.on('request', (request) => {
+      if (request.url().endsWith('/pictures/chart-left-back.jpg')) resolve(request);
+      else request.continue();
+    });
+  });
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  await enterMoment(page, '2003-10-05', '14:30', 'man');
+  await page.waitForSelector('#chart-canvas[data-drawn="Rd 114,119"]');
+
+  await page.click('input[name="sex"][value="woman"]');
+  assert.equal(await text(page, '#hand-label'), 'left hand');
+  // The frame that shows the new chart, and the drawing a new chart waits for, have come and gone.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  assert.equal(await chartIsEmpty(page), true, 'marks or the other hand\'s picture stand on the chart before its photograph');
+  assert.equal(await page.$eval('#chart-canvas', (canvas) => canvas.dataset.drawn), '');
+  // The canvas keeps its place meanwhile.
+  assert.ok(await page.$eval('#chart-canvas', (canvas) => canvas.clientHeight) > 200);
+
+  await (await held).continue();
+  const woman = await readChart(page, 'Ld', 374, 118);
+  assert.ok(woman.blinking >= 4 && woman.sawWhite, `${woman.blinking} pixels blink, white seen: ${woman.sawWhite}`);
+  assert.ok(Math.hypot(...woman.centre) <= 1, `dot centre off by ${woman.centre}`);
+  // The photograph under the marks: the corner, away from them, is painted.
+  assert.equal(await page.$eval('#chart-canvas', (c) => c.getContext('2d').getImageData(5, 5, 1, 1).data[3]), 255);
+  await context.close();
 });
 
 test('a date outside the tables is refused next to the field, and the answer goes', async () => {
@@ -327,7 +394,7 @@ test('once visited, the page works with its server gone', async () => {
   await page.waitForSelector('html[data-ready="true"]');
   await enterMoment(page, '2003-10-05', '14:30', 'man');
   assert.equal(await text(page, '#point-label'), 'zentavo - F1 ');
-  const afterReload = await readChart(page, 114, 119);
+  const afterReload = await readChart(page, 'Rd', 114, 119);
   assert.ok(afterReload.blinking >= 4, 'the marks are drawn offline');
   // The picture itself came from the cache: the corner, away from the marks, is painted.
   assert.equal(await page.$eval('#chart-canvas', (c) => c.getContext('2d').getImageData(5, 5, 1, 1).data[3]), 255);
@@ -504,21 +571,11 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
   await setField(page, 'find-days', '7');
 
   // "Add to calendar" hands over an iCalendar file of the same stretches.
-  const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-download-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id });
-  await page.click('#found-calendar');
-  let files = [];
-  for (let wait = 0; wait < 50 && !files.some((name) => name.endsWith('.ics')); ++wait) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
-  assert.deepEqual(files, ['zentavo-f-2026-12-15.ics']);
-  const calendar = await readFile(path.join(folder, files[0]), 'utf8');
+  const { name, calendar } = await download(page, context, '#found-calendar');
+  assert.equal(name, 'zentavo-f-2026-12-15.ics');
   assert.equal(calendar.split('BEGIN:VEVENT').length - 1, 7);
   assert.match(calendar, /\r\nDTSTART:20261215T120200Z\r\nDTEND:20261215T140200Z\r\n/);
   assert.match(calendar, /\r\nSUMMARY:F3 open: Small Intestine\r\n/);
-  await rm(folder, { recursive: true });
   await context.close();
 });
 
@@ -526,32 +583,28 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
 // two radii in turn (it pulses with the dot), all round it but for the gaps it leaves at other
 // dots, each of which stays red at every tick.
 async function readRing(page, x, y, dots) {
-  const ticks = [];
-  for (let tick = 0; tick < 8; ++tick) {
-    ticks.push(await page.$eval('#chart-canvas', (canvas, px, py, others) => {
-      const factor = canvas.width / 490;
-      const ratio = canvas.width / canvas.clientWidth;
-      const cx = (px + 0.5) * factor;
-      const cy = (py + 0.5) * factor;
-      const reach = Math.ceil(22 * ratio);
-      const context = canvas.getContext('2d');
-      const image = context.getImageData(Math.floor(cx) - reach, Math.floor(cy) - reach, 2 * reach + 1, 2 * reach + 1);
-      const blue = [];
-      for (let j = 0; j < image.height; ++j) {
-        for (let i = 0; i < image.width; ++i) {
-          const [r, g, b] = image.data.slice(4 * (j * image.width + i), 4 * (j * image.width + i) + 3);
-          if (b > 200 && r < 60 && g < 110) blue.push([Math.floor(cx) - reach + i + 0.5 - cx, Math.floor(cy) - reach + j + 0.5 - cy]);
-        }
+  const readings = await readBlinks(page, `Rd ${x},${y}`, 8, (canvas, px, py, others) => {
+    const factor = canvas.width / 490;
+    const ratio = canvas.width / canvas.clientWidth;
+    const cx = (px + 0.5) * factor;
+    const cy = (py + 0.5) * factor;
+    const reach = Math.ceil(22 * ratio);
+    const context = canvas.getContext('2d');
+    const image = context.getImageData(Math.floor(cx) - reach, Math.floor(cy) - reach, 2 * reach + 1, 2 * reach + 1);
+    const blue = [];
+    for (let j = 0; j < image.height; ++j) {
+      for (let i = 0; i < image.width; ++i) {
+        const [r, g, b] = image.data.slice(4 * (j * image.width + i), 4 * (j * image.width + i) + 3);
+        if (b > 200 && r < 60 && g < 110) blue.push([Math.floor(cx) - reach + i + 0.5 - cx, Math.floor(cy) - reach + j + 0.5 - cy]);
       }
-      const red = others.map((dot) => {
-        const [r, g, b] = context.getImageData(Math.floor((dot.x + 0.5) * factor), Math.floor((dot.y + 0.5) * factor), 1, 1).data;
-        return r > 200 && g < 60 && b < 60;
-      });
-      return { ratio, factor, blue, red };
-    }, x, y, dots));
-    await new Promise((resolve) => setTimeout(resolve, 110));
-  }
-  return ticks;
+    }
+    const red = others.map((dot) => {
+      const [r, g, b] = context.getImageData(Math.floor((dot.x + 0.5) * factor), Math.floor((dot.y + 0.5) * factor), 1, 1).data;
+      return r > 200 && g < 60 && b < 60;
+    });
+    return { ratio, factor, blue, red };
+  }, x, y, dots);
+  return readings.map(({ value }) => value);
 }
 
 test('the open point is ringed: a ring pulsing with the dot, all round it, leaving the other dots showing, in both schemes', async () => {
@@ -563,13 +616,6 @@ test('the open point is ringed: a ring pulsing with the dot, all round it, leavi
     // The other dots of the right hand's back near enough the ring to be touched by it.
     const dots = calculation.chartDots('R', 'd').filter((dot) => (dot.x !== 114 || dot.y !== 119) && Math.hypot(dot.x - 114, dot.y - 119) < 40);
     assert.ok(dots.length >= 2, `${dots.length} dots near F1`);
-    // The picture is drawn once decoded, which a busy machine may take a moment to do.
-    await page.waitForFunction((dot) => {
-      const canvas = document.getElementById('chart-canvas');
-      const factor = canvas.width / 490;
-      const [r, g, b] = canvas.getContext('2d').getImageData(Math.floor((dot.x + 0.5) * factor), Math.floor((dot.y + 0.5) * factor), 1, 1).data;
-      return r > 200 && g < 60 && b < 60;
-    }, { timeout: 10000 }, dots[0]);
     const ticks = await readRing(page, 114, 119, dots);
     const radii = new Set();
     for (const { ratio, blue, red } of ticks) {
@@ -622,21 +668,30 @@ test('the patient, the time kept and the place are remembered after a reload, un
   await context.close();
 });
 
-// A calendar file the page hands over when `button` is pressed: its text.
-async function downloadCalendar(page, context, button) {
+// A calendar file the page hands over when `button` is pressed: its name and its text, read once
+// the browser says the download is complete.
+async function download(page, context, button) {
   const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-download-'));
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id });
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true });
+  let name = '';
+  session.on('Browser.downloadWillBegin', (event) => { name = event.suggestedFilename; });
+  const done = new Promise((resolve, reject) => session.on('Browser.downloadProgress', (event) => {
+    if (event.state === 'completed') resolve();
+    else if (event.state === 'canceled') reject(new Error(`${button}: the download was cancelled`));
+  }));
   await page.click(button);
-  let files = [];
-  for (let wait = 0; wait < 50 && !files.some((name) => name.endsWith('.ics')); ++wait) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
-  assert.equal(files.length, 1, `${button}: ${files}`);
-  const calendar = await readFile(path.join(folder, files[0]), 'utf8');
+  await done;
+  const files = await readdir(folder);
+  assert.deepEqual(files, [name], `${button}: ${files}`);
+  const calendar = await readFile(path.join(folder, name), 'utf8');
   await rm(folder, { recursive: true });
-  return calendar;
+  await session.detach();
+  return { name, calendar };
+}
+
+async function downloadCalendar(page, context, button) {
+  return (await download(page, context, button)).calendar;
 }
 
 const eventTimes = (calendar) => calendar.split('\r\n').filter((line) => /^(UID|DTSTART|DTEND):/.test(line));
@@ -1225,7 +1280,7 @@ test('the page follows now: the answer changes as the clock turns, until a momen
   const waitForFields = (value) => page.waitForFunction((v) => {
     const form = document.getElementById('moment');
     return `${form.elements.date.value} ${form.elements.time.value}` === v;
-  }, { timeout: 10000 }, value);
+  }, {}, value);
 
   assert.equal(await fields(), '2026-07-15 14:57');
   const before = cliAnswer(['2026-07-15', '14:57', 'man']);
