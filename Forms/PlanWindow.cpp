@@ -13,7 +13,8 @@
 #include <QKeySequence>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@
 #include "Platform/Controls.h"
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
+#include "Platform/WholeFile.h"
 
 namespace Forms {
 namespace {
@@ -140,27 +142,6 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
 
 }  // namespace
 
-QString SaveWholeFile(const QString& path, const QByteArray& contents) {
-    // A device or a pipe chosen as the target is written as it is: putting a finished file in
-    // its place would replace the device itself.
-    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
-        QFile direct(path);
-        if (!direct.open(QIODevice::WriteOnly) || direct.write(contents) != contents.size() || !direct.flush())
-            return direct.errorString();
-        return {};
-    }
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(contents) != contents.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
-}
-
 PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("PlanWindow");
     setWindowTitle("Plan");
@@ -228,6 +209,10 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     pointBox->setEditable(true);
     pointBox->setInsertPolicy(QComboBox::NoInsert);
     FillPoints();
+    // The list offers what contains the letters typed, and the field keeps what was typed: a
+    // letter is a meridian's code of its own (l is Liver), never the start of a name completed in
+    // the field.
+    pointBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
     pointBox->completer()->setFilterMode(Qt::MatchContains);
     pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     pointBox->setAccessibleName("Point or meridian");
@@ -576,25 +561,26 @@ void PlanWindow::AddToCalendar() {
     const auto events = shown->method ? Classical::MethodEventsOf(shown->found, *shown->method, shown->setting)
                                       : Cycles::CalendarEventsOf(shown->found.stretches, shown->setting);
     const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
-    if (const QString error = SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
+    if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
         Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
                                   "Zentavo");
 }
 
-void PlanWindow::PrintOn(QPrinter& printer) const {
+void PlanWindow::PrintOn(QPagedPaintDevice& printer) const {
     const auto& shown = InView();
     if (!shown) return;
+    const int resolution = printer.logicalDpiX();
+    const QRectF area = printer.pageLayout().paintRectPixels(resolution);
     if (tabs->currentIndex() == WheelTab && wheelView) {
         // One page: the plan's heading, then the wheel as large as the rest of the page allows,
         // black on white whatever the screen's colours.
         QTextDocument heading;
         heading.documentLayout()->setPaintDevice(&printer);
         heading.setHtml(PrintedHeading(*shown) + "</body></html>");
-        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
         heading.setTextWidth(area.width());
         QPainter painter(&printer);
         heading.drawContents(&painter);
-        const double top = heading.size().height() + printer.resolution() * 0.2;
+        const double top = heading.size().height() + resolution * 0.2;
         WheelView::Paint(painter, wheelView->Picture(), Wheel::LightPalette(),
                          QRectF(0, top, area.width(), std::max(0.0, area.height() - top)));
         return;
@@ -604,7 +590,6 @@ void PlanWindow::PrintOn(QPrinter& printer) const {
     QTextDocument page;
     page.documentLayout()->setPaintDevice(&printer);
     page.setHtml(PrintedPage(*shown));
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     // A table wider than the paper (the plan with the classical methods, on narrow paper) is
     // scaled down to its width rather than cut off at the edge.
     page.setPageSize(area.size());
@@ -633,7 +618,26 @@ void PlanWindow::Print() {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setDocName(InView()->title);
     if (!choosePrinter_(printer)) return;
-    PrintOn(printer);
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        PrintOn(printer);
+        return;
+    }
+    // A printout to a file is made in memory and saved whole, as a calendar is: a full disk leaves
+    // no cut PDF behind and is said in a box.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        PrintOn(writer);
+    }
+    const QString path = printer.outputFileName();
+    if (const QString error = Platform::SaveWholeFile(path, pdf.data()); !error.isEmpty())
+        Platform::ShowInformation("The printout could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
+                                  "Zentavo");
 }
 
 void PlanWindow::TakeStretch(const std::optional<Shown>& shown, int row) {

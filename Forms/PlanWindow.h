@@ -20,6 +20,7 @@
 #include "Classical/MethodSearch.h"
 #include "Cycles/Planning.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace Forms {
@@ -73,7 +74,7 @@ public:
     void AddToCalendar();
     void Print();
     // Prints what the tab in view shows on a printer already set up.
-    void PrintOn(QPrinter& printer) const;
+    void PrintOn(QPagedPaintDevice& printer) const;
     const std::optional<Shown>& ShownPlan() const { return plan_; }
     const std::optional<Shown>& ShownSearch() const { return search_; }
 
@@ -99,9 +100,5 @@ private:
     std::function<QString(const QString&)> chooseFile_;
     std::function<bool(QPrinter&)> choosePrinter_;
 };
-
-// Writes a file whole or not at all: on a failure (a full disk, a folder without rights) nothing
-// is left in place of the file and the reason is returned.
-QString SaveWholeFile(const QString& path, const QByteArray& contents);
 
 }  // namespace Forms

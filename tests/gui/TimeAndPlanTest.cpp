@@ -4,11 +4,14 @@
 // checked against zentavo-cli's answers for the same settings (tests/gui/expected, recorded from
 // zentavo-cli with TZ=Europe/Madrid and checked again against it by gui.expected-answers).
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
@@ -19,6 +22,7 @@
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
 #include "Forms/WheelView.h"
+#include "Platform/WholeFile.h"
 #include "Wheel/Svg.h"
 #include "WindowDriver.h"
 
@@ -351,9 +355,106 @@ TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 #ifndef _WIN32
     // A full disk: the device stays a device.
-    EXPECT_FALSE(Forms::SaveWholeFile("/dev/full", text).isEmpty());
+    EXPECT_FALSE(Platform::SaveWholeFile("/dev/full", text).isEmpty());
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 #endif
+}
+
+// "When is it open?" searches what was typed, key by key as a practitioner types it: a letter is
+// the meridian zentavo-cli --find gives it (l Liver, k Gall Bladder, a Lung), never a name the
+// list completes it into.
+TEST_F(TimeAndPlan, TheSearchTakesTheLetterTyped) {
+    Choose(0, "Europe/Madrid", "");
+    auto& plan = OpenPlan();
+    // Keys reach a field, and its completion, in the window that has the focus.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plan));
+    plan.tabs->setCurrentIndex(1);
+    plan.fromEdit->setDate(QDate(2026, 10, 20));
+    for (const auto& [typed, meridian] : {std::pair{"l", "Liver"}, {"k", "Gall Bladder"}, {"a", "Lung"}, {"L", "Liver"}}) {
+        QLineEdit* field = plan.pointBox->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(plan.findHeading->text().startsWith(QString(meridian) + " open, 7 days from 2026-10-20"))
+            << typed << ": " << plan.findHeading->text().toStdString();
+    }
+    // The list still offers what contains the letters: the first offered, taken with Down and Enter.
+    QLineEdit* field = plan.pointBox->lineEdit();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "intest");
+    QAbstractItemView* offered = plan.pointBox->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    const QString first = offered->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(first.contains("Intestine")) << first.toStdString();
+    QTest::keyClick(offered, Qt::Key_Down);
+    QTest::keyClick(offered, Qt::Key_Return);
+    EXPECT_EQ(field->text(), first);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(plan.findHeading->text().startsWith(first.section(" (", 0, 0) + " open, 7 days")) << plan.findHeading->text().toStdString();
+}
+
+// Saving onto a full disk (a small file system of this test's own, filled: gui.full-disk): the
+// calendar kept whole where it was, no new calendar or cut printout, nothing left beside them, a
+// box that names the cause; once there is room again, both are written whole.
+TEST_F(TimeAndPlan, OnAFullDiskNothingIsLostAndABoxSaysWhy) {
+    const QString folder = qEnvironmentVariable("ZENTAVO_FULL_DISK");
+    if (folder.isEmpty()) GTEST_SKIP() << "run by gui.full-disk, on a small file system of its own";
+    Choose(0, "Europe/Madrid", "");
+    auto& plan = OpenPlan();
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    const QString kept = folder + "/plan.ics", fresh = folder + "/new.ics", printout = folder + "/plan.pdf";
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto listing = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    const QByteArray old = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:kept\r\nEND:VCALENDAR\r\n";
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    // What a save ended between its two last steps would have left waiting beside the file.
+    QFile(folder + "/.plan.ics.zentavo-abc123").open(QIODevice::WriteOnly);
+    {
+        QFile filler(folder + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    plan.SetFileChooser([&](const QString&) { return kept; });
+    Click(plan.calendarButton);
+    plan.SetFileChooser([&](const QString&) { return fresh; });
+    Click(plan.calendarButton);
+    plan.SetPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printout);
+        return true;
+    });
+    Click(plan.printButton);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "The calendar could not be saved as " + kept + ": No space left on device.");
+    EXPECT_EQ(boxes[1].text, "The calendar could not be saved as " + fresh + ": No space left on device.");
+    EXPECT_EQ(boxes[2].text, "The printout could not be saved as " + printout + ": No space left on device.");
+    EXPECT_EQ(contents(kept), old);
+    EXPECT_EQ(listing(), QStringList({"filler", "plan.ics"}));
+
+    // Room again.
+    ASSERT_TRUE(QFile::remove(folder + "/filler"));
+    plan.SetFileChooser([&](const QString&) { return kept; });
+    Click(plan.calendarButton);
+    Click(plan.printButton);
+    EXPECT_EQ(boxes.size(), 3u);
+    const QByteArray calendar = contents(kept);
+    EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n") && calendar.endsWith("END:VCALENDAR\r\n"));
+    EXPECT_EQ(calendar.count("BEGIN:VEVENT"), 13);
+    const QByteArray pdf = contents(printout);
+    EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF")) << pdf.size() << " bytes";
+    EXPECT_EQ(listing(), QStringList({"plan.ics", "plan.pdf"}));
 }
 
 // A search's calendar file is named as the page names it, the method too: two searches of one
