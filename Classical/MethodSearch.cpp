@@ -10,14 +10,6 @@ namespace {
 
 using Cycles::MinutesPerDay;
 
-// The calculation minute a double-hour begins: the odd hour at or before it, 23:00 of the day
-// before for the minutes after midnight.
-std::int64_t DoubleHourStart(const Cycles::CivilMoment& moment) {
-    const std::int64_t day = Cycles::DaysFromCivil(moment.date.year, moment.date.month, moment.date.day);
-    const int startHour = moment.hour % 2 == 1 ? moment.hour : moment.hour - 1;
-    return day * MinutesPerDay + startHour * 60;
-}
-
 ClassicalHour HourAt(std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     return ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60),
                     Cycles::DaysToNextDayLived(utcMinute, setting, zone))
@@ -56,6 +48,33 @@ std::vector<DoubleHour> Gathered(const std::vector<Cycles::OpenStretch>& stretch
     return hours;
 }
 
+// The double-hours at both ends of a search whole, however the range cuts them: while the minute
+// before the first stretch, or the minute the last one ends, reads the same double-hour, the
+// calculation's stretch there is taken in, as the calculation finds it. The clock may repeat or
+// skip hours within a double-hour (a change at midnight, a skipped day): the double-hour is the
+// one the methods read, minute by minute, whatever the clock shows. Beyond the tables' first or
+// last day it stays as it is.
+void WholeDoubleHours(std::vector<Cycles::OpenStretch>& stretches, const Cycles::TimeSetting& setting,
+                      const Cycles::ClockZone& zone) {
+    // A double-hour holds two of the calculation's stretches, four where the clock repeats them.
+    constexpr int MostStretches = 8;
+    const auto hourOf = [](const Cycles::OpenStretch& stretch) { return ReadHour(stretch.momentFirst, stretch.daysToNextDay).hour; };
+    for (int taken = 0; !stretches.empty() && taken < MostStretches; ++taken) {
+        const auto& first = stretches.front();
+        if (first.cutAtStart || !SameDoubleHour(HourAt(first.utcFirst - 1, setting, zone), hourOf(first))) break;
+        auto before = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), first.utcFirst - 1, first.utcFirst, setting, zone);
+        if (!before.problem.empty() || before.stretches.empty() || before.stretches.back().utcEnd != first.utcFirst) break;
+        stretches.insert(stretches.begin(), before.stretches.back());
+    }
+    for (int taken = 0; !stretches.empty() && taken < MostStretches; ++taken) {
+        const auto& last = stretches.back();
+        if (last.cutAtEnd || !SameDoubleHour(HourAt(last.utcEnd, setting, zone), hourOf(last))) break;
+        auto after = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), last.utcEnd, last.utcEnd + 1, setting, zone);
+        if (!after.problem.empty() || after.stretches.empty() || after.stretches.front().utcFirst != last.utcEnd) break;
+        stretches.push_back(after.stretches.front());
+    }
+}
+
 }  // namespace
 
 std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement, MethodQuery& query) {
@@ -77,31 +96,11 @@ Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t
                                           const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     Cycles::StretchSearch every = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), utcFrom, utcTo, setting, zone);
     if (!every.problem.empty()) return every;
-    auto& stretches = every.stretches;
-    // Whole double-hours at both ends: the Zi double-hour cut by the range at midnight reaches
-    // into the day before or after. Beyond the tables' first or last day it stays as it is.
-    if (!stretches.empty()) {
-        const auto& first = stretches.front();
-        const std::int64_t start = DoubleHourStart(first.momentFirst);
-        if (Cycles::CalculationMinute(first.utcFirst, setting, zone) > start) {
-            const std::int64_t from = Cycles::FirstUtcMinuteReaching(start, first.utcFirst - 2 * MinutesPerDay, setting, zone);
-            auto before = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), from, first.utcFirst, setting, zone);
-            if (before.problem.empty() && !before.stretches.empty())
-                stretches.insert(stretches.begin(), before.stretches.back());
-        }
-        const auto& last = stretches.back();
-        const auto lastMoment = Cycles::CivilFromSeconds(Cycles::CalculationMinute(last.utcEnd - 1, setting, zone) * 60);
-        const std::int64_t end = DoubleHourStart(lastMoment) + 120;
-        if (Cycles::CalculationMinute(last.utcEnd, setting, zone) < end) {
-            const std::int64_t to = Cycles::FirstUtcMinuteReaching(end, last.utcEnd, setting, zone);
-            auto after = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), last.utcEnd, to, setting, zone);
-            if (after.problem.empty() && !after.stretches.empty()) stretches.push_back(after.stretches.front());
-        }
-    }
+    WholeDoubleHours(every.stretches, setting, zone);
     Cycles::StretchSearch found;
     found.utcFrom = utcFrom;
     found.utcTo = utcTo;
-    for (auto& hour : Gathered(stretches, setting, zone)) {
+    for (auto& hour : Gathered(every.stretches, setting, zone)) {
         if (hour.stretch.utcEnd <= utcFrom || hour.stretch.utcFirst >= utcTo) continue;
         if (Answer(query.method, hour.hour, query.supplement).Names(query.code)) found.stretches.push_back(std::move(hour.stretch));
     }
