@@ -425,6 +425,10 @@ MomentOnClock MomentOfReading(ClockReading reading, const CivilMoment& clock, bo
 
 }  // namespace
 
+std::string AsEnteredNote(std::string_view skipped, const CivilMoment& clock) {
+    return std::string(skipped) + "; the point is that of " + std::string(MinuteText(clock).View().substr(11)) + " as entered";
+}
+
 MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
                                 std::string_view zoneName) {
     ClockReading reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
@@ -437,7 +441,7 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
     }
     if (skipped) {
         // The clock's reading needs no instant: the time as entered, and a note of the jump.
-        reading.note = reading.problem + "; the point is that of " + std::string(MinuteText(clock).View().substr(11)) + " as entered";
+        reading.note = AsEnteredNote(reading.problem, clock);
         reading.problem.clear();
     }
     return MomentOfReading(std::move(reading), clock, skipped, setting, zone);

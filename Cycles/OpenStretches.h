@@ -161,6 +161,10 @@ std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::
 inline constexpr std::int32_t LongestSearchDays = 366;
 [[nodiscard]] std::string CheckSearchDays(std::int64_t days);
 
+// By the clock a time the clock skips is answered as entered: the note that says so, after the
+// reading's words of the jump (`skipped`).
+std::string AsEnteredNote(std::string_view skipped, const CivilMoment& clock);
+
 // One moment of the practitioner's clock as the calculation takes it: the clock minute placed in
 // time by the zone, the moment of the time setting (the clock's, or solar time to the second),
 // its pillars, and the next stretch when it begins within five minutes. `problem` is set when the

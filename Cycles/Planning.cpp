@@ -30,7 +30,6 @@ std::string Place(const ActivePoint& point) {
     return std::string(HandName(point)) + ", " + (point.ChartView == 'd' ? "back" : "palm");
 }
 
-std::string Hhmm(const CivilMoment& moment) { return std::string(MinuteText(moment).View().substr(11)); }
 
 }  // namespace
 
@@ -103,7 +102,7 @@ std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std
     const ActivePoint& point = sex == Sex::Woman ? next.woman : next.man;
     const std::int64_t wait = next.utcFirst - utcMinute;
     std::string text = std::string(TrimmedCode(point)) + " (" + std::string(MeridianOfPoint(point)) + ") opens at " +
-                       Hhmm(next.clockFirst) + " on the clock, in " + std::to_string(wait) + (wait == 1 ? " minute" : " minutes");
+                       TableClockTime(next.clockFirst, next.offsetFirst, next.firstShownTwice) + " on the clock, in " + std::to_string(wait) + (wait == 1 ? " minute" : " minutes");
     if (sex) text += ": " + std::string(HandName(point)) + ", " + std::string(ViewName(point));
     return text;
 }

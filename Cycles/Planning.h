@@ -68,7 +68,8 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found);
 
 // The stretch coming next, as every front end says it after "Next: " or "next: ": "F1 (Small
 // Intestine) opens at 13:00 on the clock, in 3 minutes", then ": right hand, back of the fingers"
-// for a patient whose sex is known. `utcMinute` is the moment's.
+// for a patient whose sex is known; a clock time the clock shows twice with its offset, "03:00
+// (UTC+13:45)". `utcMinute` is the moment's.
 std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex);
 
 // "02:51 (UTC+01:00) to 04:51 (UTC+01:00)": when a row is open, as people say "from one to

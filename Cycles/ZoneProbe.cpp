@@ -27,17 +27,47 @@ ClockZone ProbeClockZone(const OffsetLookup& offsetAt, std::int64_t utcFrom, std
     return ClockZone(std::move(changes));
 }
 
-ClockReading ProbedClock::Read(std::int64_t clockMinute, std::string_view zoneName) {
+const ClockZone& ProbedClock::BlockOf(std::int64_t clockMinute) {
     // A block's zone reaches three days beyond it on both sides; ReadClock needs two.
     constexpr std::int64_t BlockMinutes = 64 * MinutesPerDay, MostBlocks = 4096;
     const std::int64_t block = FloorDivide(clockMinute, BlockMinutes);
+    if (last_ && block == lastBlock_) return *last_;
     auto kept = blocks_.find(block);
     if (kept == blocks_.end()) {
-        if (blocks_.size() >= MostBlocks) blocks_.clear();
+        if (blocks_.size() >= MostBlocks) {
+            blocks_.clear();
+            last_ = nullptr;
+        }
         const std::int64_t from = block * BlockMinutes - 3 * MinutesPerDay, to = (block + 1) * BlockMinutes + 3 * MinutesPerDay;
         kept = blocks_.emplace(block, Between(from, to)).first;
     }
-    return ReadClock(kept->second, clockMinute, zoneName);
+    lastBlock_ = block;
+    last_ = &kept->second;
+    return *last_;
+}
+
+ClockReading ProbedClock::Read(std::int64_t clockMinute, std::string_view zoneName) {
+    // Most minutes lie two days or more from any change of the clock: shown once, at one offset,
+    // read without looking further.
+    const ClockZone& zone = BlockOf(clockMinute);
+    const std::int64_t before = clockMinute - 2 * MinutesPerDay;
+    if (zone.NextChangeAfter(before) > clockMinute + 2 * MinutesPerDay) {
+        const std::int32_t offset = zone.OffsetAt(before);
+        return {clockMinute - offset, offset, {}, {}};
+    }
+    return ReadClock(zone, clockMinute, zoneName);
+}
+
+bool ProbedClock::Skips(std::int64_t clockMinute) {
+    // A change forward from offset a to b at UTC minute u: the clock goes from u - 1 + a to u + b,
+    // never showing the minutes from u + a to u + b - 1.
+    const auto& changes = BlockOf(clockMinute).Changes();
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const auto& [utc, offset] = changes[i];
+        const std::int32_t previous = changes[i - 1].offsetMinutes;
+        if (offset > previous && clockMinute >= utc + previous && clockMinute < utc + offset) return true;
+    }
+    return false;
 }
 
 }  // namespace Cycles

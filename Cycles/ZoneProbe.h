@@ -34,14 +34,30 @@ ClockZone ProbeClockZone(const OffsetLookup& offsetAt, std::int64_t utcFrom, std
 class ProbedClock {
 public:
     explicit ProbedClock(OffsetLookup offsetAt) : offsetAt_(std::move(offsetAt)) {}
+    // A copy keeps the blocks read, not the pointer to the one read last, which is the original's.
+    ProbedClock(const ProbedClock& other) : offsetAt_(other.offsetAt_), blocks_(other.blocks_) {}
+    ProbedClock& operator=(const ProbedClock& other) {
+        offsetAt_ = other.offsetAt_;
+        blocks_ = other.blocks_;
+        last_ = nullptr;
+        return *this;
+    }
 
     ClockReading Read(std::int64_t clockMinute, std::string_view zoneName);
+    // Whether the clock jumps over the minute (Read would give its problem): for a batch by the
+    // clock, which needs nothing else of the zone, at a fraction of a reading's cost.
+    bool Skips(std::int64_t clockMinute);
     ClockZone Between(std::int64_t utcFrom, std::int64_t utcTo) const { return ProbeClockZone(offsetAt_, utcFrom, utcTo); }
     std::int32_t OffsetAt(std::int64_t utcSeconds) const { return offsetAt_(utcSeconds); }
 
 private:
+    const ClockZone& BlockOf(std::int64_t clockMinute);
+
     OffsetLookup offsetAt_;
     std::unordered_map<std::int64_t, ClockZone> blocks_;
+    // The block read last: a batch's lines mostly come in runs of nearby days.
+    std::int64_t lastBlock_ = 0;
+    const ClockZone* last_ = nullptr;
 };
 
 }  // namespace Cycles

@@ -197,6 +197,10 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
         if (!sun.problem.empty()) return sun.problem;
         calculated = sun.moment;
         if (note) *note = reading.note;
+    } else if (note && clock && clock->Problem().empty()) {
+        // By the clock a time the clock skips is answered as entered, and said, as the windows and
+        // the page say it.
+        if (clock->Skips(clockMinute)) *note = Cycles::AsEnteredNote(clock->Read(clockMinute).problem, calculated);
     }
     const auto [pillars, refusal] = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
                                                       calculated.hour, calculated.minute);

@@ -153,8 +153,10 @@ Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int6
 
 ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
     if (fixed_) return {clockMinute - *fixed_, *fixed_, {}, {}};
-    return localClock_.Read(clockMinute, Name());
+    return localClock_.Read(clockMinute, local_.name);
 }
+
+bool PractitionerClock::Skips(std::int64_t clockMinute) { return !fixed_ && localClock_.Skips(clockMinute); }
 
 std::string PractitionerClock::Name() const {
     return fixed_ ? std::string(Cycles::UtcOffsetText(*fixed_).View()) : local_.name;

@@ -34,6 +34,8 @@ public:
 
     // The UTC minute of a clock minute (civil minutes since 1970).
     ClockReading Read(std::int64_t clockMinute);
+    // Whether the clock jumps over the clock minute (Read gives its problem then).
+    bool Skips(std::int64_t clockMinute);
     // The clock's offsets from one UTC minute to another.
     Cycles::ClockZone ZoneBetween(std::int64_t utcFrom, std::int64_t utcTo) const;
     // "UTC+02:00", or the local zone's name: "Europe/Madrid".

@@ -11,6 +11,7 @@
 #include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
+#include "Cycles/ZoneProbe.h"
 #include "TestZones.h"
 
 namespace Cycles {
@@ -343,6 +344,13 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
     EXPECT_EQ(NextStretchText(*near.next, near.next->utcFirst - 1, Sex::Man),
               "F1 (Small Intestine) opens at 13:00 on the clock, in 1 minute: right hand, back of the fingers");
     EXPECT_FALSE(ReadMomentOnClock({{2003, 10, 5}, 12, 54, 0}, {}, zone, "UTC").next);
+    // In the hour the clock shows twice the next stretch's clock time names its pass: Chatham went
+    // from UTC+13:45 to UTC+12:45 at 2026-04-04 14:00 UTC (zdump), showing 02:45-03:44 twice.
+    const ClockZone chatham({{SecondsFromCivil({{2026, 1, 1}, 0, 0, 0}) / 60, 13 * 60 + 45},
+                             {SecondsFromCivil({{2026, 4, 4}, 14, 0, 0}) / 60, 12 * 60 + 45}});
+    const auto repeated = ReadMomentOnClock({{2026, 4, 5}, 2, 57, 0}, {}, chatham, "Pacific/Chatham");
+    ASSERT_TRUE(repeated.next);
+    EXPECT_EQ(NextStretchText(*repeated.next, repeated.reading.utcMinute, std::nullopt), "A11 (Lung) opens at 03:00 (UTC+13:45) on the clock, in 3 minutes");
 
     // A skipped minute is the clock's problem for solar time, which needs the instant; by the clock
     // it is answered as entered, as the designed windows answer it, with a note. A moment outside
@@ -404,6 +412,30 @@ TEST(MomentOnClock, AnInstantIsReadInItsOwnPassOfTheRepeatedHour) {
                 }
             }
         }
+    }
+}
+
+// The batch's clock, probed block by block: every clock minute around each change, and around
+// Apia's skipped day, read as the whole zone reads it; the minutes a change jumps over said so by
+// Skips alone.
+TEST(ProbedClock, ReadsAndSkipsEveryMinuteAsTheZoneDoes) {
+    for (const auto& [zone, name] : {std::pair{Madrid2026(), "Europe/Madrid"}, {Apia2011(), "Pacific/Apia"}}) {
+        ProbedClock probed([&zone](std::int64_t utcSeconds) { return zone.OffsetAt(FloorDivide(utcSeconds, 60)); });
+        int skipped = 0;
+        for (std::size_t c = 1; c < zone.Changes().size(); ++c) {
+            const std::int64_t around = zone.Changes()[c].utcMinute + zone.OffsetAt(zone.Changes()[c].utcMinute);
+            for (std::int64_t minute = around - 3 * MinutesPerDay; minute < around + 3 * MinutesPerDay; ++minute) {
+                const ClockReading whole = ReadClock(zone, minute, name);
+                const ClockReading read = probed.Read(minute, name);
+                ASSERT_EQ(read.utcMinute, whole.utcMinute) << name << " " << minute;
+                ASSERT_EQ(read.problem, whole.problem) << name << " " << minute;
+                ASSERT_EQ(read.note, whole.note) << name << " " << minute;
+                ASSERT_EQ(probed.Skips(minute), !whole.problem.empty()) << name << " " << minute;
+                skipped += probed.Skips(minute);
+            }
+        }
+        // Madrid's spring hour; Apia's whole 2011-12-30.
+        EXPECT_EQ(skipped, std::string(name) == "Europe/Madrid" ? 60 : 24 * 60) << name;
     }
 }
 

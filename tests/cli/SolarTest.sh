@@ -176,6 +176,21 @@ done
 [[ $(grep '^ling gui: ' <<<"$(TZ=Pacific/Apia "$cli" --methods 2011-12-29 23:30 man)") != \
    $(grep '^ling gui: ' <<<"$(TZ=Pacific/Kiritimati "$cli" --methods 2011-12-29 23:30 man)") ]] || fail "Apia and Kiritimati read one day"
 
+# 12. Said where it matters. In Chatham's repeated hour (02:45 to 03:45 shown twice on 2026-04-05,
+# zdump: UTC+13:45 to UTC+12:45 at 14:00 UTC on 04-04) the next stretch's clock time names its pass;
+# a batch line by the clock at a time Madrid skips is answered as entered, and said on standard error.
+near=$(TZ=Pacific/Chatham "$cli" --next 2026-04-05 02:57 man)
+[[ $near == *$'\nnext: A11 (Lung) opens at 03:00 (UTC+13:45) on the clock, in 3 minutes: left hand, palm side' ]] ||
+  fail "Chatham's repeated hour: '${near##*$'\n'}'"
+batch=$(printf '2026-03-29 02:30 man\n2026-03-29 03:30 man\n' | TZ=Europe/Madrid "$cli" --batch 2>"${TMPDIR:-/tmp}/zentavo-batch-err.$$")
+status=$?
+err=$(cat "${TMPDIR:-/tmp}/zentavo-batch-err.$$")
+rm -f "${TMPDIR:-/tmp}/zentavo-batch-err.$$"
+[[ $status == 0 && $(wc -l <<<"$batch") == 2 && ${batch%%$'\n'*} == "$("$cli" --batch <<<'2026-03-29 02:30 man')" ]] ||
+  fail "a skipped clock time in a batch: status $status, '$batch'"
+[[ $err == "line 1: note: clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00); the point is that of 02:30 as entered" ]] ||
+  fail "a skipped clock time in a batch is said as '$err'"
+
 if ((failures > 0)); then
   echo "$failures failures" >&2
   exit 1
