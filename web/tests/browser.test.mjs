@@ -669,24 +669,33 @@ test('the patient, the time kept and the place are remembered after a reload, un
 });
 
 // A calendar file the page hands over when `button` is pressed: its name and its text, read once
-// the browser says the download is complete.
+// the browser says the download is complete. The browser's own session hears of downloads in every
+// context; the bound only ends a test whose download never completes.
 async function download(page, context, button) {
   const folder = await mkdtemp(path.join(tmpdir(), 'zentavo-download-'));
-  const session = await page.createCDPSession();
+  const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true });
   let name = '';
-  session.on('Browser.downloadWillBegin', (event) => { name = event.suggestedFilename; });
-  const done = new Promise((resolve, reject) => session.on('Browser.downloadProgress', (event) => {
-    if (event.state === 'completed') resolve();
-    else if (event.state === 'canceled') reject(new Error(`${button}: the download was cancelled`));
-  }));
+  let bound = 0;
+  const done = new Promise((resolve, reject) => {
+    session.on('Browser.downloadWillBegin', (event) => { name = event.suggestedFilename; });
+    session.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve();
+      else if (event.state === 'canceled') reject(new Error(`${button}: the download was cancelled`));
+    });
+    bound = setTimeout(() => reject(new Error(`${button}: the download never completed`)), 60000);
+  });
   await page.click(button);
-  await done;
+  try {
+    await done;
+  } finally {
+    clearTimeout(bound);
+    await session.detach();
+  }
   const files = await readdir(folder);
   assert.deepEqual(files, [name], `${button}: ${files}`);
   const calendar = await readFile(path.join(folder, name), 'utf8');
   await rm(folder, { recursive: true });
-  await session.detach();
   return { name, calendar };
 }
 
