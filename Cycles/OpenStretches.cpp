@@ -235,6 +235,9 @@ std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute) {
 
 std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo) {
     std::string text(UtcOffsetText(zone.OffsetAt(utcFrom)).View());
+    // A clock that jumps forward at the very start (at the date's midnight) leaves out the first
+    // minutes of the range: said, since no row or offset after it shows them missing.
+    if (zone.OffsetAt(utcFrom - 1) < zone.OffsetAt(utcFrom)) text += "; " + DescribeJump(zone, utcFrom);
     for (std::int64_t change = zone.NextChangeAfter(utcFrom); change < utcTo; change = zone.NextChangeAfter(change))
         text += ", " + std::string(UtcOffsetText(zone.OffsetAt(change)).View()) + " from " +
                 std::string(MinuteText(ClockAt(change, zone)).View());

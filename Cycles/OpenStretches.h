@@ -84,7 +84,9 @@ ClockReading ReadClockAt(const ClockZone& zone, std::int64_t utcMinute, std::str
 std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute);
 
 // The offsets a clock keeps between two UTC minutes: "UTC+02:00", or "UTC+02:00, UTC+01:00 from
-// 2026-10-25 02:00" (the time the clock shows after each change).
+// 2026-10-25 02:00" (the time the clock shows after each change); a jump forward at the very first
+// minute is said after the offset: "UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to
+// UTC-03:00)".
 std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo);
 
 // The moment the calculation takes: the clock's, or solar time at a longitude.

@@ -210,6 +210,11 @@ TEST(OpenStretches, ATimeTheClockShowsTwiceIsMarkedWithItsOffset) {
     EXPECT_EQ(marked, (std::vector<std::string>{"02:19 (UTC+02:00)-02:18 (UTC+01:00)", "02:19 (UTC+01:00)-04:18"}));
     EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.end), "UTC+02:00, UTC+01:00 from 2026-10-25 02:00");
     EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.first + 30), "UTC+02:00");
+    // A clock that jumps at the date's midnight: Santiago went from UTC-04:00 to UTC-03:00 at
+    // 2026-09-06 04:00 UTC (zdump), so that day's clock began at 01:00.
+    const ClockZone santiago({{UtcMinute(2026, 1, 1, 0), -4 * 60}, {UtcMinute(2026, 9, 6, 4), -3 * 60}});
+    const auto sixth = UtcSpanOfClockDays({2026, 9, 6}, 1, santiago);
+    EXPECT_EQ(DescribeOffsets(santiago, sixth.first, sixth.end), "UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)");
 }
 
 TEST(OpenStretches, ADayTheClockSkippedIsRefusedByItsJump) {

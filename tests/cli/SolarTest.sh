@@ -191,6 +191,10 @@ rm -f "${TMPDIR:-/tmp}/zentavo-batch-err.$$"
 [[ $err == "line 1: note: clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00); the point is that of 02:30 as entered" ]] ||
   fail "a skipped clock time in a batch is said as '$err'"
 
+# A plan whose clock jumps at the date's midnight says the hour that is not there.
+heading=$(TZ=America/Santiago "$cli" --schedule=2026-09-06 | head -n 1)
+[[ $heading == *": UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)" ]] || fail "Santiago's 2026-09-06: '$heading'"
+
 if ((failures > 0)); then
   echo "$failures failures" >&2
   exit 1
