@@ -468,7 +468,40 @@ UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const Clo
     // No clock or place is two days away from UTC.
     const std::int64_t notBefore = start - 2 * MinutesPerDay;
     const std::int64_t first = FirstUtcMinuteReaching(start, notBefore, setting, zone);
-    return {first, FirstUtcMinuteReaching(start + MinutesPerDay, first, setting, zone)};
+    const std::int64_t next = start + MinutesPerDay;
+    std::int64_t end = FirstUtcMinuteReaching(next, first, setting, zone);
+    // A change of the clock after that may carry the moment back into the day (a clock set back
+    // across midnight; by the sun, a longitude so far from the zone's meridian that the sun's date
+    // flips with the clock's offset): the day goes on to its last minute. Within one offset the
+    // moment never runs backwards, and no change carries it back a whole day.
+    for (bool back = true; back;) {
+        back = false;
+        for (std::int64_t change = zone.NextChangeAfter(end - 1); change < end + 2 * MinutesPerDay;
+             change = zone.NextChangeAfter(change)) {
+            if (CalculationMinute(change, setting, zone) < next) {
+                end = FirstUtcMinuteReaching(next, change, setting, zone);
+                back = true;
+                break;
+            }
+        }
+    }
+    return {first, end};
+}
+
+StretchSearch StretchesOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone) {
+    const UtcSpan span = UtcSpanOfDay(day, setting, zone);
+    StretchSearch found = FindOpenStretches(EveryPointQuery(), span.first, span.end, setting, zone);
+    // Within the span, what a change carried into another date is that date's, not this day's.
+    const auto dateOf = [&](std::int64_t utcMinute) { return CivilFromSeconds(CalculationMinute(utcMinute, setting, zone) * 60).date; };
+    const std::size_t all = found.stretches.size();
+    std::erase_if(found.stretches, [&](const OpenStretch& stretch) {
+        return stretch.momentFirst.date != day && dateOf(stretch.utcEnd - 1) != day;
+    });
+    if (found.stretches.size() != all) {
+        const UtcSpan covered = CoveredSpan(found);
+        found.offsets = covered.first < covered.end ? DescribeOffsets(zone, covered.first, covered.end) : std::string();
+    }
+    return found;
 }
 
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,

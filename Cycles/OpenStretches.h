@@ -190,13 +190,17 @@ MomentOnClock ReadMomentAtInstant(std::int64_t utcMinute, const TimeSetting& set
                                   std::string_view zoneName);
 
 // The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
-// to the first of the next day's. For the clock, the clock's day; for solar time, the solar day.
-// Empty (first == end) for a day the clock skips, as Samoa's clocks skipped 2011-12-30.
+// to the last of the day's, after which the moment stays in the days after. For the clock, the
+// clock's day; for solar time, the solar day. Empty (first == end) for a day the clock skips, as
+// Samoa's clocks skipped 2011-12-30.
 struct UtcSpan {
     std::int64_t first;
     std::int64_t end;
 };
 UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
+// The stretches of that day with every point: those of its span whose moments are the day's, so
+// that a minute a change of the clock carries into another date is that date's alone.
+StretchSearch StretchesOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
 // Empty, or why there is no such day: "2011-12-30 never happened in Pacific/Apia: clocks jump
 // from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)".
 std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,

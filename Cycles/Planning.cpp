@@ -37,8 +37,7 @@ StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, 
     const std::int64_t start = DayNumber(date) * MinutesPerDay;
     const ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + 4 * MinutesPerDay);
     if (auto never = CheckDayHappens(date, setting, clock, zone.name); !never.empty()) return Refused(never);
-    const UtcSpan span = UtcSpanOfDay(date, setting, clock);
-    return FindOpenStretches(EveryPointQuery(), span.first, span.end, setting, clock);
+    return StretchesOfDay(date, setting, clock);
 }
 
 ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone) {

@@ -444,5 +444,43 @@ TEST(ProbedClock, ReadsAndSkipsEveryMinuteAsTheZoneDoes) {
     }
 }
 
+// A day's plan holds every minute whose moment is that day's, and no other, checked minute by
+// minute: where a change of the clock carries the moment back across midnight (St. John's set its
+// clock back at 00:01, 2002-10-27 02:31 UTC; Lord Howe from UTC+11:00 to UTC+10:30 at 2026-04-04
+// 15:00 UTC, zdump, read by the mean sun at 20 W, 185 degrees from its meridian, where the sun's
+// date flips with the offset) and where nothing does (Madrid by the true sun).
+TEST(DayPlan, HoldsEveryMinuteOfItsDayAndNoOther) {
+    struct Case {
+        const char* name;
+        ClockZone zone;
+        TimeSetting setting;
+        CivilDate day;
+    };
+    const ClockZone stJohns({{UtcMinute(2002, 10, 1, 0), -150}, {UtcMinute(2002, 10, 27, 2, 31), -210}});
+    const ClockZone lordHowe({{UtcMinute(2026, 3, 1, 0), 660}, {UtcMinute(2026, 4, 4, 15), 630}});
+    const Case cases[] = {
+        {"St. John's 10-26", stJohns, {}, {2002, 10, 26}},
+        {"St. John's 10-27", stJohns, {}, {2002, 10, 27}},
+        {"Lord Howe 04-04 by the mean sun at 20 W", lordHowe, {TimeMode::MeanSolar, -20}, {2026, 4, 4}},
+        {"Lord Howe 04-05 by the mean sun at 20 W", lordHowe, {TimeMode::MeanSolar, -20}, {2026, 4, 5}},
+        {"Madrid 10-25 by the true sun at 3.7 W", Madrid2026(), {TimeMode::TrueSolar, -3.7}, {2026, 10, 25}},
+    };
+    for (const auto& c : cases) {
+        const StretchSearch plan = StretchesOfDay(c.day, c.setting, c.zone);
+        ASSERT_TRUE(plan.problem.empty()) << c.name;
+        const std::int64_t midnight = DaysFromCivil(c.day.year, c.day.month, c.day.day) * MinutesPerDay;
+        std::size_t next = 0;
+        int minutes = 0;
+        for (std::int64_t minute = midnight - 2 * MinutesPerDay; minute < midnight + 3 * MinutesPerDay; ++minute) {
+            while (next < plan.stretches.size() && plan.stretches[next].utcEnd <= minute) ++next;
+            const bool held = next < plan.stretches.size() && plan.stretches[next].utcFirst <= minute;
+            const bool ofTheDay = CivilFromSeconds(CalculationMinute(minute, c.setting, c.zone) * 60).date == c.day;
+            ASSERT_EQ(held, ofTheDay) << c.name << " at UTC minute " << minute;
+            minutes += ofTheDay;
+        }
+        EXPECT_GE(minutes, MinutesPerDay) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Cycles

@@ -369,8 +369,7 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     const Cycles::CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
     if (auto never = Cycles::CheckDayHappens(date, setting, zone, zoneName); !never.empty()) return RefuseWith("date", never);
-    const auto span = Cycles::UtcSpanOfDay(date, setting, zone);
-    auto found = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), span.first, span.end, setting, zone);
+    auto found = Cycles::StretchesOfDay(date, setting, zone);
     if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
     PillarLines(found.stretches.front().pillars, 3);
     answer.Line("offsets", found.offsets);

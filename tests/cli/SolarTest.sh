@@ -195,6 +195,22 @@ rm -f "${TMPDIR:-/tmp}/zentavo-batch-err.$$"
 heading=$(TZ=America/Santiago "$cli" --schedule=2026-09-06 | head -n 1)
 [[ $heading == *": UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)" ]] || fail "Santiago's 2026-09-06: '$heading'"
 
+# 13. A solar day's plan holds that solar day only: at Lord Howe by the mean sun at 20 W (185 degrees
+# from the zone's meridian) the sun's date flips back when the clock goes from UTC+11:00 to UTC+10:30;
+# each row's first minute, answered as a moment, is the sun's 2026-04-05, and the rows number 21.
+rows=0
+while read -r line; do
+  # "2026-04-05  01:20-01:59 (UTC+11:00)  Af ...": the date, the first clock minute and, where the
+  # clock shows it twice, its offset.
+  [[ $line =~ ^([0-9-]{10})\ +([0-9]{2}:[0-9]{2})(\ \(UTC([^\)]*)\))? ]] || { fail "Lord Howe's row '$line'"; continue; }
+  offset=()
+  [[ -n ${BASH_REMATCH[4]} ]] && offset=(--utc-offset="${BASH_REMATCH[4]}")
+  sun=$(TZ=Australia/Lord_Howe "$cli" --solar-time=mean --longitude=20W "${offset[@]}" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" man | head -n 1)
+  [[ $sun == "solar time 2026-04-05 "* ]] || fail "Lord Howe's plan of the sun's 2026-04-05 holds '$line', the sun's: '$sun'"
+  rows=$((rows + 1))
+done < <(TZ=Australia/Lord_Howe "$cli" --schedule=2026-04-05 --solar-time=mean --longitude=20W | tail -n +7)
+((rows == 21)) || fail "Lord Howe's plan of the sun's 2026-04-05 has $rows rows, not 21"
+
 if ((failures > 0)); then
   echo "$failures failures" >&2
   exit 1
