@@ -14,7 +14,8 @@ let planShown = null;  // { date, setting } of the plan on show, for its calenda
 // The plan of a day of the calculation ('YYYY-MM-DD'), the stretch holding `currentMinute` (UTC)
 // marked. Made again only when the day or the setting changes; a minute later only the mark moves.
 export function updatePlan(day, setting, currentMinute) {
-  const key = JSON.stringify([day, setting && [setting.mode, setting.longitude, setting.place, setting.clock.name], partnerField.checked]);
+  const key = JSON.stringify([day, setting && [setting.mode, setting.longitude, setting.place, setting.estimated, setting.clock.name],
+    partnerField.checked]);
   const [year, month, date] = day.split('-');
   if (key === shownKey) {
     markCurrent(table, currentMinute);

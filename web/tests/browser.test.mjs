@@ -464,6 +464,23 @@ test('solar time: the zone, the longitude and the mode give the solar moment, sh
   await context.close();
 });
 
+test('a longitude typed over the estimate: the plan and its printout drop "(estimated)" with the line of what is followed', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Phone, { context, timezone: 'Europe/Madrid' });
+  await enterMoment(page, '2026-07-15', '14:30', 'woman');
+  await chooseMode(page, 'true');
+  const estimate = /^2026-07-15, the day by true solar time at longitude 3\.6833 W \(estimated\); /;
+  assert.equal(await text(page, '#followed'), 'True solar time at 3.6833 W (estimated), Europe/Madrid');
+  assert.match(await text(page, '#plan-caption'), estimate);
+  assert.match(await text(page, '#plan-print-heading'), /\(estimated\)/);
+  // Typed, then the field left: the same degrees, no longer an estimate.
+  await setField(page, 'longitude', '3.6833W');
+  assert.equal(await text(page, '#followed'), 'True solar time at 3.6833 W, Europe/Madrid');
+  assert.match(await text(page, '#plan-caption'), /^2026-07-15, the day by true solar time at longitude 3\.6833 W; /);
+  assert.doesNotMatch(await text(page, '#plan-print-heading'), /estimated/);
+  await context.close();
+});
+
 test('a longitude the page cannot read is refused beside its field, and the answer goes', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'UTC' });
