@@ -393,6 +393,14 @@ std::string CheckSearchDays(std::int64_t days) {
     return "days " + std::to_string(days) + " is outside 1.." + std::to_string(LongestSearchDays);
 }
 
+std::string CheckSearchReach(const CivilDate& from, std::int64_t days) {
+    const CivilDate last{LastYear, 12, 31};
+    const std::int64_t fit = DaysFromCivil(last.year, last.month, last.day) - DaysFromCivil(from.year, from.month, from.day) + 1;
+    if (days <= fit) return {};
+    return "the search runs past the tables' last day, " + std::string(DateText(last).View()) + ": from " +
+           std::string(DateText(from).View()) + ", " + std::to_string(fit) + (fit == 1 ? " day fits" : " days fit");
+}
+
 namespace {
 
 // The moment the calculation takes for a clock's reading, its pillars and the stretch coming next.

@@ -162,6 +162,9 @@ std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::
 // The longest search, in days, and the check of a search's length: empty, or "days 0 is outside 1..366".
 inline constexpr std::int32_t LongestSearchDays = 366;
 [[nodiscard]] std::string CheckSearchDays(std::int64_t days);
+// A search's days within the tables: empty, or "the search runs past the tables' last day,
+// 2061-12-31: from 2061-12-26, 6 days fit".
+[[nodiscard]] std::string CheckSearchReach(const CivilDate& from, std::int64_t days);
 
 // By the clock a time the clock skips is answered as entered: the note that says so, after the
 // reading's words of the jump (`skipped`).

@@ -41,6 +41,7 @@ StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, 
 }
 
 ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone) {
+    if (auto past = CheckSearchReach(from, days); !past.empty()) return {ClockZone(0), {0, 0}, std::move(past)};
     const std::int64_t start = DayNumber(from) * MinutesPerDay;
     ClockDays covered{zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay), {}, {}};
     covered.span = UtcSpanOfClockDays(from, days, covered.clock);

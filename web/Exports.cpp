@@ -415,6 +415,7 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     if (auto wrong = Cycles::CheckSearchDays(count); !wrong.empty()) return RefuseWith("days", wrong);
     const Cycles::CivilDate from{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
+    if (auto past = Cycles::CheckSearchReach(from, count); !past.empty()) return RefuseWith("days", past);
     const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
     if (span.first == span.end) return RefuseWith("date", Cycles::CheckDayHappens(from, {}, zone, zoneName));
     auto found = methodNumber == 0 ? Cycles::FindOpenStretches(query, span.first, span.end, setting, zone)

@@ -191,6 +191,13 @@ rm -f "${TMPDIR:-/tmp}/zentavo-batch-err.$$"
 [[ $err == "line 1: note: clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00); the point is that of 02:30 as entered" ]] ||
   fail "a skipped clock time in a batch is said as '$err'"
 
+# A search past the tables' last day says how many days fit, by the clock and by a method.
+for args in "--find=f" "--find=SP4 --method=fei-teng"; do
+  # shellcheck disable=SC2086
+  err=$("$cli" $args --from=2061-12-26 --days=7 --utc-offset=Z 2>&1 >/dev/null)
+  [[ $err == "zentavo-cli: the search runs past the tables' last day, 2061-12-31: from 2061-12-26, 6 days fit" ]] || fail "$args past 2061: '$err'"
+done
+
 # A plan whose clock jumps at the date's midnight says the hour that is not there.
 heading=$(TZ=America/Santiago "$cli" --schedule=2026-09-06 | head -n 1)
 [[ $heading == *": UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)" ]] || fail "Santiago's 2026-09-06: '$heading'"

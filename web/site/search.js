@@ -35,8 +35,11 @@ export function updateFind(setting = readSetting()) {
     message.textContent = 'Give the time zone and the longitude under Time and place.';
   } else if (!from) {
     message.textContent = 'Enter the first day.';
+  } else if (fields.days.value.trim() === '') {
+    // Nothing typed, or nothing the field reads as a number: no value to quote.
+    message.textContent = `Enter the number of days, ${fields.days.min}..${fields.days.max}.`;
   } else {
-    found = page.calculation.find(fields.point.value, from, fields.days.value.trim() || '0', setting.mode, setting.longitude,
+    found = page.calculation.find(fields.point.value, from, fields.days.value.trim(), setting.mode, setting.longitude,
       setting.clock, method, partnerField.checked, setting.estimated);
     message.textContent = found.refused ? sentence(found.message) : '';
     if (found.refused) found = null;

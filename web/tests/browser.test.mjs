@@ -585,6 +585,14 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
   // The days refused by name.
   await setField(page, 'find-days', '400');
   assert.equal(await text(page, '#find-message'), 'Days 400 is outside 1..366.');
+  // What was typed and what is accepted: no value nobody typed, and a search past the tables' last
+  // day says how many days fit, as zentavo-cli says it.
+  await setField(page, 'find-days', '');
+  assert.equal(await text(page, '#find-message'), 'Enter the number of days, 1..366.');
+  await setField(page, 'find-from', '2061-12-26');
+  await setField(page, 'find-days', '7');
+  assert.equal(await text(page, '#find-message'), 'The search runs past the tables\' last day, 2061-12-31: from 2061-12-26, 6 days fit.');
+  await setField(page, 'find-from', '2026-12-15');
   await setField(page, 'find-days', '7');
 
   // "Add to calendar" hands over an iCalendar file of the same stretches.
