@@ -4,7 +4,7 @@
 // the answer, time and place, the methods, the plan and the search each have a file of their own.
 
 import { clearAnswer, fillReadingGuide, showAnswer, showPhotograph } from './answer.js';
-import { $, Remembered, forget, nextTask, page, readDate, remember, sentence, showMessage } from './page.js';
+import { $, Remembered, capitalised, forget, nextTask, page, readDate, readTime, remember, sentence, showMessage } from './page.js';
 import {
   answerNeedsCities, chosenZone, fillZones, forgetChoices, hooks, keepLongitude, loadCities, locate, partnerField, readSetting,
   restoreChoices, showEstimate, showFollowed, openSettings,
@@ -62,11 +62,17 @@ function scheduleMinute() {
 function readMoment() {
   const messages = { date: '', time: '' };
   const date = readDate(dateField.value);
-  const time = /^(\d{2}):(\d{2})/.exec(timeField.value);
-  if (!date) messages.date = 'Enter a date.';
-  if (!time) messages.time = 'Enter a time.';
+  const time = readTime(timeField.value);
+  // What was typed, quoted as zentavo-cli quotes it; a picker that holds no whole date or time
+  // gives no text to quote.
+  const unread = (field, what, form, incomplete) => {
+    if (field.value) return `${capitalised(what)} '${field.value}' is not ${form}.`;
+    return field.validity.badInput ? incomplete : `Enter a ${what}.`;
+  };
+  if (!date) messages.date = unread(dateField, 'date', 'YYYY-MM-DD', 'The date is incomplete, or is no day of its month (such as 29 February in a common year).');
+  if (!time) messages.time = unread(timeField, 'time', 'HH:MM', 'The time is incomplete.');
   if (!date || !time) return { messages };
-  return { messages, moment: { ...date, hour: time[1], minutes: time[2] } };
+  return { messages, moment: { ...date, ...time } };
 }
 
 // The answer first: the pillars, the open point and the next one. The rest of the page (the

@@ -48,10 +48,18 @@ export function paragraph(text) {
   return element;
 }
 
-// "2026-07-15" as { year, month, day }, or null.
+// "2026-07-15" (or "2026-7-5") as { year, month, day }, or null: a date as zentavo-cli reads one,
+// the year in four digits.
 export function readDate(text) {
-  const date = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(text);
+  const date = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(text);
   return date ? { year: date[1], month: date[2], day: date[3] } : null;
+}
+
+// "14:30" (or "1430", "14.30", "14-30", as zentavo-cli reads a time; a picker's "14:30:00" too) as
+// { hour, minutes }, or null.
+export function readTime(text) {
+  const time = /^(\d{2})(?:[:.-]?(\d{2})|:(\d{2}):\d{2}(?:\.\d{1,3})?)$/.exec(text);
+  return time ? { hour: time[1], minutes: time[2] ?? time[3] } : null;
 }
 
 // Shows a field's message beside it, and marks the field for screen readers.

@@ -254,6 +254,22 @@ test('a date outside the tables is refused next to the field, and the answer goe
 
   await enterMoment(page, '2003-10-05', '');
   assert.equal(await text(page, '#time-message'), 'Enter a time.');
+  // A date and a time as zentavo-cli reads them, and what it refuses refused with what was typed.
+  for (const [date, time, dateMessage, timeMessage] of [
+    ['02026-01-01', '07:30', 'Date \'02026-01-01\' is not YYYY-MM-DD.', ''],
+    ['2026-01-01', '07:30 pm', '', 'Time \'07:30 pm\' is not HH:MM.'],
+    ['2026-1-5', '1930', '', ''],
+  ]) {
+    await enterMoment(page, date, time);
+    assert.deepEqual([await text(page, '#date-message'), await text(page, '#time-message')], [dateMessage, timeMessage], `${date} ${time}`);
+  }
+  assert.deepEqual(await texts(page, '#lines li'), execFileSync(process.env.ZENTAVO_CLI, ['2026-01-05', '19:30', 'man']).toString().split('\n').slice(0, 4));
+  // 29 February 2027 typed into the browser's own date picker, which then holds no date to quote.
+  await page.focus('#date');
+  await page.$eval('#date', (field) => { field.value = ''; });
+  await page.keyboard.type('02292027');
+  assert.equal(await page.$eval('#date', (field) => field.type), 'date');
+  assert.equal(await text(page, '#date-message'), 'The date is incomplete, or is no day of its month (such as 29 February in a common year).');
   await page.close();
 });
 
