@@ -3,11 +3,13 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 #include "Cycles/PlaceEntry.h"
 #include "Forms/TimeKeeping.h"
+#include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
 
 namespace Forms {
@@ -36,6 +38,11 @@ TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
     zoneBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     zoneBox->setAccessibleName("Time zone");
     form->addRow("Time &zone:", zoneBox);
+    zoneNote = new QLabel(this);
+    zoneNote->setObjectName("zoneNote");
+    zoneNote->setWordWrap(true);
+    zoneNote->hide();
+    form->addRow(QString(), zoneNote);
 
     longitudeField = new QLineEdit(this);
     longitudeField->setObjectName("longitudeField");
@@ -60,6 +67,7 @@ TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
     ShowChoice();
     connect(modeBox, &QComboBox::currentIndexChanged, this, [this] { UpdateLongitudeNote(); });
     connect(zoneBox, &QComboBox::currentIndexChanged, this, [this] { UpdateLongitudeNote(); });
+    connect(zoneBox, &QComboBox::editTextChanged, this, [this] { UpdateLongitudeNote(); });
     connect(longitudeField, &QLineEdit::textChanged, this, [this] { UpdateLongitudeNote(); });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { Platform::RunHandler([this] { Keep(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -76,21 +84,34 @@ void TimePlaceWindow::ShowChoice() {
     UpdateLongitudeNote();
 }
 
-QByteArray TimePlaceWindow::ChosenZone() const {
-    // A name typed in full counts as chosen even before the list is closed.
-    const int typed = zoneBox->findText(zoneBox->currentText(), Qt::MatchFixedString);
-    return zoneBox->itemData(typed >= 0 ? typed : zoneBox->currentIndex()).toByteArray();
+std::optional<QByteArray> TimePlaceWindow::ChosenZone() const {
+    // A name typed in full counts as chosen even before the list is closed; one the list does not
+    // hold is taken where the system knows it by that name (an older name, as TZ takes it).
+    const QString text = zoneBox->currentText().trimmed();
+    const int typed = zoneBox->findText(text, Qt::MatchFixedString);
+    if (typed >= 0) return zoneBox->itemData(typed).toByteArray();
+    if (const QByteArray id = text.toLatin1(); !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id)) return id;
+    return std::nullopt;
 }
 
 void TimePlaceWindow::UpdateLongitudeNote() {
     const bool solar = modeBox->currentIndex() != 0;
     longitudeField->setEnabled(solar);
+    const auto zone = ChosenZone();
+    zoneNote->setText(zone ? QString()
+                           : "'" + zoneBox->currentText().trimmed() + "' is not a time zone this system knows: choose one from the list.");
+    zoneNote->setVisible(!zone);
+    // The notes may take more rows than before: the window grows to show them whole.
+    const auto fit = qScopeGuard([this] {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    });
     const QString problem = TimeKeeping::CheckLongitude(longitudeField->text());
     if (!problem.isEmpty()) {
         longitudeNote->setText(problem[0].toUpper() + problem.mid(1) + ".");
         return;
     }
-    const QByteArray id = ChosenZone();
+    const QByteArray id = zone.value_or(QByteArray());
     const auto estimate = EstimateLongitude(id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(id));
     const QString estimated = QString::fromStdString(Cycles::LongitudeText(estimate.degrees));
     longitudeField->setPlaceholderText(estimated + " (estimated)");
@@ -109,9 +130,15 @@ void TimePlaceWindow::Keep() {
         longitudeField->setFocus();
         return;
     }
+    const auto zone = ChosenZone();
+    if (!zone) {
+        UpdateLongitudeNote();
+        zoneBox->setFocus();
+        return;
+    }
     TimeChoice choice;
     choice.mode = TimeModes[modeBox->currentIndex()];
-    choice.zone = ChosenZone();
+    choice.zone = *zone;
     // A longitude is kept only where it is read; a refused one in the clock's mode is dropped.
     choice.longitude = problem.isEmpty() ? longitudeField->text().trimmed() : QString();
     TimeKeeping::Instance().Choose(choice);
@@ -119,6 +146,10 @@ void TimePlaceWindow::Keep() {
 }
 
 void TimePlaceWindow::ForgetChoices() {
+    if (!Platform::Confirm("Forget the time and place kept (the way of keeping time, the zone, the longitude and the "
+                           "stem method's partner days)? Zentavo then follows the system's clock, as on its first start.",
+                           "Zentavo", "&Forget"))
+        return;
     TimeKeeping::Instance().Forget();
     ShowChoice();
     accept();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace Forms {
 
 class TimePlaceWindow : public QDialog {
@@ -19,20 +21,24 @@ public:
 
     QComboBox* modeBox = nullptr;
     QComboBox* zoneBox = nullptr;
+    QLabel* zoneNote = nullptr;
     QLineEdit* longitudeField = nullptr;
     QLabel* longitudeNote = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* forgetButton = nullptr;
 
-    // Checks the longitude, keeps the choice and closes; a longitude refused is said beside the
-    // field, which keeps the focus.
+    // Checks the zone and the longitude, keeps the choice and closes; a zone or a longitude
+    // refused is said beside its field, which takes the focus.
     void Keep();
+    // Asks first: every choice kept goes.
     void ForgetChoices();
 
 private:
     void ShowChoice();
     void UpdateLongitudeNote();
-    QByteArray ChosenZone() const;
+    // The zone chosen or typed: the system's (empty), a zone of the list or one the system knows
+    // by the name typed; nothing for a name the system does not know.
+    std::optional<QByteArray> ChosenZone() const;
 };
 
 }  // namespace Forms

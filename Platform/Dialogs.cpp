@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -33,6 +34,13 @@ void ShowException(const std::exception& error) {
 void ShowInformation(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+bool Confirm(const QString& text, const QString& title, const QString& act) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(act);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
 }
 
 void MessageBeep(unsigned /*type*/) {

@@ -19,6 +19,10 @@ void ShowException(const std::exception& error);
 // An information box with an OK button and no owner window.
 void ShowInformation(const QString& text, const QString& title);
 
+// A question before a step that cannot be undone: `act` names the step on the OK button, Cancel
+// is the default, so that Enter alone never takes it. True when the step is confirmed.
+bool Confirm(const QString& text, const QString& title, const QString& act);
+
 // The system's default sound. `type` is kept for the callers' record; every type plays the
 // default sound here.
 void MessageBeep(unsigned type);

@@ -12,11 +12,13 @@
 #include <QHeaderView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
@@ -185,6 +187,55 @@ TEST_F(TimeAndPlan, TrueSolarTimeAnswersWithTheSunsMomentAndIsKeptUntilForgotten
     EXPECT_FALSE(TimeKeeping::Instance().IsChosen());
     EXPECT_TRUE(QSettings().allKeys().isEmpty());
     EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+}
+
+// A zone typed that the system does not know is refused beside the field, the window left open and
+// the zone kept as it was; an older name the system knows (as TZ takes it) is taken. Forget asks
+// first, Cancel its default: Enter on Forget, where Tab lands from the zone by the clock, never
+// erases the choices alone.
+TEST_F(TimeAndPlan, TimeAndPlaceRefusesAZoneItCannotFollowAndAsksBeforeForgetting) {
+    Choose(0, "Europe/Madrid", "");
+    for (const char* unknown : {"Europe/Madri", "Mars/Olympus"}) {
+        bool refused = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+            window->zoneBox->lineEdit()->clear();
+            QTest::keyClicks(window->zoneBox->lineEdit(), unknown);
+            Click(window->okButton);
+            refused = window->isVisible();
+            EXPECT_EQ(window->zoneNote->text(), QString("'") + unknown + "' is not a time zone this system knows: choose one from the list.");
+            EXPECT_TRUE(window->zoneNote->isVisible());
+            // Shown whole, however many rows the notes take.
+            EXPECT_GE(window->zoneNote->height(), window->zoneNote->heightForWidth(window->zoneNote->width()));
+            EXPECT_TRUE(window->focusWidget() == window->zoneBox || window->focusWidget() == window->zoneBox->lineEdit());
+            window->reject();
+        });
+        Click(Form1->TimePlaceButton);
+        EXPECT_TRUE(refused) << unknown;
+        EXPECT_EQ(TimeKeeping::Instance().Choice().zone, QByteArray("Europe/Madrid")) << unknown;
+    }
+    if (QTimeZone::isTimeZoneIdAvailable("Asia/Calcutta")) {
+        Choose(0, "Asia/Calcutta", "");
+        EXPECT_EQ(TimeKeeping::Instance().Choice().zone, QByteArray("Asia/Calcutta"));
+    }
+
+    QString asked;
+    bool cancelIsDefault = false;
+    inspectBox = [&](QMessageBox& box) {
+        asked = box.text();
+        cancelIsDefault = box.defaultButton() == box.button(QMessageBox::Cancel);
+    };
+    WhenModalOpens([](QWidget* modal) {
+        auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+        window->zoneBox->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window->forgetButton);
+        QTest::keyClick(window->forgetButton, Qt::Key_Return);
+    });
+    Click(Form1->TimePlaceButton);
+    inspectBox = nullptr;
+    EXPECT_TRUE(asked.startsWith("Forget the time and place kept")) << asked.toStdString();
+    EXPECT_TRUE(cancelIsDefault);
 }
 
 TEST_F(TimeAndPlan, ALongitudeThatCannotBeReadIsRefusedBesideTheField) {
@@ -609,8 +660,10 @@ TEST_F(TimeAndPlan, TheAnswerOnShowFollowsAChangeOfTime) {
     EnterMoment("2002", "01", "01", "00:10");
     ASSERT_FALSE(Lines()[0].empty());
     Choose(2, "Europe/Madrid", "3.7W");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains("outside")) << boxes[0].text.toStdString();
+    // Forget's question, then the refusal.
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Forget the time and place kept")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains("outside")) << boxes[1].text.toStdString();
     EXPECT_EQ(Lines(), std::vector<std::string>(4));
     EXPECT_EQ(EnabledButtons(), "YEAR NEW ABOUT");
 }
