@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -539,7 +540,31 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
     for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
         table.setColumnHidden(c, std::find(shownColumns.begin(), shownColumns.end(), c) == shownColumns.end());
     table.resizeColumnsToContents();
-    if (current >= 0) table.selectRow(current);
+    // Each day opens at its first row; today's with its current row and the one before in view.
+    table.scrollToTop();
+    if (current >= 0) {
+        table.selectRow(current);
+        const int column = shownColumns.front();
+        table.scrollTo(table.model()->index(std::max(0, current - 1), column));
+        table.scrollTo(table.model()->index(current, column));
+    }
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Within the screen's room, its frame and Close included, on a small screen too.
+    if (fitted_) return;
+    fitted_ = true;
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect room = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSizeHint());
+    if (fits != size()) resize(fits);
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() + 1)));
+    if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
 }
 
 // The wheel is the plan's: its tab prints the plan's heading over it.

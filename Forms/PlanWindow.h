@@ -99,6 +99,10 @@ private:
     std::optional<Shown> search_;
     std::function<QString(const QString&)> chooseFile_;
     std::function<bool(QPrinter&)> choosePrinter_;
+    bool fitted_ = false;  // placed within the screen at its first showing
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace Forms

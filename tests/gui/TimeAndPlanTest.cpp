@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -227,10 +229,18 @@ TEST_F(TimeAndPlan, TimeAndPlaceRefusesAZoneItCannotFollowAndAsksBeforeForgettin
     };
     WhenModalOpens([](QWidget* modal) {
         auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+        // Keys go to the window that has the focus: the window's own focus widget, once it is active.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window) || !window->focusWidget()) {
+            ADD_FAILURE() << "the Time and place window never became active";
+            window->reject();
+            return;
+        }
         window->zoneBox->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), window->forgetButton);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), window->forgetButton);
         QTest::keyClick(window->forgetButton, Qt::Key_Return);
+        if (window->isVisible()) window->reject();
     });
     Click(Form1->TimePlaceButton);
     inspectBox = nullptr;
@@ -445,6 +455,32 @@ TEST_F(TimeAndPlan, TheSearchTakesTheLetterTyped) {
     EXPECT_EQ(field->text(), first);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(plan.findHeading->text().startsWith(first.section(" (", 0, 0) + " open, 7 days")) << plan.findHeading->text().toStdString();
+}
+
+// The plan opens within the screen's room, and each day at its first row: another date than today
+// scrolled to its top, today's with its current row and the one before in view.
+TEST_F(TimeAndPlan, ThePlanOpensWithinTheScreenAndEachDayAtItsFirstRow) {
+    auto& plan = OpenPlan();
+    // On a screen with room for the plan's least size (gui.small-screen runs this on 1024 x 600).
+    const QRect room = plan.screen()->availableGeometry();
+    if (room.width() >= plan.minimumSizeHint().width() + 16 && room.height() >= plan.minimumSizeHint().height() + 48) {
+        EXPECT_TRUE(room.contains(plan.frameGeometry())) << "the plan's frame " << plan.frameGeometry().width() << " x "
+                                                         << plan.frameGeometry().height() << " on a screen of " << room.width()
+                                                         << " x " << room.height();
+    }
+    auto& table = *plan.planTable;
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+    plan.dateEdit->setDate(QDate(2026, 10, 25));
+    EXPECT_EQ(table.verticalScrollBar()->value(), 0);
+    // Today, its current row marked: it and the row before are in view.
+    plan.dateEdit->setDate(TimeKeeping::Instance().Today());
+    const auto selected = table.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    const int current = selected.front().row();
+    for (int row : {std::max(0, current - 1), current}) {
+        const QRect cell = table.visualRect(table.model()->index(row, 0));
+        EXPECT_TRUE(table.viewport()->rect().contains(cell)) << "row " << row;
+    }
 }
 
 // Saving onto a full disk (a small file system of this test's own, filled: gui.full-disk): the
