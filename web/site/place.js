@@ -203,7 +203,11 @@ export function showFollowed(setting, offset) {
   } else {
     text = `${capitalised(ModeNames[mode])}, ${zone}: the longitude is wanted`;
   }
-  $('followed').textContent = text;
+  // A zone's name may break after each of its slashes (America/Argentina/Buenos_Aires is wider
+  // than a narrow phone), and where nothing else fits, anywhere.
+  const followed = $('followed');
+  if (followed.textContent === text) return;
+  followed.replaceChildren(...text.split(/(?<=\/)/).flatMap((part, i) => (i === 0 ? [part] : [document.createElement('wbr'), part])));
 }
 
 // Opens the settings in place: when a refusal concerns them.

@@ -497,6 +497,29 @@ test('a longitude typed over the estimate: the plan and its printout drop "(esti
   await context.close();
 });
 
+test('nothing on the page is wider than a phone, whatever the zone\'s name', async () => {
+  for (const zone of ['America/Argentina/Buenos_Aires', 'America/Argentina/Rio_Gallegos', 'America/North_Dakota/New_Salem']) {
+    for (const mode of ['clock', 'true']) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument((z, m) => {
+        localStorage.setItem('zentavo.zone', z);
+        localStorage.setItem('zentavo.mode', m);
+      }, zone, mode);
+      for (const width of [320, 360, 390, 412]) {
+        await page.setViewport({ ...Phone, width });
+        await page.goto(`${site.origin}/`);
+        await page.waitForSelector('html[data-ready="true"]');
+        assert.match(await text(page, '#followed'), new RegExp(zone.replaceAll('/', '\\/')));
+        // A phone lays the page out wider than its screen, and zooms out, when anything is wider.
+        const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(wide <= width, `${zone} by ${mode} at ${width} px: the page is ${wide} px wide`);
+      }
+      await context.close();
+    }
+  }
+});
+
 test('a longitude the page cannot read is refused beside its field, and the answer goes', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(Phone, { context, timezone: 'UTC' });
