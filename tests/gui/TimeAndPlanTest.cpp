@@ -229,15 +229,10 @@ TEST_F(TimeAndPlan, TimeAndPlaceRefusesAZoneItCannotFollowAndAsksBeforeForgettin
     };
     WhenModalOpens([](QWidget* modal) {
         auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
-        // Keys go to the window that has the focus: the window's own focus widget, once it is active.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window) || !window->focusWidget()) {
-            ADD_FAILURE() << "the Time and place window never became active";
-            window->reject();
-            return;
-        }
+        // The keys go to the window's own focus widget, which a window has whether or not the
+        // platform made it the active one (Wine's windows without a window manager may not).
         window->zoneBox->setFocus();
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(window->zoneBox->lineEdit(), Qt::Key_Tab);
         EXPECT_EQ(window->focusWidget(), window->forgetButton);
         QTest::keyClick(window->forgetButton, Qt::Key_Return);
         if (window->isVisible()) window->reject();
