@@ -20,6 +20,14 @@
 
 namespace {
 
+// A search is refused for a moment outside the tables, or for days that run past the tables'
+// last day, which it must be right about.
+bool RightRefusal(const std::string& problem, const ZentavoCli::Date& from, std::int32_t count) {
+    if (problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") != std::string::npos) return true;
+    const bool past = Cycles::DaysFromCivil(from.year, from.month, from.day) + count - 1 > Cycles::DaysFromCivil(2061, 12, 31);
+    return past && problem == Cycles::CheckSearchReach({from.year, from.month, from.day}, count);
+}
+
 // The classical search: refused by name, or double-hours in time order over the days asked (only
 // the first may open before them, the last close after), none longer than three hours, each
 // opening the point by the method at its first and its last minute.
@@ -43,8 +51,7 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     ZentavoCli::PractitionerClock clock(offset);
     const auto found = ZentavoCli::SearchMethod(query, date, count, setting, clock);
     if (!found.problem.empty()) {
-        if (!found.stretches.empty() || found.problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") == std::string::npos)
-            std::abort();
+        if (!found.stretches.empty() || !RightRefusal(found.problem, date, count)) std::abort();
         return 0;
     }
     const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
@@ -100,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZentavoCli::PractitionerClock clock(offset);
     const auto found = ZentavoCli::SearchStretches(query, date, count, setting, clock);
     if (!found.problem.empty()) {
-        if (!found.stretches.empty() || found.problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") == std::string::npos)
-            std::abort();
+        if (!found.stretches.empty() || !RightRefusal(found.problem, date, count)) std::abort();
         return 0;
     }
     const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
