@@ -189,7 +189,7 @@ function makeBackdrop(which, width, height) {
 function readyTheOthers(width, height) {
   const next = Object.keys(Pictures).find((which) => {
     const made = backdrops.get(which);
-    return !(made && made.width === width && made.height === height);
+    return !failed.has(which) && !(made && made.width === width && made.height === height);
   });
   if (next && making.size === 0) makeBackdrop(next, width, height);
 }
