@@ -280,6 +280,15 @@ __attribute__((export_name("zentavo_moment"))) int ZentavoMoment(double year, do
 __attribute__((export_name("zentavo_input"))) char* ZentavoInput() { return input; }
 __attribute__((export_name("zentavo_input_size"))) std::size_t ZentavoInputSize() { return sizeof input; }
 
+// What a person typed, from the input text, quoted back as every message quotes it ("quoted"): its
+// first 32 characters, what would steer the message shown as '?'. A text longer than the input
+// holds is cut there, and so quoted as cut.
+__attribute__((export_name("zentavo_quoted"))) int ZentavoQuoted(double length) {
+    answer.Clear();
+    answer.Line("quoted", Cycles::Quoted(InputText(length)));
+    return answer.Finish(Answered);
+}
+
 // A longitude as people write it, from the input text: its degrees east, or NaN with the refusal
 // as the answer (refused "longitude", message).
 __attribute__((export_name("zentavo_longitude"))) double ZentavoLongitude(double length) {

@@ -66,7 +66,7 @@ function readMoment() {
   // What was typed, quoted as zentavo-cli quotes it; a picker that holds no whole date or time
   // gives no text to quote.
   const unread = (field, what, form, incomplete) => {
-    if (field.value) return `${capitalised(what)} '${field.value}' is not ${form}.`;
+    if (field.value) return `${capitalised(what)} ${page.calculation.quoted(field.value)} is not ${form}.`;
     return field.validity.badInput ? incomplete : `Enter a ${what}.`;
   };
   if (!date) messages.date = unread(dateField, 'date', 'YYYY-MM-DD', 'The date is incomplete, or is no day of its month (such as 29 February in a common year).');

@@ -64,6 +64,12 @@ class Calculation {
   }
 
   // A longitude as people write it: { degrees, text } or { refused: 'longitude', message }.
+  // What a person typed, as every message quotes it: "'02026-01-01'", cut after 32 characters.
+  quoted(text) {
+    const length = this.#input(text);
+    return this.#read(this.#exports.zentavo_quoted(length)).fields.get('quoted')[0][0];
+  }
+
   longitude(text) {
     const length = this.#input(text);
     const degrees = this.#exports.zentavo_longitude(length);

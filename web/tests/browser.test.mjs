@@ -258,6 +258,8 @@ test('a date outside the tables is refused next to the field, and the answer goe
   for (const [date, time, dateMessage, timeMessage] of [
     ['02026-01-01', '07:30', 'Date \'02026-01-01\' is not YYYY-MM-DD.', ''],
     ['2026-01-01', '07:30 pm', '', 'Time \'07:30 pm\' is not HH:MM.'],
+    // Input of any length is quoted cut, as zentavo-cli quotes it, and steers no text.
+    ['2'.repeat(100000), '07:30\u202e', `Date '${'2'.repeat(32)}...' is not YYYY-MM-DD.`, 'Time \'07:30?\' is not HH:MM.'],
     ['2026-1-5', '1930', '', ''],
   ]) {
     await enterMoment(page, date, time);
