@@ -121,7 +121,11 @@ int PutInPlace(int fd, bool unnamed, const QByteArray& folder, const QByteArray&
 }  // namespace
 
 QString SaveWholeFile(const QString& path, const QByteArray& contents) {
-    const QFileInfo info(path);
+    // A file behind a symbolic link is written where the link points (the link stays a link), as
+    // opening it would write it.
+    const QFileInfo given(path);
+    const QString canonical = given.isSymLink() ? given.canonicalFilePath() : QString();
+    const QFileInfo info(!given.isSymLink() ? path : !canonical.isEmpty() ? canonical : given.symLinkTarget());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // A device or a pipe chosen as the target is written as it is: putting a finished file in
     // its place would replace the device itself.
