@@ -1,5 +1,6 @@
 #include "Cycles/Validation.h"
 
+#include "Cycles/Quoting.h"
 #include "Cycles/Tables.h"
 
 namespace Cycles {
@@ -8,6 +9,24 @@ namespace {
 std::optional<Refusal> WithinRange(Field field, std::int64_t value, std::int32_t low, std::int32_t high) {
     if (value < low || value > high) return Refusal{field, value, low, high};
     return std::nullopt;
+}
+
+// A run of minDigits..maxDigits ASCII digits at `at`; four digits at most, so never beyond 32 bits.
+bool ReadNumber(std::string_view text, std::size_t& at, std::size_t minDigits, std::size_t maxDigits, std::int32_t& value) {
+    std::size_t count = 0;
+    value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && count < maxDigits) {
+        value = value * 10 + (text[at] - '0');
+        ++at;
+        ++count;
+    }
+    return count >= minDigits;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c) return false;
+    ++at;
+    return true;
 }
 
 }  // namespace
@@ -59,6 +78,19 @@ std::optional<Refusal> ValidateMoment(std::int64_t year, std::int64_t month, std
                                       std::int64_t minutes) {
     if (auto wrong = ValidateDate(year, month, day)) return wrong;
     return ValidateTime(hour, minutes);
+}
+
+std::string ReadDate(std::string_view text, std::int32_t& year, std::int32_t& month, std::int32_t& day) {
+    std::size_t at = 0;
+    std::int32_t y = 0, m = 0, d = 0;
+    const bool wellFormed = ReadNumber(text, at, 4, 4, y) && Expect(text, at, '-') && ReadNumber(text, at, 1, 2, m) &&
+                            Expect(text, at, '-') && ReadNumber(text, at, 1, 2, d) && at == text.size();
+    if (!wellFormed) return "date " + Quoted(text) + " is not YYYY-MM-DD";
+    if (auto wrong = ValidateDate(y, m, d)) return DescribeRefusal(*wrong);
+    year = y;
+    month = m;
+    day = d;
+    return {};
 }
 
 }  // namespace Cycles

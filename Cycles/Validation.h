@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Cycles {
 
@@ -41,5 +42,10 @@ std::int32_t MonthLength(std::int64_t year, std::int64_t month);
 // The first wrong field in the order year, month, day, hour, minutes.
 [[nodiscard]] std::optional<Refusal> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day,
                                                     std::int64_t hour, std::int64_t minutes);
+
+// A date as practitioners type it, YYYY-MM-DD (the month and the day may have one digit), read
+// the same way wherever it is typed. Returns an empty text with the three numbers filled, or what
+// is wrong ("date '02026-01-01' is not YYYY-MM-DD", "day 29 is outside 1..28") with them left alone.
+[[nodiscard]] std::string ReadDate(std::string_view text, std::int32_t& year, std::int32_t& month, std::int32_t& day);
 
 }  // namespace Cycles

@@ -150,11 +150,8 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     auto& keeping = TimeKeeping::Instance();
 
     auto* top = new QHBoxLayout;
-    dateEdit = new QDateEdit(keeping.Today(), this);
+    dateEdit = new DateField(keeping.Today(), this);
     dateEdit->setObjectName("dateEdit");
-    dateEdit->setCalendarPopup(true);
-    dateEdit->setDisplayFormat("yyyy-MM-dd");
-    dateEdit->setDateRange(QDate(2002, 1, 1), QDate(2061, 12, 31));
     dateEdit->setAccessibleName("Date of the plan");
     modeBox = new QComboBox(this);
     modeBox->setObjectName("planModeBox");
@@ -162,7 +159,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     modeBox->setAccessibleName("Time kept by");
     timePlaceButton = new QPushButton("Time and place…", this);
     timePlaceButton->setObjectName("planTimePlaceButton");
-    partnerBox = new QCheckBox("Stem method: partner &days", this);
+    partnerBox = new QCheckBox("Stem method: part&ner days", this);
     partnerBox->setObjectName("partnerBox");
     partnerBox->setToolTip(QString::fromStdString(Classical::PartnerDaysText()).replace(0, 1, "A"));
     partnerBox->setAccessibleName("Stem method: a closed hour takes its partner day's point");
@@ -192,7 +189,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     planTable = MakeTable(planPage, "planTable");
     planLayout->addWidget(planHeading);
     planLayout->addWidget(planTable, 1);
-    tabs->addTab(planPage, "The day's &plan");
+    tabs->addTab(planPage, "The day's p&lan");
 
     auto* findPage = new QWidget(tabs);
     auto* findLayout = new QVBoxLayout(findPage);
@@ -217,11 +214,8 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     pointBox->completer()->setFilterMode(Qt::MatchContains);
     pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     pointBox->setAccessibleName("Point or meridian");
-    fromEdit = new QDateEdit(keeping.Today(), findPage);
+    fromEdit = new DateField(keeping.Today(), findPage);
     fromEdit->setObjectName("fromEdit");
-    fromEdit->setCalendarPopup(true);
-    fromEdit->setDisplayFormat("yyyy-MM-dd");
-    fromEdit->setDateRange(QDate(2002, 1, 1), QDate(2061, 12, 31));
     fromEdit->setAccessibleName("From");
     daysBox = new QSpinBox(findPage);
     daysBox->setObjectName("daysBox");
@@ -267,9 +261,9 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
 
     // Room for a whole date beside the calendar button whatever the face: the edits' own measure
     // falls a digit short with the faces Wine lends the Windows build.
-    for (QDateEdit* edit : {dateEdit, fromEdit})
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("2026-12-31") +
-                              edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+    for (DateField* edit : {dateEdit, fromEdit})
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("2026-12-31") +
+                              edit->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -283,7 +277,9 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     const auto guarded = [this](void (PlanWindow::*handler)()) {
         return [this, handler] { Platform::RunHandler([&] { (this->*handler)(); }); };
     };
-    connect(dateEdit, &QDateEdit::dateChanged, this, guarded(&PlanWindow::ShowPlan));
+    connect(dateEdit, &DateField::dateChanged, this, guarded(&PlanWindow::ShowPlan));
+    // A date that cannot be read leaves no plan in view that seems to be of it.
+    connect(dateEdit, &DateField::refused, this, [this](const QString& problem) { Platform::RunHandler([&] { RefusePlan(problem); }); });
     connect(modeBox, &QComboBox::activated, this, guarded(&PlanWindow::UpdateMode));
     connect(timePlaceButton, &QPushButton::clicked, this, [this] { TimePlaceWindow(this).exec(); });
     connect(findButton, &QPushButton::clicked, this, guarded(&PlanWindow::Find));
@@ -373,7 +369,23 @@ void PlanWindow::UpdateMode() {
     keeping.Choose(choice);
 }
 
+void PlanWindow::RefusePlan(const QString& problem) {
+    plan_.reset();
+    planTable->setRowCount(0);
+    planHeading->setText(problem);
+    if (wheelView) ShowWheel();
+    UpdateButtons();
+}
+
+void PlanWindow::RefuseSearch(const QString& problem) {
+    search_.reset();
+    findTable->setRowCount(0);
+    findHeading->setText(problem);
+    UpdateButtons();
+}
+
 void PlanWindow::ShowPlan() {
+    if (dateEdit->Refused()) return RefusePlan(dateEdit->Problem());
     auto& keeping = TimeKeeping::Instance();
     const QDate date = dateEdit->date();
     Shown shown;
@@ -382,13 +394,7 @@ void PlanWindow::ShowPlan() {
     shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
     shown.title = "Plan of " + DateText(date);
     shown.fileName = "zentavo-plan-" + DateText(date) + ".ics";
-    if (!shown.found.problem.empty()) {
-        plan_.reset();
-        planTable->setRowCount(0);
-        planHeading->setText(Q(shown.found.problem) + ".");
-        UpdateButtons();
-        return;
-    }
+    if (!shown.found.problem.empty()) return RefusePlan(Q(shown.found.problem) + ".");
     shown.heading = Q(Cycles::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
                                           Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     if (!shown.found.stretches.empty()) {
@@ -459,13 +465,8 @@ void PlanWindow::Find() {
     const auto wrong = method > 0 ? Classical::ReadMethodQuery(Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(method - 1)]),
                                                                text.toStdString(), supplement, methodQuery)
                                   : Cycles::ReadPointQuery(text.toStdString(), query);
-    if (!wrong.empty()) {
-        search_.reset();
-        findTable->setRowCount(0);
-        findHeading->setText(Q(wrong) + ".");
-        UpdateButtons();
-        return;
-    }
+    if (!wrong.empty()) return RefuseSearch(Q(wrong) + ".");
+    if (const QString unread = fromEdit->Problem(); !unread.isEmpty()) return RefuseSearch(unread);
     Shown shown;
     shown.setting = keeping.Setting();
     shown.supplement = supplement;
@@ -480,13 +481,7 @@ void PlanWindow::Find() {
     // never share a file.
     const QString byMethod = shown.method ? Q(std::string(Classical::MethodOption(shown.method->method))) + "-" : QString();
     shown.fileName = "zentavo-" + byMethod + QString(name).replace(' ', '-') + "-" + DateText(from) + ".ics";
-    if (!shown.found.problem.empty()) {
-        search_.reset();
-        findTable->setRowCount(0);
-        findHeading->setText(Q(shown.found.problem) + ".");
-        UpdateButtons();
-        return;
-    }
+    if (!shown.found.problem.empty()) return RefuseSearch(Q(shown.found.problem) + ".");
     const QString what = method > 0 ? Q(Classical::QueryTitle(methodQuery)) : Q(query.name) + " open";
     shown.heading = Q(Cycles::SearchHeading(what.toStdString(), CivilOf(from), days, shown.setting, LongitudeIsEstimated(shown.setting),
                                             Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 
 #include "Classical/MethodSearch.h"
 #include "Cycles/Planning.h"
+#include "Forms/DateField.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -44,7 +44,7 @@ public:
         std::optional<Classical::MethodQuery> method;
     };
 
-    QDateEdit* dateEdit = nullptr;
+    DateField* dateEdit = nullptr;
     QComboBox* modeBox = nullptr;
     QPushButton* timePlaceButton = nullptr;
     QCheckBox* partnerBox = nullptr;  // the stem method: a closed hour takes its partner day's point
@@ -53,7 +53,7 @@ public:
     QTableWidget* planTable = nullptr;
     QComboBox* methodBox = nullptr;  // the open point of the chart, or one of the classical methods
     QComboBox* pointBox = nullptr;
-    QDateEdit* fromEdit = nullptr;
+    DateField* fromEdit = nullptr;
     QSpinBox* daysBox = nullptr;
     QPushButton* findButton = nullptr;
     QLabel* findHeading = nullptr;
@@ -68,6 +68,9 @@ public:
 
     void ShowPlan();
     void Find();
+    // No table, file or printout stands for a date or a query that could not be read: its words instead.
+    void RefusePlan(const QString& problem);
+    void RefuseSearch(const QString& problem);
     // The points of the method chosen: the chart's points and meridians, or what a classical method opens.
     void FillPoints();
     // The tab in view: its calendar file, its printout.

@@ -21,12 +21,6 @@ bool ReadNumber(std::string_view text, std::size_t& at, std::size_t minDigits, s
     return count >= minDigits;
 }
 
-bool Expect(std::string_view text, std::size_t& at, char c) {
-    if (at >= text.size() || text[at] != c) return false;
-    ++at;
-    return true;
-}
-
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -38,17 +32,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string ParseDate(std::string_view text, Date& date) {
-    std::size_t at = 0;
-    Date read;
-    const bool wellFormed = ReadNumber(text, at, 4, 4, read.year) && Expect(text, at, '-') &&
-                            ReadNumber(text, at, 1, 2, read.month) && Expect(text, at, '-') &&
-                            ReadNumber(text, at, 1, 2, read.day) && at == text.size();
-    if (!wellFormed) return "date " + Quoted(text) + " is not YYYY-MM-DD";
-    if (auto wrong = Cycles::ValidateDate(read.year, read.month, read.day)) return Cycles::DescribeRefusal(*wrong);
-    date = read;
-    return {};
-}
+std::string ParseDate(std::string_view text, Date& date) { return Cycles::ReadDate(text, date.year, date.month, date.day); }
 
 std::string ParseTime(std::string_view text, Time& time) {
     std::size_t at = 0;

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -475,6 +476,92 @@ TEST_F(TimeAndPlan, ThePlanOpensWithinTheScreenAndEachDayAtItsFirstRow) {
     for (int row : {std::max(0, current - 1), current}) {
         const QRect cell = table.visualRect(table.model()->index(row, 0));
         EXPECT_TRUE(table.viewport()->rect().contains(cell)) << "row " << row;
+    }
+}
+
+// A date typed as the field shows it is taken as typed, with real keys: over everything selected,
+// over the year alone, pasted; no plan of a date nobody typed comes up on the way. A date that is no
+// day of its month is refused in the command line's words, and no plan stands for it meanwhile.
+TEST_F(TimeAndPlan, ADateIsTakenAsTyped) {
+    auto& plan = OpenPlan();
+    QWidget* field = plan.dateEdit;
+    const auto titleShown = [&plan] { return plan.ShownPlan() ? plan.ShownPlan()->title : QString("no plan"); };
+    // Each key as a practitioner presses it; after each one the plan shown is of the date before or of the date typed.
+    const auto typeKeys = [&](const QString& keys, const QString& before, const QString& typed) {
+        for (const QChar key : keys) {
+            QTest::keyClick(field, key.toLatin1());
+            const QString title = titleShown();
+            EXPECT_TRUE(title == "Plan of " + before || title == "Plan of " + typed)
+                << "after '" << key.toLatin1() << "' of " << keys.toStdString() << ": " << title.toStdString();
+        }
+    };
+    const auto selectAll = [&] { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); };
+    field->setFocus();
+    plan.dateEdit->setDate(QDate(2027, 1, 2));
+    selectAll();
+    typeKeys("2026-10-25", "2027-01-02", "2026-10-25");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(plan.dateEdit->date(), QDate(2026, 10, 25));
+    EXPECT_EQ(titleShown(), "Plan of 2026-10-25");
+
+    // The year alone, selected with the keys, typed over.
+    plan.dateEdit->setDate(QDate(2027, 1, 2));
+    QTest::keyClick(field, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    typeKeys("2026", "2027-01-02", "2026-01-02");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(plan.dateEdit->date(), QDate(2026, 1, 2));
+
+    // Pasted over the whole.
+    QGuiApplication::clipboard()->setText("2026-03-29");
+    selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(plan.dateEdit->date(), QDate(2026, 3, 29));
+    EXPECT_EQ(titleShown(), "Plan of 2026-03-29");
+
+    // 2027 is a common year: no plan, no file, no printout, and the words say why.
+    selectAll();
+    QTest::keyClicks(field, "2027-02-29");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(plan.planHeading->text(), "Day 29 is outside 1..28.");
+    EXPECT_EQ(titleShown(), "no plan");
+    EXPECT_EQ(plan.planTable->rowCount(), 0);
+    EXPECT_FALSE(plan.printButton->isEnabled());
+    // The same date as before, typed again, brings its plan back.
+    selectAll();
+    QTest::keyClicks(field, "2026-03-29");
+    EXPECT_EQ(titleShown(), "Plan of 2026-03-29");
+    EXPECT_GT(plan.planTable->rowCount(), 0);
+
+    // The search's From, refused in the same words when Find is pressed.
+    plan.tabs->setCurrentIndex(1);
+    plan.fromEdit->setFocus();
+    QTest::keyClick(plan.fromEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(plan.fromEdit, "02026-01-01");
+    Click(plan.findButton);
+    EXPECT_EQ(plan.findHeading->text(), "Date '02026-01-01' is not YYYY-MM-DD.");
+    EXPECT_FALSE(plan.ShownSearch().has_value());
+}
+
+// Every access key of the plan window opens one thing: on each tab, no two of the labels, buttons
+// and tabs in view share a letter.
+TEST_F(TimeAndPlan, EachAccessKeyOfThePlanIsUnique) {
+    auto& plan = OpenPlan();
+    for (int tab = 0; tab < plan.tabs->count(); ++tab) {
+        plan.tabs->setCurrentIndex(tab);
+        std::map<int, QStringList> keys;
+        const auto add = [&keys](const QString& text) {
+            if (const int key = QKeySequence::mnemonic(text)[0].toCombined(); key) keys[key] << text;
+        };
+        for (int t = 0; t < plan.tabs->count(); ++t) add(plan.tabs->tabText(t));
+        for (QWidget* widget : plan.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&plan)) continue;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) add(label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
+        }
+        for (const auto& [key, texts] : keys)
+            EXPECT_EQ(texts.size(), 1) << "tab " << tab << ": " << texts.join(" | ").toStdString();
     }
 }
 
