@@ -498,7 +498,15 @@ void PlanWindow::UpdateButtons() {
 
 void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
     const auto rows = Cycles::StretchRows(shown.found);
+    // The table holds the columns it shows and no others: a hidden column would still be read out
+    // by a screen reader, cell by cell.
+    const auto shownColumns = ShownColumns(shown);
+    QStringList headers;
+    for (int c : shownColumns) headers << Columns[c];
     table.clearSelection();
+    table.setRowCount(0);
+    table.setColumnCount(static_cast<int>(shownColumns.size()));
+    table.setHorizontalHeaderLabels(headers);
     table.setRowCount(static_cast<int>(rows.size()));
     int current = -1;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -517,7 +525,8 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
                                                  Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
                                              : Q(Cycles::SpokenRow(stretch))) +
                                (now ? ", now" : "");
-        for (int c = 0; c < static_cast<int>(Columns.size()); ++c) {
+        for (int k = 0; k < static_cast<int>(shownColumns.size()); ++k) {
+            const int c = shownColumns[static_cast<std::size_t>(k)];
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::AccessibleDescriptionRole, spoken);
             if (c >= NaJiaColumn && c < RoleColumn)
@@ -527,21 +536,17 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
                 bold.setBold(true);
                 item->setFont(bold);
             }
-            table.setItem(r, c, item);
+            table.setItem(r, k, item);
         }
     }
     UpdateButtons();
-    const auto shownColumns = ShownColumns(shown);
-    for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
-        table.setColumnHidden(c, std::find(shownColumns.begin(), shownColumns.end(), c) == shownColumns.end());
     table.resizeColumnsToContents();
     // Each day opens at its first row; today's with its current row and the one before in view.
     table.scrollToTop();
     if (current >= 0) {
         table.selectRow(current);
-        const int column = shownColumns.front();
-        table.scrollTo(table.model()->index(std::max(0, current - 1), column));
-        table.scrollTo(table.model()->index(current, column));
+        table.scrollTo(table.model()->index(std::max(0, current - 1), 0));
+        table.scrollTo(table.model()->index(current, 0));
     }
 }
 

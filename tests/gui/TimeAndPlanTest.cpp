@@ -315,15 +315,15 @@ TEST_F(TimeAndPlan, TheClassicalMethodsAreZentavoClisToo) {
     ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
     const auto lines = batch.readAll().trimmed().split('\n');
     ASSERT_EQ(plan.planTable->rowCount(), static_cast<int>(lines.size()));
-    const auto columnOf = [&plan](const QString& name) {
-        for (int c = 0; c < plan.planTable->columnCount(); ++c)
-            if (plan.planTable->horizontalHeaderItem(c)->text() == name) return c;
+    // A table holds the columns it shows, and no hidden ones a screen reader would read out.
+    const auto columnOf = [](const QTableWidget& table, const QString& name) {
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (table.horizontalHeaderItem(c)->text() == name) return c;
         return -1;
     };
-    const int naJia = columnOf("Na Jia"), role = columnOf("Role");
+    const int naJia = columnOf(*plan.planTable, "Na Jia");
     ASSERT_GE(naJia, 0);
-    ASSERT_GE(role, 0);
-    EXPECT_TRUE(plan.planTable->isColumnHidden(role)) << "the plan names no point searched for";
+    EXPECT_EQ(columnOf(*plan.planTable, "Role"), -1) << "the plan names no point searched for";
     for (int r = 0; r < plan.planTable->rowCount(); ++r) {
         const QStringList fields = QString::fromUtf8(lines[r]).trimmed().split('\t');
         QStringList window;
@@ -356,14 +356,18 @@ TEST_F(TimeAndPlan, TheClassicalMethodsAreZentavoClisToo) {
     ASSERT_FALSE(expected.empty());
     std::vector<QStringList> rows;
     const auto& table = *plan.findTable;
+    const int read = columnOf(table, "Day, hour read"), lingGui = columnOf(table, "Ling Gui"), role = columnOf(table, "Role");
+    ASSERT_GE(read, 0);
+    ASSERT_GE(lingGui, 0);
+    ASSERT_GE(role, 0);
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList cells = {table.item(r, 0)->text(), table.item(r, 1)->text()};
-        cells << table.item(r, naJia - 1)->text().split(", ") << table.item(r, naJia + 2)->text() << table.item(r, role)->text();
+        cells << table.item(r, read)->text().split(", ") << table.item(r, lingGui)->text() << table.item(r, role)->text();
         rows.push_back(cells);
     }
     EXPECT_EQ(rows, expected);
-    EXPECT_TRUE(table.isColumnHidden(4)) << "the open point's columns are not shown for a classical method";
-    EXPECT_FALSE(table.isColumnHidden(naJia + 2));
+    for (const char* other : {"Man", "Woman", "Na Jia", "Na Zi", "Fei Teng"})
+        EXPECT_EQ(columnOf(table, other), -1) << other << ": the open point's and the other methods' columns are not in a method's search";
     EXPECT_TRUE(plan.findHeading->text().startsWith("LU7 Lieque open by the Sacred Tortoise (Ling Gui Ba Fa), 10 days from 2026-10-20"));
 
     // The choice is kept with the time and place, and forgotten with them.
