@@ -1,5 +1,6 @@
 #include "Forms/ChartForm.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +18,38 @@ namespace {
 
 constexpr Platform::TColor ChartColour = 12897243;
 constexpr int PointerLength = 50;
+
+// A chart window is heard as it is seen: the fields that keep its point's place and its blink are
+// never shown, and are no parts of it for assistive technology either.
+class ShownParts : public QAccessibleWidget {
+public:
+    explicit ShownParts(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(Parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto parts = Parts();
+        if (index < 0 || index >= static_cast<int>(parts.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(parts[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* part) const override {
+        const auto parts = Parts();
+        const auto found = std::find(parts.begin(), parts.end(), part ? part->object() : nullptr);
+        return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
+    }
+
+private:
+    std::vector<QObject*> Parts() const {
+        std::vector<QObject*> parts;
+        for (QObject* part : widget()->children())
+            if (auto* shown = qobject_cast<QWidget*>(part); shown && !shown->isWindow() && !shown->isHidden()) parts.push_back(shown);
+        return parts;
+    }
+};
+
+QAccessibleInterface* ChartAccessibility(const QString&, QObject* object) {
+    if (auto* chart = qobject_cast<TChartForm*>(object)) return new ShownParts(chart);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -47,6 +80,8 @@ private:
 
 TChartForm::TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath)
     : QDialog(parent), Timer1(new QTimer(this)), handLabel_(std::move(handLabel)), picturePath_(std::move(picturePath)) {
+    static const bool accessible = (QAccessible::installFactory(&ChartAccessibility), true);
+    (void)accessible;
     Timer1->setInterval(250);
     Platform::ConnectHandler(Timer1, &QTimer::timeout, this, &TChartForm::Timer1Timer);
     Platform::SetControlColour(*this, designColour);

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 namespace {
 
 using Accessibility = WindowTest;
@@ -78,6 +80,41 @@ TEST_F(Accessibility, AChartSaysHandSideAndPointEachTimeItIsShown) {
     });
     Click(Form1->Button3);
     EXPECT_EQ(charts, 2);
+}
+
+// A window's tree holds what the window shows, each field named: the chart's fields that keep its
+// point's place and its blink are never shown and are no parts of it; the about text has a name.
+TEST_F(Accessibility, AWindowHoldsWhatItShowsEachFieldNamed) {
+    const auto expectShownAndNamed = [](QWidget* window) {
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* part = node->child(i);
+                ASSERT_NE(part, nullptr);
+                walk(part);
+                const std::string what = window->objectName().toStdString() + ": " + part->object()->objectName().toStdString() +
+                                         " '" + part->text(QAccessible::Value).toStdString() + "'";
+                if (part->role() != QAccessible::EditableText) continue;
+                EXPECT_FALSE(part->state().invisible) << what;
+                EXPECT_FALSE(part->text(QAccessible::Name).isEmpty()) << what;
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+    };
+    EnterMoment("2003", "10", "5", "1430");
+    int windows = 0;
+    WhenModalOpens([&](QWidget* chart) {
+        expectShownAndNamed(chart);
+        ++windows;
+        chart->close();
+    });
+    Click(Form1->Button5);
+    WhenModalOpens([&](QWidget* about) {
+        expectShownAndNamed(about);
+        ++windows;
+        about->close();
+    });
+    Click(Form1->Button8);
+    EXPECT_EQ(windows, 2);
 }
 
 }  // namespace
