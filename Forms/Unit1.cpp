@@ -67,6 +67,11 @@ std::optional<std::int64_t> InstantShowing(const Cycles::CivilMoment& clock, std
 
 // "True solar time 12:09:11 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00,
 // Europe/Madrid)", then the notes: a time shown twice, the next point within five minutes.
+// The line under the pillar lines fills the design's last 43 pixels; below it, when the window
+// grows for a longer line, a margin as wide as its left one.
+constexpr int DesignedLineHeight = 43;
+constexpr int LineMargin = 8;
+
 QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
     auto& keeping = Forms::TimeKeeping::Instance();
     const auto setting = keeping.Setting();
@@ -85,7 +90,11 @@ QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock
                ", " + keeping.ZoneName() + ")";
     }
     line += ".";
-    if (!answer.reading.note.empty()) line += " " + QString::fromStdString(answer.reading.note) + ".";
+    if (!answer.reading.note.empty()) {
+        QString note = QString::fromStdString(answer.reading.note);
+        note[0] = note[0].toUpper();
+        line += " " + note + ".";
+    }
     // No patient is chosen yet when TIME answers: the next point without its hand.
     if (answer.next) line += " Next: " + QString::fromStdString(Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)) + ".";
     return line;
@@ -100,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     setupUi(this);
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
+    designedHeight_ = height();
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) Platform::SetControlColour(*field, Platform::clInfoBk);
     Image1->SetPicture(needle.get());
 
@@ -126,7 +136,7 @@ void TForm1::AddTimeControls() {
     // so they come after them in the tab order.
     TimeLine = new QLabel(this);
     TimeLine->setObjectName("TimeLine");
-    TimeLine->setGeometry(12, 466, 318, 43);
+    TimeLine->setGeometry(12, 466, 318, DesignedLineHeight);
     TimeLine->setWordWrap(true);
     TimeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont lineFont = StaticText4->font();
@@ -172,6 +182,12 @@ void TForm1::AddTimeControls() {
 void TForm1::ShowTimeLine() {
     const QString summary = Forms::TimeKeeping::Instance().Summary();
     TimeLine->setText(momentLine_.isEmpty() ? summary : momentLine_);
+    // The line is read whole: where its notes need more rows than the design leaves under the
+    // pillar lines, the window grows downwards, and nothing in it moves.
+    const int rows = std::max(DesignedLineHeight, TimeLine->heightForWidth(TimeLine->width()));
+    TimeLine->resize(TimeLine->width(), rows);
+    const int needed = rows == DesignedLineHeight ? designedHeight_ : TimeLine->geometry().bottom() + 1 + LineMargin;
+    if (needed != height()) setFixedSize(width(), std::max(designedHeight_, needed));
 }
 
 void TForm1::OpenTimeAndPlace() {
@@ -316,13 +332,17 @@ void TForm1::Button2Click() {
 bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::PillarSet& designed) {
     QString momentLine;
     Cycles::PillarSet pillars = designed;
+    const auto answer = ReadMomentOn(clock, shownInstant_);
     if (Forms::TimeKeeping::Instance().IsChosen()) {
-        const auto answer = ReadMomentOn(clock, shownInstant_);
         if (!answer.problem.empty()) {
             Platform::ShowInformation(Platform::ToQString(answer.problem) + ".", "Zentavo");
             return false;
         }
         pillars = answer.pillars;
+        momentLine = MomentLine(clock, answer);
+    } else if (answer.problem.empty()) {
+        // Nothing chosen is the system's clock: the designed answer, with the clock's offset, its
+        // notes and the next point said as a chosen clock says them.
         momentLine = MomentLine(clock, answer);
     }
     shownPillars_ = pillars;

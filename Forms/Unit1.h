@@ -81,6 +81,7 @@ private:
     Cycles::CalculationState calculation_;
     QString DateSnapshot;
     std::optional<Cycles::PillarSet> shownPillars_;
+    int designedHeight_ = 0;  // the window's height as designed; a longer time line adds to it
     QString momentLine_;  // what the last TIME found beyond the designed answer: the solar time, notes
     // The clock's moment the lines speak of, and its instant where it was taken from the plan.
     std::optional<Cycles::CivilMoment> shownClock_;

@@ -139,7 +139,13 @@ TEST_F(TimeAndPlan, NothingChosenAnswersByTheClockAndKeepsNothing) {
     EnterMoment("2003", "10", "5", "14:30");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Hf-year- Kidney,Small Intestine", "Gi-month-Urinary Bladder,Pericardium",
                                                   "Aj-day- Lung,Triple Heater", "Lf-time-Liver,Small Intestine"}));
-    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    // The system's clock, said as a chosen clock says it: its offset and zone, and the next point
+    // in the stretch's last five minutes (the Shen hour begins at 15:00 on any clock).
+    const QString zone = TimeKeeping::Instance().ZoneName();
+    EXPECT_TRUE(Form1->TimeLine->text().startsWith("By the clock: 14:30 (UTC")) << Form1->TimeLine->text().toStdString();
+    EXPECT_TRUE(Form1->TimeLine->text().endsWith(", " + zone + ").")) << Form1->TimeLine->text().toStdString();
+    EnterMoment("2003", "10", "5", "14:57");
+    EXPECT_TRUE(Form1->TimeLine->text().contains(" Next: ")) << Form1->TimeLine->text().toStdString();
     EXPECT_EQ(FocusName(), "Edit1");
     auto& plan = OpenPlan();
     EXPECT_EQ(plan.planTable->rowCount(), 13);
@@ -189,7 +195,34 @@ TEST_F(TimeAndPlan, TrueSolarTimeAnswersWithTheSunsMomentAndIsKeptUntilForgotten
     Click(Form1->TimePlaceButton);
     EXPECT_FALSE(TimeKeeping::Instance().IsChosen());
     EXPECT_TRUE(QSettings().allKeys().isEmpty());
-    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    EXPECT_TRUE(Form1->TimeLine->text().startsWith("By the clock: ")) << Form1->TimeLine->text().toStdString();
+}
+
+// The line under the pillar lines is read whole, each of its sentences begun with a capital: the
+// window grows downwards for a line longer than the design's room, and nothing else in it moves.
+TEST_F(TimeAndPlan, TheLineUnderThePillarsIsReadWhole) {
+    const QRect pillars = Form1->StaticText4->geometry(), picture = Form1->Image1->geometry();
+    const struct {
+        int mode;
+        const char* longitude;
+        const char* time;
+        const char* says;
+    } cases[] = {
+        // zentavo-cli --solar-time=true --longitude=3.7W 2026-10-25 02:30 (TZ=Europe/Madrid): the hour shown twice.
+        {2, "3.7W", "02:30", ". Clock time 2026-10-25 02:30 happens twice in Europe/Madrid"},
+        // The hour the clock skips on 2026-03-29.
+        {0, "", "02:30", "as entered"},
+    };
+    for (const auto& c : cases) {
+        Choose(c.mode, "Europe/Madrid", c.longitude);
+        EnterMoment("2026", c.mode == 0 ? "03" : "10", c.mode == 0 ? "29" : "25", c.time);
+        QLabel& line = *Form1->TimeLine;
+        EXPECT_TRUE(line.text().contains(c.says)) << line.text().toStdString();
+        EXPECT_GE(line.height(), line.heightForWidth(line.width())) << line.text().toStdString();
+        EXPECT_LE(line.geometry().bottom(), Form1->height() - 1) << line.text().toStdString();
+        EXPECT_EQ(Form1->StaticText4->geometry(), pillars);
+        EXPECT_EQ(Form1->Image1->geometry(), picture);
+    }
 }
 
 // A zone typed that the system does not know is refused beside the field, the window left open and
@@ -772,7 +805,7 @@ TEST_F(TimeAndPlan, TheAnswerOnShowFollowsAChangeOfTime) {
     EXPECT_EQ(Lines()[3], "Ge-time-Urinary Bladder,Heart");
     WhenModalOpens([](QWidget* modal) { Click(qobject_cast<Forms::TimePlaceWindow*>(modal)->forgetButton); });
     Click(Form1->TimePlaceButton);
-    EXPECT_EQ(Form1->TimeLine->text(), "By the clock");
+    EXPECT_TRUE(Form1->TimeLine->text().startsWith("By the clock: 14:30 ")) << Form1->TimeLine->text().toStdString();
     EXPECT_EQ(Form1->Edit2->text(), "14:30");
     EXPECT_EQ(Lines()[3], "Hf-time-Kidney,Small Intestine");
     EXPECT_EQ(EnabledButtons(), "YEAR Man Woman NEW ABOUT");
