@@ -263,7 +263,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     // falls a digit short with the faces Wine lends the Windows build.
     for (DateField* edit : {dateEdit, fromEdit})
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("2026-12-31") +
-                              edit->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24);
+                              edit->style()->pixelMetric(QStyle::PM_SmallIconSize) + 32);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
