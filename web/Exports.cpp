@@ -5,6 +5,13 @@
 // Numbers arrive as JavaScript numbers (doubles). The page passes only whole numbers within
 // JavaScript's exact integer range; they are checked here against the same ranges as everywhere
 // else, as 64-bit integers, so no number is ever wrapped into range on its way in.
+//
+// Built twice from the same sources. The whole module answers everything the page asks. The first
+// answer's module (ZENTAVO_FIRST_ANSWER) answers only what the page's first answer needs: the
+// moment's pillars, its point and chart, and the texts the fields are read with; the classical
+// methods, the plans, the searches, the calendars and the wheel stay out, so that a phone has far
+// less to download and compile before it shows the moment. The page loads the whole module after
+// that answer is on the screen.
 
 #include <algorithm>
 #include <charconv>
@@ -18,11 +25,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Cycles/Cycles.h"
+#if !ZENTAVO_FIRST_ANSWER
 #include "Classical/Guide.h"
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
-#include "Cycles/Cycles.h"
 #include "Wheel/Svg.h"
+#endif
 
 namespace {
 
@@ -159,6 +168,7 @@ bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
     return true;
 }
 
+#if !ZENTAVO_FIRST_ANSWER
 // The stretches of the last plan or search, for the calendar file the page makes in the same
 // call of its script (see the page's planCalendar and findCalendar).
 std::vector<Cycles::OpenStretch> lastFound;
@@ -225,6 +235,8 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
     }
 }
 
+#endif
+
 // A moment the clock shows, as zentavo_moment_at and zentavo_moment_at_instant answer it.
 // `man`: 1 a man, 0 a woman, 2 no patient chosen yet (the chart's fields are a man's; the next
 // stretch is said without its hand).
@@ -246,9 +258,13 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
     if (found.next)
         answer.Line("next", Cycles::NextStretchText(*found.next, found.reading.utcMinute,
                                                     man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex)));
+#if ZENTAVO_FIRST_ANSWER
+    static_cast<void>(partner);  // the methods come with the whole module
+#else
     const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
     if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
     MethodLines(read.hour, SupplementOf(partner));
+#endif
     return answer.Finish(Answered);
 }
 
@@ -361,6 +377,7 @@ __attribute__((export_name("zentavo_moment_at_instant"))) int ZentavoMomentAtIns
     return AnswerMomentOnClock(found, clock, man, setting, partner);
 }
 
+#if !ZENTAVO_FIRST_ANSWER
 // The plan of one day of the calculation (the clock's day, or the solar day) in the page's
 // clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), "heading"
 // (the plan's, as every front end gives it; `estimated` 1 says the longitude is the zone's estimate),
@@ -474,6 +491,8 @@ __attribute__((export_name("zentavo_points"))) int ZentavoPoints() {
     return answer.Finish(Answered);
 }
 
+#endif
+
 // Every point a chart shows: a "dot" row (x, y) for each of the thirty points of the rows its side
 // of the fingers holds (the palm: the yin rows; the back: the yang rows), on the left hand's
 // positions (side 0) or the right hand's (side 1). The page keeps its marks clear of them.
@@ -492,6 +511,7 @@ __attribute__((export_name("zentavo_chart_dots"))) int ZentavoChartDots(int side
     return answer.Finish(Answered);
 }
 
+#if !ZENTAVO_FIRST_ANSWER
 // How to read the codes, for the page's guide: "letters" (what the letters are), a "letter" row per
 // meridian letter, a to l (letter, meridian), then a "paragraph" row per further paragraph.
 __attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() {
@@ -532,6 +552,8 @@ __attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, do
     answer.Raw(Wheel::WriteSvg(Wheel::DrawDay(request), Whole(dark) == 1 ? Wheel::DarkPalette() : Wheel::LightPalette()));
     return answer.Finish(Answered);
 }
+
+#endif
 
 // Where the last answer lies in the module's memory, and its length in bytes.
 __attribute__((export_name("zentavo_answer"))) const char* ZentavoAnswer() { return answer.Data(); }

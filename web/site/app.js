@@ -186,12 +186,12 @@ async function start() {
   showNow();
   wire();
   pickersWhenWanted();
-  // The module compiled since the page's head was read (see start.js), or now if that did not run;
-  // where that could not be, loaded here, from its bytes if need be.
+  // The first answer's module compiled since the page's head was read (see start.js), or now if
+  // that did not run; where that could not be, loaded here, from its bytes if need be.
   self.zentavoCompiling ??= Promise.resolve()
-    .then(() => WebAssembly.compileStreaming(fetch('zentavo.wasm')))
+    .then(() => WebAssembly.compileStreaming(fetch('zentavo-first.wasm')))
     .then((module) => ({ module }), (error) => ({ error }));
-  const loading = self.zentavoCompiling.then(({ module }) => loadCalculation(module ?? fetch('zentavo.wasm')));
+  const loading = self.zentavoCompiling.then(({ module }) => loadCalculation(module ?? fetch('zentavo-first.wasm')));
   try {
     [page.calculation] = await Promise.all([loading, answerNeedsCities() ? loadCities() : null]);
   } catch (error) {
@@ -207,10 +207,24 @@ async function start() {
 
   // The rest of the page once the answer is on the screen, a piece at a time so that the page
   // answers a touch between them, each section laid out in a frame of its own: the guides, the
-  // classical methods, the plan, the search, the chart's photograph.
+  // classical methods, the plan, the search, the chart's photograph. They need the whole
+  // calculation, loaded only now: until it is, the first answer's module answers every change of
+  // the moment.
   await painted();
+  let whole, methods, plan, search;
+  try {
+    [whole, methods, plan, search] = await Promise.all([loadCalculation(fetch('zentavo.wasm')),
+      import('./methods.js'), import('./plan.js'), import('./search.js')]);
+  } catch (error) {
+    $('point-hint').hidden = false;
+    $('point-hint').textContent = `The rest of the calculation could not be loaded: ${error.message}`;
+    return;
+  }
+  page.calculation = whole;
+  // What the rest is to show was read without the classical methods: it is read again.
+  pendingRest = null;
+  await nextTask();
   fillReadingGuide();
-  const [methods, plan, search] = await Promise.all([import('./methods.js'), import('./plan.js'), import('./search.js')]);
   await nextTask();
   search.fillMethods();
   methods.fillMethodsGuide();

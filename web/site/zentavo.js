@@ -1,5 +1,7 @@
 // The calculation as the page (and the tests under Node) use it: Zentavo's own calculation
-// compiled to WebAssembly, and the few lines that call it and read its answers.
+// compiled to WebAssembly, and the few lines that call it and read its answers. The same lines
+// read both modules the page loads: the first answer's (zentavo-first.wasm: a moment, its chart and
+// the texts of the fields, nothing else) and the whole one (zentavo.wasm).
 //
 // The module needs nothing from its host: no imports, no I/O. Each call leaves its answer as
 // UTF-8 text in the module's memory, one fact per line: a key, a tab, the value.
@@ -22,7 +24,7 @@ export async function loadCalculation(source) {
   if (response instanceof WebAssembly.Module) {
     instance = await WebAssembly.instantiate(response, {});
   } else if (typeof Response !== 'undefined' && response instanceof Response) {
-    if (!response.ok) throw new Error(`zentavo.wasm: ${response.status} ${response.statusText}`);
+    if (!response.ok) throw new Error(`${response.url.split('/').pop() || 'the module'}: ${response.status} ${response.statusText}`);
     try {
       ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), {}));
     } catch {
@@ -119,14 +121,16 @@ class Calculation {
     const answer = this.#read(code);
     if (answer.refused) return answer;
     const result = this.#momentOf(answer.fields);
+    // The first answer's module answers without the classical methods: null, as for a refusal.
+    const read = answer.fields.get('methodsRead');
     const points = answer.fields.get('methodPoint') ?? [];
-    result.methods = {
-      read: answer.fields.get('methodsRead')[0][0],
+    result.methods = read ? {
+      read: read[0][0],
       answers: answer.fields.get('method').map(([key, codes, how, title]) => ({
         key, codes, how, title,
         points: points.filter((point) => point[0] === key).map(([, code, name, role]) => ({ code, name, role })),
       })),
-    };
+    } : null;
     const [moment, offset, utcMinute] = answer.fields.get('clock')[0];
     result.clock = { moment, offset, utcMinute: Number(utcMinute) };
     const solar = answer.fields.get('solar');

@@ -1518,6 +1518,39 @@ test('the first answer is on the screen before the rest of the page is made', as
   await context.close();
 });
 
+// The first answer comes from the first answer's module, fetched from the page's head; the whole
+// module is asked for only once that answer is on the screen.
+test('the answer is shown with the small module, the whole one fetched after it', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    localStorage.setItem('zentavo.sex', 'man');
+    const watch = () => {
+      const lines = document.getElementById('lines');
+      new MutationObserver(() => {
+        if (lines.children.length > 0 && window.linesShown === undefined) window.linesShown = performance.now();
+      }).observe(lines, { childList: true });
+    };
+    document.addEventListener('DOMContentLoaded', watch, { once: true });
+  });
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  const seen = await page.evaluate(() => {
+    const started = (file) => performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith(`/${file}`))
+      .map((entry) => entry.startTime);
+    return { linesShown: window.linesShown, first: started('zentavo-first.wasm'), whole: started('zentavo.wasm') };
+  });
+  assert.equal(seen.first.length, 1, 'the first answer\'s module is fetched once');
+  assert.equal(seen.whole.length, 1, 'the whole module is fetched once');
+  assert.ok(seen.first[0] < seen.linesShown, `the first answer's module at ${seen.first[0]} ms, the answer at ${seen.linesShown} ms`);
+  assert.ok(seen.whole[0] > seen.linesShown, `the whole module at ${seen.whole[0]} ms, the answer at ${seen.linesShown} ms`);
+  // The rest is the whole module's: the classical methods of the moment, the plan, the search.
+  assert.ok((await texts(page, '#methods-list > *')).length > 0);
+  assert.equal(await page.$eval('#plan', (table) => table.tBodies[0].rows.length > 0), true);
+  await context.close();
+});
+
 test('no request ever leaves for another origin', () => {
   assert.ok(everyRequest.length > 0);
   // data: addresses are the browser's own (the date and time pickers' icons), never fetched.

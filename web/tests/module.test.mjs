@@ -1,6 +1,7 @@
 // The calculation as the page loads it (the built module through the page's own glue), under
-// Node: a moment's answer, its refusals, and a day's plan.
+// Node: a moment's answer, its refusals, a day's plan, and the first answer's module beside the whole.
 import assert from 'node:assert/strict';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
@@ -78,4 +79,65 @@ test('a day plan has the date lines and thirteen stretches in clock order', asyn
   assert.equal(plan.heading, '2003-10-05, the day by clock time; times on the clock of UTC+00:00: UTC+00:00');
   assert.deepEqual(calculation.plan({ year: 2061, month: 12, day: 32 }, 'clock', 0, fixedClock(0, 'UTC')),
     { refused: 'day', message: 'day 32 is outside 1..31' });
+});
+
+// The first answer's module: the same calculation built with only what the first answer needs. It
+// answers a moment exactly as the whole module does, without the classical methods, which come with
+// the whole module.
+test('the first answer\'s module answers every moment as the whole module does', async () => {
+  const first = await loadSiteCalculation('zentavo-first.wasm');
+  const { fixedClock, zoneClock } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
+  const clocks = [fixedClock(0, 'UTC+00:00'), fixedClock(330, 'UTC+05:30'), zoneClock('Europe/Madrid'), zoneClock('America/Santiago')];
+  const settings = [['clock', 0], ['mean', -3.7], ['true', 121.47], ['true', -179.99]];
+  let compared = 0;
+  let methods = 0;
+  // Every 1,000,003 minutes (some 694 days, at every time of day in turn) across the tables and a
+  // little past both ends, where both refuse.
+  for (let minute = Date.UTC(2001, 11, 30) / 60000; minute < Date.UTC(2062, 0, 3) / 60000; minute += 1000003) {
+    for (const clock of clocks)
+      for (const [mode, longitude] of settings)
+        for (const sex of ['man', 'woman', '']) {
+          const whole = calculation.momentAtInstant(minute, sex, mode, longitude, clock, sex === 'woman');
+          const answer = first.momentAtInstant(minute, sex, mode, longitude, clock, sex === 'woman');
+          if (whole.methods) {
+            ++methods;
+            whole.methods = null;
+          }
+          assert.deepEqual(answer, whole, `${minute} ${clock.name} ${mode} ${sex}`);
+          ++compared;
+        }
+  }
+  assert.ok(methods > compared / 2, `${methods} of ${compared} answered with their methods`);
+  // Typed moments, and those refused: out of range, and the hour Santiago's clock skips by the sun.
+  const typed = [
+    [{ year: 2003, month: 10, day: 5, hour: 14, minutes: 30 }, 'clock', 0, clocks[2]],
+    [{ year: 2026, month: 9, day: 6, hour: 0, minutes: 30 }, 'true', -70.6, clocks[3]],
+    [{ year: 2026, month: 9, day: 6, hour: 0, minutes: 30 }, 'clock', -70.6, clocks[3]],
+    [{ year: 2062, month: 1, day: 1, hour: 0, minutes: 0 }, 'clock', 0, clocks[0]],
+    [{ year: 2061, month: 12, day: 31, hour: 23, minutes: 59 }, 'mean', 179.99, clocks[1]],
+  ];
+  for (const [moment, mode, longitude, clock] of typed) {
+    const whole = calculation.momentAt(moment, 'man', mode, longitude, clock);
+    if (whole.methods) whole.methods = null;
+    assert.deepEqual(first.momentAt(moment, 'man', mode, longitude, clock), whole, JSON.stringify(moment));
+    assert.deepEqual(first.moment(moment, 'woman'), calculation.moment(moment, 'woman'));
+  }
+  // The texts of the fields and the charts' points.
+  for (const text of ['13.4', '3.7W', "13°24'E", '200', '', '02026-01-01', 'x'.repeat(600), '\u202e2026'])
+    assert.deepEqual([first.longitude(text), first.quoted(text)], [calculation.longitude(text), calculation.quoted(text)], text);
+  for (const side of ['L', 'R']) for (const view of ['u', 'd']) assert.deepEqual(first.chartDots(side, view), calculation.chartDots(side, view));
+});
+
+test('the first answer\'s module leaves the rest of the calculation to the whole module', async () => {
+  const exportsOf = async (file) => WebAssembly.Module.exports(await WebAssembly.compile(await readFile(path.join(site, file))))
+    .map((entry) => entry.name).sort();
+  const whole = await exportsOf('zentavo.wasm');
+  const first = await exportsOf('zentavo-first.wasm');
+  assert.deepEqual(first.filter((name) => !whole.includes(name)), []);
+  const rest = ['zentavo_plan', 'zentavo_find', 'zentavo_calendar', 'zentavo_wheel', 'zentavo_classical', 'zentavo_points', 'zentavo_reading_guide'];
+  assert.deepEqual(whole.filter((name) => !first.includes(name)).sort(), rest.sort());
+  // Without them the linker leaves out the classical methods, the searches, the calendar and the
+  // wheel: less than half the bytes to download and compile before the first answer.
+  const [firstSize, wholeSize] = await Promise.all(['zentavo-first.wasm', 'zentavo.wasm'].map(async (file) => (await stat(path.join(site, file))).size));
+  assert.ok(firstSize < wholeSize / 2, `${firstSize} bytes beside the whole module's ${wholeSize}`);
 });

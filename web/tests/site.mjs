@@ -8,9 +8,10 @@ import { pathToFileURL } from 'node:url';
 export const site = process.env.ZENTAVO_SITE;
 if (!site) throw new Error('ZENTAVO_SITE must name the built page (build-web/site)');
 
-export async function loadSiteCalculation() {
+// The whole calculation, or with `module` 'zentavo-first.wasm' the first answer's.
+export async function loadSiteCalculation(module = 'zentavo.wasm') {
   const { loadCalculation } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
-  return loadCalculation(readFile(path.join(site, 'zentavo.wasm')));
+  return loadCalculation(readFile(path.join(site, module)));
 }
 
 const types = {
