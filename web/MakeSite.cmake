@@ -110,3 +110,18 @@ list(TRANSFORM offline PREPEND "\"")
 list(TRANSFORM offline APPEND "\"")
 list(JOIN offline ", " FILES)
 configure_file(${worker} ${SITE}/sw.js @ONLY)
+
+# Every file that compresses (the pictures are compressed already) beside its compressed copies,
+# as a static server sends them to a browser that accepts them. The copies are the same bytes once
+# decompressed, so whatever the server sends, the page and its offline copy are the same.
+file(GLOB_RECURSE texts ${SITE}/*.html ${SITE}/*.js ${SITE}/*.wasm ${SITE}/*.webmanifest)
+foreach(text IN LISTS texts)
+  execute_process(COMMAND ${BROTLI} --best --force --keep --output=${text}.br ${text} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "brotli could not compress ${text}")
+  endif()
+  execute_process(COMMAND ${ZOPFLI} --gzip -c ${text} OUTPUT_FILE ${text}.gz RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "zopfli could not compress ${text}")
+  endif()
+endforeach()

@@ -1551,6 +1551,23 @@ test('the answer is shown with the small module, the whole one fetched after it'
   await context.close();
 });
 
+// The page's files come compressed where the browser accepts it, as a static server sends the copies
+// the build leaves beside them; the pictures, compressed already, as they are.
+test('the page\'s files reach the browser compressed', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const encodings = new Map();
+  page.on('response', (response) => encodings.set(new URL(response.url()).pathname, response.headers()['content-encoding']));
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  for (const file of ['/', '/app.js', '/zentavo.js', '/zentavo-first.wasm', '/zentavo.wasm', '/zones.js'])
+    assert.ok(['br', 'gzip'].includes(encodings.get(file)), `${file} came as ${encodings.get(file)}`);
+  assert.ok(encodings.has('/pictures/icon-64.png'));
+  assert.equal(encodings.get('/pictures/icon-64.png'), undefined);
+  await context.close();
+});
+
 test('no request ever leaves for another origin', () => {
   assert.ok(everyRequest.length > 0);
   // data: addresses are the browser's own (the date and time pickers' icons), never fetched.
