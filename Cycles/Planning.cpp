@@ -97,14 +97,31 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found) {
     return rows;
 }
 
-std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex) {
-    // The point's code and meridian are the same for a man and a woman; its hand is not.
+namespace {
+
+// "F1 (Small Intestine) opens at 13:00 on the clock", for the patient's point (a man's when none
+// is chosen: the code and meridian are the same for both).
+std::string OpensAtText(const OpenStretch& next, std::optional<Sex> sex) {
     const ActivePoint& point = sex == Sex::Woman ? next.woman : next.man;
+    return std::string(TrimmedCode(point)) + " (" + std::string(MeridianOfPoint(point)) + ") opens at " +
+           TableClockTime(next.clockFirst, next.offsetFirst, next.firstShownTwice) + " on the clock";
+}
+
+std::string HandText(const OpenStretch& next, std::optional<Sex> sex) {
+    if (!sex) return "";
+    const ActivePoint& point = *sex == Sex::Woman ? next.woman : next.man;
+    return ": " + std::string(HandName(point)) + ", " + std::string(ViewName(point));
+}
+
+}  // namespace
+
+std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex) {
     const std::int64_t wait = next.utcFirst - utcMinute;
-    std::string text = std::string(TrimmedCode(point)) + " (" + std::string(MeridianOfPoint(point)) + ") opens at " +
-                       TableClockTime(next.clockFirst, next.offsetFirst, next.firstShownTwice) + " on the clock, in " + std::to_string(wait) + (wait == 1 ? " minute" : " minutes");
-    if (sex) text += ": " + std::string(HandName(point)) + ", " + std::string(ViewName(point));
-    return text;
+    return OpensAtText(next, sex) + ", in " + std::to_string(wait) + (wait == 1 ? " minute" : " minutes") + HandText(next, sex);
+}
+
+std::string ComingStretchText(const OpenStretch& next, std::optional<Sex> sex) {
+    return OpensAtText(next, sex) + HandText(next, sex);
 }
 
 std::string SpokenSpan(const OpenStretch& stretch) {

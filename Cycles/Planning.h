@@ -71,6 +71,9 @@ std::vector<StretchRowText> StretchRows(const StretchSearch& found);
 // for a patient whose sex is known; a clock time the clock shows twice with its offset, "03:00
 // (UTC+13:45)". `utcMinute` is the moment's.
 std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex);
+// The same without the wait, however far off the stretch is: "F1 (Small Intestine) opens at 13:00
+// on the clock: right hand, back of the fingers".
+std::string ComingStretchText(const OpenStretch& next, std::optional<Sex> sex);
 
 // "02:51 (UTC+01:00) to 04:51 (UTC+01:00)": when a row is open, as people say "from one to
 // three" (the end is the first minute it is over), with the offset of a time the clock shows twice

@@ -255,9 +255,24 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
         answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
                              Cycles::LongitudeText(setting.longitude)});
     if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
-    if (found.next)
-        answer.Line("next", Cycles::NextStretchText(*found.next, found.reading.utcMinute,
-                                                    man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex)));
+    const auto patient = man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex);
+    if (found.next) answer.Line("next", Cycles::NextStretchText(*found.next, found.reading.utcMinute, patient));
+    // The stretch after this one however far off, for the page's quiet line under the chart on the
+    // minutes before the notice. A stretch lasts at most three hours of the clock (on the day the
+    // clock goes back): an hour more at a time, so that near the tables' end the search stops at
+    // the first stretch past them, not at one still within them. A clock time skipped, answered as
+    // entered, has no instant to count from.
+    if (found.reading.problem.empty()) {
+        const std::int64_t from = found.reading.utcMinute;
+        for (std::int64_t hours = 1; hours <= 4; ++hours) {
+            const auto coming = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), from, from + hours * 60 + 1, setting, zone);
+            if (!coming.problem.empty()) break;
+            if (coming.stretches.size() > 1) {
+                answer.Line("then", Cycles::ComingStretchText(coming.stretches[1], patient));
+                break;
+            }
+        }
+    }
 #if ZENTAVO_FIRST_ANSWER
     static_cast<void>(partner);  // the methods come with the whole module
 #else
@@ -341,8 +356,9 @@ __attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count
 // A moment by the clock of the page's zone, computed by the clock or by solar time at a longitude
 // (mode 0, 1, 2), for a man (1), a woman (0) or a patient not yet chosen (2): the lines of
 // zentavo_moment, then "clock" (the clock's moment, its offset and its UTC minute), "solar" (the
-// solar moment, for solar time), "note" (a clock time shown twice, or skipped), and "next" when the
-// next stretch begins within five minutes, as every front end says it (NextStretchText). By the clock
+// solar moment, for solar time), "note" (a clock time shown twice, or skipped), "next" when the
+// next stretch begins within five minutes, as every front end says it (NextStretchText), and "then",
+// that stretch however far off (ComingStretchText). By the clock
 // alone a time the clock skips is answered as entered, and "note" says so. Then the classical
 // methods of the moment (see MethodLines), the stem method with the partner days when `partner` is 1.
 __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,

@@ -97,7 +97,8 @@ class Calculation {
 
   // A moment on a clock, computed by the clock or by solar time (mode 'clock', 'mean' or 'true')
   // at a longitude, for 'man', 'woman' or no patient yet (''): what moment() gives, and clock, solar,
-  // note, next (the sentence of the stretch to come) and the classical methods.
+  // note, next (the sentence of the stretch to come, within five minutes), then (the same without the
+  // wait, however far off) and the classical methods.
   momentAt({ year, month, day, hour, minutes }, sex, mode, longitude, clock, partner = false) {
     const numbers = this.#numbers({ year, month, day, hour, minutes });
     if (numbers.refused) return numbers;
@@ -137,6 +138,7 @@ class Calculation {
     if (solar) result.solar = { moment: solar[0][0], mode: solar[0][1], longitude: solar[0][2] };
     result.note = answer.fields.get('note')?.[0][0] ?? '';
     result.next = answer.fields.get('next')?.[0][0] ?? '';
+    result.then = answer.fields.get('then')?.[0][0] ?? '';
     return result;
   }
 

@@ -141,3 +141,27 @@ test('the first answer\'s module leaves the rest of the calculation to the whole
   const [firstSize, wholeSize] = await Promise.all(['zentavo-first.wasm', 'zentavo.wasm'].map(async (file) => (await stat(path.join(site, file))).size));
   assert.ok(firstSize < wholeSize / 2, `${firstSize} bytes beside the whole module's ${wholeSize}`);
 });
+
+// The stretch after a moment's, however far off, as its notice will name it without the wait; near
+// the tables' end the one still within them, and none past them.
+test('the stretch to come is named however far off', async () => {
+  const { fixedClock } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
+  const at = (date, time, sex) => {
+    const [year, month, day] = date.split('-').map(Number);
+    const [hour, minutes] = time.split(':').map(Number);
+    return calculation.momentAt({ year, month, day, hour, minutes }, sex, 'clock', 0, fixedClock(0, 'UTC'));
+  };
+  for (const [date, time, sex, then] of [
+    ['2003-10-05', '11:10', 'man', 'F1 (Small Intestine) opens at 13:00 on the clock: right hand, back of the fingers'],
+    ['2003-10-05', '11:10', '', 'F1 (Small Intestine) opens at 13:00 on the clock'],
+    ['2061-12-31', '20:30', 'woman', 'J11 (Triple Heater) opens at 21:00 on the clock: left hand, back of the fingers'],
+    ['2061-12-31', '23:30', 'man', ''],
+  ]) {
+    const found = at(date, time, sex);
+    assert.equal(found.then, then, `${date} ${time} ${sex}`);
+    assert.equal(found.next, '', `${date} ${time} ${sex}`);
+  }
+  const notice = at('2003-10-05', '12:55', 'man');
+  assert.equal(notice.next, 'F1 (Small Intestine) opens at 13:00 on the clock, in 5 minutes: right hand, back of the fingers');
+  assert.equal(notice.then, notice.next.replace(', in 5 minutes', ''));
+});
