@@ -51,6 +51,8 @@ export function showAnswer(answer, setting, sex) {
   $('time-used').textContent = timeUsedText(answer, setting);
   $('clock-note').textContent = answer.note ? sentence(answer.note) : '';
   $('next-point').textContent = answer.next ? `Next: ${answer.next}.` : '';
+  // The quiet line of the stretch to come stands in the notice's place until the notice comes.
+  $('then-point').textContent = answer.then && !answer.next ? `Then: ${answer.then}.` : '';
   showPoint(sex ? answer : null, '');
 }
 
@@ -59,6 +61,7 @@ export function clearAnswer(why) {
   $('time-used').textContent = '';
   $('clock-note').textContent = '';
   $('next-point').textContent = '';
+  $('then-point').textContent = '';
   showPoint(null, why);
 }
 
@@ -93,6 +96,7 @@ function showPoint(point, why) {
     shown = null;
     spoken = '';
     canvas.dataset.drawn = '';
+    $('chart-caption').textContent = '';
     return;
   }
   const which = point.side + point.view;

@@ -1316,6 +1316,31 @@ function controlledClock() {
   });
 }
 
+// A page of its own that follows now on the controlled clock from `at`, in `zone`, with the choices
+// kept on the device given (`kept`: 'mode' → 'mean' and the like); `watch` runs first, as the page's
+// head is read. Ready, in its context.
+async function followingPage(viewport, zone, at, kept, watch = () => {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulateTimezone(zone);
+  await page.evaluateOnNewDocument((instant, choices) => {
+    window.name = `at=${instant}`;
+    for (const [key, value] of Object.entries(choices)) localStorage.setItem(`zentavo.${key}`, value);
+  }, at, kept);
+  await page.evaluateOnNewDocument(watch);
+  await page.evaluateOnNewDocument(controlledClock);
+  await page.setViewport(viewport);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { context, page };
+}
+
+// The controlled clock moved to an instant, and the page told as a tab shown again is: it catches up at once.
+const jumpTo = (page, instant) => page.evaluate((at) => {
+  window.setClock(at);
+  document.dispatchEvent(new Event('visibilitychange'));
+}, instant);
+
 // Following now: the fields and the answer move with a controlled clock, across a stretch's end,
 // midnight and both of a year's clock changes, each answer as zentavo-cli gives that moment; a moment
 // typed stops it, Now starts it again, and a tab shown again catches up at once.
@@ -1418,6 +1443,119 @@ test('the page follows now: the answer changes as the clock turns, until a momen
   assert.equal(await fields(), '2026-10-25 11:00');
   assert.equal(await page.$eval('#now', (button) => button.getAttribute('aria-pressed')), 'true');
   await context.close();
+});
+
+// Under the chart the stretch to come is named however far off, quietly, as its notice will name it
+// without the wait; the notice stands in its place in the last five minutes. By the clock and by the
+// sun (a time the clock shows twice, with its offset), for a man and for a patient not yet chosen.
+test('the stretch to come stands under the chart until its notice takes its place', { timeout: 60000 }, async () => {
+  const cases = [
+    { zone: 'Europe/Madrid', mode: 'clock', sex: 'man', early: Date.UTC(2026, 6, 15, 11, 10), notice: Date.UTC(2026, 6, 15, 12, 55) },
+    { zone: 'Europe/Madrid', mode: 'clock', sex: '', early: Date.UTC(2026, 6, 15, 11, 10), notice: Date.UTC(2026, 6, 15, 12, 55) },
+    { zone: 'Antarctica/Troll', mode: 'mean', sex: 'woman', early: Date.UTC(2026, 9, 25, 0, 10), notice: Date.UTC(2026, 9, 25, 0, 45) },
+  ];
+  for (const { zone, mode, sex, early, notice } of cases) {
+    const what = `${zone} by ${mode}, ${sex || 'no patient'}`;
+    const { context, page } = await followingPage(Phone, zone, early, sex ? { mode, sex } : { mode });
+    const then = await text(page, '#then-point');
+    assert.equal(await text(page, '#next-point'), '', what);
+    await jumpTo(page, notice);
+    await page.waitForFunction(() => document.getElementById('next-point').textContent !== '');
+    const next = await text(page, '#next-point');
+    assert.match(next, /, in 5 minutes[:.]/, what);
+    assert.equal(then, next.replace(/^Next: /, 'Then: ').replace(', in 5 minutes', ''), what);
+    assert.equal(await text(page, '#then-point'), '', `${what}: the notice in its place`);
+    await context.close();
+  }
+});
+
+// Nothing under the pillar lines moves while the page follows now, on a phone: not as the notice of
+// the next stretch comes and goes, nor as the clock enters the hour it shows twice and leaves it,
+// by the clock and by the sun. The labels, the chart, the guide below them and the next section
+// stay where they were, no shift is reported, and the whole chart stays on the first screen with
+// every note. Each walk: the zone, the time kept, and the instants with what the page then shows.
+describe('nothing moves under the answer while the page follows now', () => {
+  const walks = [
+    { zone: 'Europe/Madrid', mode: 'clock', steps: [
+      [Date.UTC(2026, 6, 15, 12, 54), '14:54', { note: false, next: false }],
+      [Date.UTC(2026, 6, 15, 12, 55), '14:55', { note: false, next: true }],
+      [Date.UTC(2026, 6, 15, 12, 59), '14:59', { note: false, next: true }],
+      [Date.UTC(2026, 6, 15, 13, 0), '15:00', { note: false, next: false }],
+    ] },
+    { zone: 'Europe/Madrid', mode: 'clock', steps: [
+      [Date.UTC(2026, 9, 24, 23, 59), '01:59', { note: false, next: false }],
+      [Date.UTC(2026, 9, 25, 0, 0), '02:00', { note: true, next: false }],
+      [Date.UTC(2026, 9, 25, 1, 30), '02:30', { note: true, next: false }],
+      [Date.UTC(2026, 9, 25, 1, 55), '02:55', { note: true, next: true }],
+      [Date.UTC(2026, 9, 25, 2, 0), '03:00', { note: false, next: false }],
+    ] },
+    { zone: 'Antarctica/Troll', mode: 'mean', steps: [
+      [Date.UTC(2026, 9, 24, 22, 59), '00:59', { note: false, next: false }],
+      [Date.UTC(2026, 9, 24, 23, 0), '01:00', { note: true, next: false }],
+      [Date.UTC(2026, 9, 25, 2, 30), '02:30', { note: true, next: false }],
+      [Date.UTC(2026, 9, 25, 3, 0), '03:00', { note: false, next: false }],
+    ] },
+    { zone: 'Australia/Lord_Howe', mode: 'clock', steps: [
+      [Date.UTC(2026, 3, 4, 14, 29), '01:29', { note: false, next: false }],
+      [Date.UTC(2026, 3, 4, 14, 30), '01:30', { note: true, next: false }],
+      [Date.UTC(2026, 3, 4, 15, 15), '01:45', { note: true, next: false }],
+      [Date.UTC(2026, 3, 4, 15, 45), '02:15', { note: false, next: false }],
+    ] },
+  ];
+  const phones = [{ ...Phone, width: 320 }, Phone, { ...Phone, width: 390, height: 844 }, { ...Phone, width: 412, height: 915 }];
+  for (const phone of phones) {
+    test(`${phone.width} × ${phone.height}`, { timeout: 120000 }, async () => {
+      for (const { zone, mode, steps } of walks) {
+        const { context, page } = await followingPage(phone, zone, steps[0][0], { sex: 'man', mode }, () => {
+          window.shifted = [];
+          window.shifts = new PerformanceObserver((list) => window.shifted.push(...list.getEntries()));
+          window.shifts.observe({ type: 'layout-shift' });
+        });
+        // What the page laid out while it started is not what is measured here.
+        await page.evaluate(() => window.shifted.splice(0).concat(window.shifts.takeRecords()).length);
+        const where = () => page.evaluate(() => {
+          const box = (selector) => {
+            const { top, bottom } = document.querySelector(selector).getBoundingClientRect();
+            return [top, bottom];
+          };
+          return {
+            below: { labels: box('#chart .labels'), chart: box('#chart-canvas'), guide: box('#reading-guide'),
+              panelEnd: box('#point-section')[1], methods: box('#methods-section')[0] },
+            screen: innerHeight, scrolled: scrollY,
+            // What is shown under the chart, each on its own rows: none over another.
+            overlapping: (() => {
+              const shown = ['#chart-caption', '#clock-note', '#then-point', '#next-point'].map((selector) => document.querySelector(selector))
+                .filter((line) => line.textContent && line.getClientRects().length > 0 && getComputedStyle(line).visibility === 'visible');
+              const over = (a, b) => a.top < b.bottom && b.top < a.bottom;
+              return shown.flatMap((a, i) => shown.slice(i + 1).filter((b) => over(a.getBoundingClientRect(), b.getBoundingClientRect()))
+                .map((b) => `${a.id} ${b.id}`));
+            })(),
+            note: document.getElementById('clock-note').textContent !== '',
+            next: document.getElementById('next-point').textContent !== '',
+          };
+        });
+        let before = null;
+        for (const [instant, time, shows] of steps) {
+          const what = `${phone.width} × ${phone.height}, ${zone} by ${mode}, ${time}`;
+          await jumpTo(page, instant);
+          await page.waitForFunction((t) => document.getElementById('time').value === t, {}, time);
+          // Drawn, and any shift of that drawing reported.
+          await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+          const now = await where();
+          assert.deepEqual({ note: now.note, next: now.next }, shows, what);
+          assert.equal(now.scrolled, 0, what);
+          assert.deepEqual(now.overlapping, [], what);
+          assert.ok(now.below.chart[1] <= now.screen, `${what}: the chart ends at ${now.below.chart[1]}, the screen at ${now.screen}`);
+          if (before) assert.deepEqual(now.below, before, `${what}: moved`);
+          before = now.below;
+          // No input in this walk: any shift is the page's own.
+          const shifted = await page.evaluate(() => window.shifted.splice(0).concat(window.shifts.takeRecords()).map((entry) => entry.value));
+          assert.deepEqual(shifted, [], `${what}: layout shifts`);
+        }
+        await context.close();
+      }
+    });
+  }
 });
 
 // The zones by the names tzdata gives them today, each the zone the browser means by its own name.
