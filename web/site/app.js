@@ -4,7 +4,7 @@
 // the answer, time and place, the methods, the plan and the search each have a file of their own.
 
 import { clearAnswer, fillReadingGuide, showAnswer, showPhotograph } from './answer.js';
-import { $, Remembered, capitalised, forget, nextTask, page, readDate, readTime, remember, sentence, showMessage } from './page.js';
+import { $, Remembered, capitalised, forget, nextTask, page, readDate, readTime, remember, sentence, showMessage, twoDigits } from './page.js';
 import {
   answerNeedsCities, chosenZone, fillZones, forgetChoices, hooks, keepLongitude, loadCities, locate, partnerField, readSetting,
   restoreChoices, showEstimate, showFollowed, openSettings,
@@ -63,14 +63,11 @@ function readMoment() {
   const messages = { date: '', time: '' };
   const date = readDate(dateField.value);
   const time = readTime(timeField.value);
-  // What was typed, quoted as zentavo-cli quotes it; a picker that holds no whole date or time
-  // gives no text to quote.
-  const unread = (field, what, form, incomplete) => {
-    if (field.value) return `${capitalised(what)} ${page.calculation.quoted(field.value)} is not ${form}.`;
-    return field.validity.badInput ? incomplete : `Enter a ${what}.`;
-  };
-  if (!date) messages.date = unread(dateField, 'date', 'YYYY-MM-DD', 'The date is incomplete, or is no day of its month (such as 29 February in a common year).');
-  if (!time) messages.time = unread(timeField, 'time', 'HH:MM', 'The time is incomplete.');
+  // What was typed, quoted as zentavo-cli quotes it.
+  const unread = (field, what, form) => (field.value
+    ? `${capitalised(what)} ${page.calculation.quoted(field.value)} is not ${form}.` : `Enter a ${what}.`);
+  if (!date) messages.date = unread(dateField, 'date', 'YYYY-MM-DD');
+  if (!time) messages.time = unread(timeField, 'time', 'HH:MM');
   if (!date || !time) return { messages };
   return { messages, moment: { ...date, ...time } };
 }
@@ -185,7 +182,7 @@ function wire() {
 async function start() {
   showNow();
   wire();
-  pickersWhenWanted();
+  offerPickers();
   // The first answer's module compiled since the page's head was read (see start.js), or now if
   // that did not run; where that could not be, loaded here, from its bytes if need be.
   self.zentavoCompiling ??= Promise.resolve()
@@ -258,19 +255,67 @@ async function start() {
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
-// The date and time fields come as text fields holding ISO dates and times, which the answer reads
-// at once; each becomes the browser's own date or time picker when first wanted (touched, focused),
-// since the first such picker costs a phone as long as a whole blank page: it loads the locale's
-// date formats.
-function pickersWhenWanted() {
-  for (const field of document.querySelectorAll('input[data-type]')) {
-    const become = () => {
-      if (!field.dataset.type) return;
-      field.type = field.dataset.type;
-      delete field.dataset.type;
-    };
-    for (const kind of ['pointerdown', 'focus']) field.addEventListener(kind, become, { once: true });
+// The date and time fields are text fields, holding the ISO date and the 24-hour time as the rest of
+// the page writes them: the browser's own date and time fields would show them in its locale's way
+// (10/25/2026, 02:30 PM). The browser's picker is still offered by the button beside each field,
+// through a date or time input of its own that is never seen, whose value is ISO whatever its locale
+// shows; what is picked goes into the field as if typed. That input is made when its button is first
+// used, never before the answer: the first one costs a phone as long as a whole blank page, the time
+// it takes to load the locale's date formats. A browser that cannot open a picker from a button shows
+// none, and each field says the form it reads.
+function offerPickers() {
+  if (!('showPicker' in HTMLInputElement.prototype)) {
+    document.documentElement.dataset.pickers = 'none';
+    return;
   }
+  for (const button of document.querySelectorAll('button[data-picks]')) {
+    const field = $(button.dataset.picks);
+    let picker = null;
+    button.addEventListener('click', () => {
+      picker ??= makePicker(button.dataset.kind, field);
+      picker.value = pickerValue(button.dataset.kind, field.value);
+      try {
+        picker.showPicker();
+      } catch {
+        // A browser that will not open it now (no picker for this kind of input here): the field
+        // takes the date or time typed.
+        field.focus();
+      }
+    });
+  }
+}
+
+function makePicker(kind, field) {
+  const picker = document.createElement('input');
+  picker.type = kind;
+  picker.className = 'picker';
+  picker.tabIndex = -1;
+  picker.setAttribute('aria-hidden', 'true');
+  if (field.min) picker.min = field.min;
+  if (field.max) picker.max = field.max;
+  // The picker's own events are not the page's: only its choice, written into the field, is.
+  picker.addEventListener('input', (event) => event.stopPropagation());
+  picker.addEventListener('change', (event) => {
+    event.stopPropagation();
+    // Escape, or a picker cleared, leaves the field as it was.
+    if (!picker.value) return;
+    field.value = picker.value.slice(0, kind === 'time' ? 5 : 10);
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+    field.dispatchEvent(new Event('change', { bubbles: true }));
+  });
+  field.parentElement.append(picker);
+  return picker;
+}
+
+// The field's date or time as the picker takes it (2026-07-05, 14:30), or '' for the picker's own
+// first choice where the field holds none.
+function pickerValue(kind, text) {
+  if (kind === 'time') {
+    const time = readTime(text);
+    return time ? `${time.hour}:${time.minutes}` : '';
+  }
+  const date = readDate(text);
+  return date ? `${date.year}-${twoDigits(date.month)}-${twoDigits(date.day)}` : '';
 }
 
 // Resolves once what the page holds now is on the screen: after the next frame is drawn (or a

@@ -266,12 +266,11 @@ test('a date outside the tables is refused next to the field, and the answer goe
     assert.deepEqual([await text(page, '#date-message'), await text(page, '#time-message')], [dateMessage, timeMessage], `${date} ${time}`);
   }
   assert.deepEqual(await texts(page, '#lines li'), execFileSync(process.env.ZENTAVO_CLI, ['2026-01-05', '19:30', 'man']).toString().split('\n').slice(0, 4));
-  // 29 February 2027 typed into the browser's own date picker, which then holds no date to quote.
+  // 29 February 2027 typed: no day of its month, refused as zentavo-cli refuses it.
   await page.focus('#date');
-  await page.$eval('#date', (field) => { field.value = ''; });
-  await page.keyboard.type('02292027');
-  assert.equal(await page.$eval('#date', (field) => field.type), 'date');
-  assert.equal(await text(page, '#date-message'), 'The date is incomplete, or is no day of its month (such as 29 February in a common year).');
+  await page.$eval('#date', (field) => field.select());
+  await page.keyboard.type('2027-02-29');
+  assert.equal(await text(page, '#date-message'), 'Day 29 is outside 1..28.');
   await page.close();
 });
 
@@ -297,19 +296,115 @@ test('by keyboard alone: date, time, then Man or Woman with the arrow keys', asy
   // A first visit: no patient remembered.
   const context = await browser.createBrowserContext();
   const page = await openPage(Desktop, { context });
-  // Tab walks through the date's and the time's parts, then on to the choice.
+  // Tab walks through the date and its calendar's button, the time and its list's button, Now, then
+  // on to the choice.
   const order = [];
   for (let presses = 0; presses < 12 && order.at(-1) !== 'man'; ++presses) {
     await page.keyboard.press('Tab');
     const focused = await page.evaluate(() => document.activeElement.id || document.activeElement.value);
     if (order.at(-1) !== focused) order.push(focused);
   }
-  assert.deepEqual(order, ['date', 'time', 'now', 'man']);
+  assert.deepEqual(order, ['date', 'date-pick', 'time', 'time-pick', 'now', 'man']);
   await page.keyboard.press('Space');
   assert.equal(await page.$eval('#chart', (c) => c.hidden), false);
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.evaluate(() => document.querySelector('input[name="sex"]:checked').value), 'woman');
   await context.close();
+});
+
+// In a browser whose locale writes dates and times its own way (en-US: 10/25/2026, 02:30 PM), the
+// date, the time and the search's first day still show the ISO date and the 24-hour time: touched,
+// focused, picked or typed. Headless Chromium draws no picker: a choice made in one is its input
+// changing to the value chosen, which is ISO whatever the locale.
+test('in an en-US browser the date and time fields stay ISO and 24-hour, picked or typed', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: 'en-US' });
+  await page.evaluateOnNewDocument(() => localStorage.setItem('zentavo.sex', 'man'));
+  await page.setViewport(Phone);
+  await page.goto(`${site.origin}/`);
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.equal(await page.evaluate(() => navigator.language), 'en-US');
+  const pickerOf = (id) => page.$eval(`#${id}`, (field) => field.parentElement.querySelector('input[type="date"], input[type="time"]')?.value ?? null);
+  // What each field shows, as it is read to a screen reader.
+  const shown = async (id) => {
+    const field = await page.$(`#${id}`);
+    const node = await page.accessibility.snapshot({ root: field, interestingOnly: false });
+    return [await field.evaluate((f) => f.type), node.value];
+  };
+  for (const [id, form] of [['date', /^\d{4}-\d\d-\d\d$/], ['time', /^\d\d:\d\d$/], ['find-from', /^\d{4}-\d\d-\d\d$/]]) {
+    const value = await page.$eval(`#${id}`, (field) => field.value);
+    assert.match(value, form, id);
+    await page.tap(`#${id}`);
+    await page.focus(`#${id}`);
+    assert.deepEqual(await shown(id), ['text', value], id);
+    // The browser's picker is not made until its button is used.
+    assert.equal(await pickerOf(id), null, id);
+  }
+
+  // By keyboard: the date's button follows the date; Enter opens its picker at the date in the
+  // field, and Escape leaves the field as it was.
+  const today = await page.$eval('#date', (field) => field.value);
+  await page.focus('#date');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'date-pick');
+  await page.keyboard.press('Enter');
+  assert.equal(await pickerOf('date'), today);
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await shown('date'), ['text', today]);
+
+  // Chosen in the pickers: the ISO date and the 24-hour time into the fields, answered as typed.
+  const choose = async (id, value) => {
+    await page.click(`#${id}-pick`);
+    // The picker a choice would close, closed first: it takes the keyboard while open.
+    await page.keyboard.press('Escape');
+    await page.$eval(`#${id}`, (field, v) => {
+      const picker = field.parentElement.querySelector('input[type="date"], input[type="time"]');
+      picker.value = v;
+      picker.dispatchEvent(new Event('input', { bubbles: true }));
+      picker.dispatchEvent(new Event('change', { bubbles: true }));
+    }, value);
+  };
+  await choose('date', '2026-10-25');
+  await choose('time', '14:30');
+  assert.deepEqual([await shown('date'), await shown('time')], [['text', '2026-10-25'], ['text', '14:30']]);
+  assert.equal(await page.$eval('#now', (now) => now.getAttribute('aria-pressed')), 'false');
+  assert.deepEqual(await texts(page, '#lines li'), execFileSync(process.env.ZENTAVO_CLI, ['2026-10-25', '14:30', 'man']).toString().split('\n').slice(0, 4));
+  await choose('find-from', '2026-10-25');
+  assert.deepEqual(await shown('find-from'), ['text', '2026-10-25']);
+  assert.match(await text(page, '#found-print-heading'), /, 7 days from 2026-10-25/);
+
+  // A date or a time in the locale's way, typed, is refused, quoting what was typed.
+  for (const [id, typed, message] of [
+    ['date', '10/25/2026', 'Date \'10/25/2026\' is not YYYY-MM-DD.'],
+    ['time', '02:30 PM', 'Time \'02:30 PM\' is not HH:MM.'],
+  ]) {
+    await page.focus(`#${id}`);
+    await page.$eval(`#${id}`, (field) => field.select());
+    await page.keyboard.type(typed);
+    assert.equal(await text(page, `#${id}-message`), message, typed);
+    assert.deepEqual(await shown(id), ['text', typed]);
+  }
+  await context.close();
+});
+
+// A browser that cannot open its picker from a button gets no button, and each field says its form
+// on the screen.
+test('without a picker to open, no button, and each field says its form', async () => {
+  for (const [locale, pickers] of [['en-GB', true], ['en-US', false]]) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale });
+    if (!pickers) await page.evaluateOnNewDocument(() => { delete HTMLInputElement.prototype.showPicker; });
+    await page.setViewport(Phone);
+    await page.goto(`${site.origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    // Whether each button and each field's form take room on the screen.
+    const seen = await page.evaluate(() => ['date', 'time', 'find-from'].map((id) => [
+      document.getElementById(`${id}-pick`).offsetWidth > 1, document.getElementById(`${id}-form`).offsetWidth > 1]));
+    assert.deepEqual(seen, Array(3).fill([pickers, !pickers]), locale);
+    await context.close();
+  }
 });
 
 // Every node of the page's accessibility tree, as Chromium gives it to a screen reader.
@@ -331,6 +426,12 @@ test('screen readers hear every control by name and the chart as what it shows, 
     const named = (role, name) => nodes.some((n) => n.role === role && n.name === name);
     assert.ok(nodes.some((n) => n.name === 'Date' && n.role !== 'LabelText'), 'the date field');
     assert.ok(nodes.some((n) => n.name === 'Time' && n.role !== 'LabelText'), 'the time field');
+    // Each date and time field says the form it reads; the button beside it, what it opens.
+    for (const [field, form, button] of [['Date', 'YYYY-MM-DD', 'Choose the date on a calendar'], ['Time', 'HH:MM, 24-hour', 'Choose the time from a list'],
+      ['From', 'YYYY-MM-DD', 'Choose the first day on a calendar']]) {
+      assert.ok(nodes.some((n) => n.role === 'textbox' && n.name === field && n.description === form), `${field} as ${form}`);
+      assert.ok(named('button', button), button);
+    }
     assert.ok(named('radio', 'Man') && named('radio', 'Woman'), 'the two choices');
     const chart = 'Right hand, back of the fingers: point F1, Small Intestine';
     assert.ok(named('img', chart) || named('image', chart), 'the chart');
@@ -1644,11 +1745,13 @@ test('the first answer is on the screen before the rest of the page is made', as
   for (const what of rest) assert.ok(seen[what] > seen.lines, `${what} in frame ${seen[what]}, the answer in frame ${seen.lines}`);
   // The answer itself is whole: the chart stands with the point marked while its photograph loads.
   assert.equal(await page.$eval('#chart', (chart) => chart.hidden), false);
-  // The browser's date picker is made when first wanted, and keeps the date.
+  // The browser's date and time pickers are made only when their buttons are first used: focused,
+  // the date stays a text field and keeps its date.
   const date = await page.$eval('#date', (field) => [field.type, field.value]);
   assert.equal(date[0], 'text');
   await page.focus('#date');
-  assert.deepEqual(await page.$eval('#date', (field) => [field.type, field.value]), ['date', date[1]]);
+  assert.deepEqual(await page.$eval('#date', (field) => [field.type, field.value]), ['text', date[1]]);
+  assert.equal(await page.$$eval('input[type="date"], input[type="time"]', (inputs) => inputs.length), 0);
   // The zone chooser holds every zone once the settings are opened, not before.
   assert.equal(await page.$eval('#zone', (zone) => zone.options.length), 1);
   await openSettings(page);
