@@ -304,6 +304,11 @@ function makePicker(kind, field) {
     field.dispatchEvent(new Event('change', { bubbles: true }));
   });
   field.parentElement.append(picker);
+  // The one place the page cannot keep the 24-hour clock: the browser's own list of times, which
+  // follows its locale's clock.
+  if (kind === 'time' && /^h1[12]$/.test(new Intl.DateTimeFormat(undefined, { hour: 'numeric' }).resolvedOptions().hourCycle)) {
+    $('time-clock').hidden = false;
+  }
   return picker;
 }
 

@@ -365,8 +365,12 @@ test('in an en-US browser the date and time fields stay ISO and 24-hour, picked 
       picker.dispatchEvent(new Event('change', { bubbles: true }));
     }, value);
   };
+  assert.equal(await page.$eval('#time-clock', (note) => note.hidden), true);
   await choose('date', '2026-10-25');
   await choose('time', '14:30');
+  // The one thing in the locale's way: the browser's list of times, which the page says.
+  assert.deepEqual(await page.$eval('#time-clock', (note) => [note.hidden, note.textContent]),
+    [false, 'The browser\'s list shows a 12-hour clock; the time field keeps the 24-hour clock.']);
   assert.deepEqual([await shown('date'), await shown('time')], [['text', '2026-10-25'], ['text', '14:30']]);
   assert.equal(await page.$eval('#now', (now) => now.getAttribute('aria-pressed')), 'false');
   assert.deepEqual(await texts(page, '#lines li'), execFileSync(process.env.ZENTAVO_CLI, ['2026-10-25', '14:30', 'man']).toString().split('\n').slice(0, 4));
@@ -389,8 +393,8 @@ test('in an en-US browser the date and time fields stay ISO and 24-hour, picked 
 });
 
 // A browser that cannot open its picker from a button gets no button, and each field says its form
-// on the screen.
-test('without a picker to open, no button, and each field says its form', async () => {
+// on the screen; in a locale on the 24-hour clock the browser's list of times needs no word.
+test('without a picker to open, each field says its form; on a 24-hour clock no word on the list of times', async () => {
   for (const [locale, pickers] of [['en-GB', true], ['en-US', false]]) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -403,6 +407,12 @@ test('without a picker to open, no button, and each field says its form', async 
     const seen = await page.evaluate(() => ['date', 'time', 'find-from'].map((id) => [
       document.getElementById(`${id}-pick`).offsetWidth > 1, document.getElementById(`${id}-form`).offsetWidth > 1]));
     assert.deepEqual(seen, Array(3).fill([pickers, !pickers]), locale);
+    if (pickers) {
+      await page.click('#time-pick');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$$eval('input[type="time"]', (inputs) => inputs.length), 1, locale);
+      assert.equal(await page.$eval('#time-clock', (note) => note.hidden), true, locale);
+    }
     await context.close();
   }
 });
