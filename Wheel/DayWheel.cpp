@@ -26,8 +26,10 @@ constexpr Band PointBand{166, 222};   // the open point
 constexpr Band MethodBand{110, 164};  // the classical method's points
 constexpr Band AgainBand{60, 106};    // clock times shown a second time
 constexpr double RimRadius = 284, TickOuter = 296, HourLabelRadius = 311, HandLength = 300;
-// A text is set only where its whole width fits the stretch's arc, with this much to spare.
+// A text is set in a stretch's arc only where its whole width fits, with this much to spare; one
+// that does not stands outside the hours' numbers, from this radius on, a line leading to it.
 constexpr double TextMargin = 8;
+constexpr double AsideRadius = 322, AsideSize = 10;
 
 constexpr double DegreesPerMinute = 360.0 / MinutesPerDay;
 
@@ -56,6 +58,14 @@ struct Line {
     bool bold;
     std::string fallback = {};  // set in its place where the text does not fit ("" for nothing)
     double fallbackSize = 0;
+    std::string glue = " ";  // what comes before it where it is said outside the arc after another line
+};
+
+// What an arc has no room for: said outside the rings, with a line from where it belongs.
+struct Aside {
+    std::string text;
+    bool bold = false;
+    double radius = 0, angle = 0;  // where in the arc the line starts
 };
 
 // "HH:MM" of a dial minute, whichever day's clock it lies on.
@@ -81,17 +91,27 @@ Shape TextShape(std::string text, double size, bool bold, Ink ground, double rad
 }
 
 // Texts set along a stretch's arc in a band, each line on its own radius, turned to read from the
-// left wherever they stand; a line that does not fit falls back, or is left out. Where not even the
+// left wherever they stand; a line that does not fit falls back to a smaller one. Where not even the
 // first line fits along the arc, it is set across the band instead, along the radius, if it fits
-// there: a narrow stretch still says its name.
-void SetLines(std::vector<Shape>& shapes, const std::vector<Line>& lines, const std::vector<double>& radii, double from,
-              double to, Ink ground, const Band& band) {
+// there. Whatever finds no room is said outside the rings (`asides`), never left out.
+void SetLines(std::vector<Shape>& shapes, std::vector<Aside>& asides, const std::vector<Line>& lines, const std::vector<double>& radii,
+              double from, double to, Ink ground, const Band& band) {
     const double middle = std::fmod((from + to) / 2, 360.0);
     // In the lower half the text is turned over so it never stands on its head; there the first
     // line, read first, is the inner one.
     const bool lower = middle > 90 && middle < 270;
     const double turn = lower ? middle - 180 : middle;
+    Aside aside{{}, false, band.outer - 3, middle};
+    const auto setAside = [&aside, &lines](std::size_t i) {
+        if (aside.text.empty()) aside.bold = lines[i].bold;
+        aside.text += (aside.text.empty() ? "" : lines[i].glue) + lines[i].text;
+    };
+    bool narrow = false;  // a line found no room along the arc: the rest are said with it
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (narrow) {
+            setAside(i);
+            continue;
+        }
         const double radius = lower ? radii[radii.size() - 1 - i] : radii[i];
         const double room = radius * (to - from) * Pi / 180 - TextMargin;
         std::string text = lines[i].text;
@@ -101,26 +121,98 @@ void SetLines(std::vector<Shape>& shapes, const std::vector<Line>& lines, const 
             size = lines[i].fallbackSize;
             if (text.empty() || TextWidth(text, size, lines[i].bold) > room) text.clear();
         }
-        if (text.empty()) {
-            if (i == 0) {
-                // Across the band: read outwards on the right half, inwards on the left.
-                const std::string& whole = lines[0].text;
-                const double depth = band.outer - band.inner - TextMargin;
-                const double across = band.inner * (to - from) * Pi / 180;
-                const double fits = TextWidth(whole, lines[0].size, lines[0].bold) <= depth ? lines[0].size
-                                    : !lines[0].fallback.empty() && TextWidth(lines[0].fallback, lines[0].fallbackSize, lines[0].bold) <= depth
-                                        ? lines[0].fallbackSize
-                                        : 0;
-                if (fits > 0 && across >= fits * 1.1) {
-                    const std::string& chosen = fits == lines[0].size ? whole : lines[0].fallback;
-                    shapes.push_back(TextShape(chosen, fits, lines[0].bold, ground, (band.inner + band.outer) / 2, middle,
-                                               middle < 180 ? middle - 90 : middle + 90));
-                }
-                return;
-            }
+        if (!text.empty()) {
+            shapes.push_back(TextShape(text, size, lines[i].bold, ground, radius, middle, turn));
             continue;
         }
-        shapes.push_back(TextShape(text, size, lines[i].bold, ground, radius, middle, turn));
+        // Said outside the arc, and so every line after it, in the order they are read.
+        narrow = true;
+        if (i > 0) {
+            setAside(i);
+            continue;
+        }
+        // Across the band: read outwards on the right half, inwards on the left.
+        const std::string& whole = lines[0].text;
+        const double depth = band.outer - band.inner - TextMargin;
+        const double across = band.inner * (to - from) * Pi / 180;
+        const double fits = TextWidth(whole, lines[0].size, lines[0].bold) <= depth ? lines[0].size
+                            : !lines[0].fallback.empty() && TextWidth(lines[0].fallback, lines[0].fallbackSize, lines[0].bold) <= depth
+                                ? lines[0].fallbackSize
+                                : 0;
+        if (fits > 0 && across >= fits * 1.1) {
+            const std::string& chosen = fits == lines[0].size ? whole : lines[0].fallback;
+            shapes.push_back(TextShape(chosen, fits, lines[0].bold, ground, (band.inner + band.outer) / 2, middle,
+                                       middle < 180 ? middle - 90 : middle + 90));
+        } else {
+            setAside(0);
+        }
+    }
+    if (!aside.text.empty()) asides.push_back(std::move(aside));
+}
+
+// The room a text takes on the page, unturned.
+struct Box {
+    double left, top, right, bottom;
+    bool Meets(const Box& other) const { return left < other.right && other.left < right && top < other.bottom && other.top < bottom; }
+    bool Holds(double x, double y) const { return x > left && x < right && y > top && y < bottom; }
+};
+
+// Each aside set level, outside the hours' numbers near the angle of its arc, where it meets no
+// other text there and its leader crosses none; `extent` grows to hold it.
+void SetAsides(std::vector<Shape>& shapes, const std::vector<Aside>& asides, std::vector<Box>& taken, double& extent) {
+    for (const auto& aside : asides) {
+        const double width = TextWidth(aside.text, AsideSize, aside.bold), height = AsideSize * 1.2;
+        const DialPoint start = PointAt(aside.radius, aside.angle);
+        Box box{};
+        DialPoint end{}, centre{};
+        bool found = false;
+        for (double distance = AsideRadius; !found && distance < AsideRadius + 200; distance += 3) {
+            for (const double shift : {0.0, -2.0, 2.0, -4.0, 4.0, -6.0, 6.0, -8.0, 8.0}) {
+                // The box's centre so far out along the angle that its nearest point lies at `distance`.
+                const DialPoint along = PointAt(1, aside.angle + shift);
+                const double support = std::abs(along.x) * width / 2 + std::abs(along.y) * height / 2;
+                centre = PointAt(distance + support, aside.angle + shift);
+                end = PointAt(distance, aside.angle + shift);
+                box = {centre.x - width / 2 - 2, centre.y - height / 2 - 1, centre.x + width / 2 + 2, centre.y + height / 2 + 1};
+                bool clear = std::none_of(taken.begin(), taken.end(), [&box](const Box& other) { return box.Meets(other); });
+                for (int step = 1; clear && step < 40; ++step) {
+                    const double t = step / 40.0, x = start.x + (end.x - start.x) * t, y = start.y + (end.y - start.y) * t;
+                    clear = std::none_of(taken.begin(), taken.end(), [x, y](const Box& other) { return other.Holds(x, y); });
+                }
+                if (clear) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        taken.push_back(box);
+        extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
+        Shape dot;
+        dot.kind = Shape::Kind::Circle;
+        dot.x1 = start.x;
+        dot.y1 = start.y;
+        dot.outer = 1.5;
+        dot.fill = Ink::Text;
+        shapes.push_back(dot);
+        Shape leader;
+        leader.kind = Shape::Kind::Line;
+        leader.stroke = Ink::Text;
+        leader.strokeWidth = 0.75;
+        leader.x1 = start.x;
+        leader.y1 = start.y;
+        leader.x2 = end.x;
+        leader.y2 = end.y;
+        shapes.push_back(leader);
+        Shape text;
+        text.kind = Shape::Kind::Text;
+        text.text = aside.text;
+        text.size = AsideSize;
+        text.bold = aside.bold;
+        text.fill = Ink::Text;
+        text.ground = Ink::Paper;
+        text.x1 = centre.x;
+        text.y1 = centre.y + 0.35 * AsideSize;
+        shapes.push_back(std::move(text));
     }
 }
 
@@ -159,12 +251,25 @@ struct Piece {
     int lap;                 // 1, or 2 for another date's clock time or one the dial already shows
 };
 
+// Which day's clock a dial minute lies on: -1 the day before, 0 the date's own, 1 the next.
+std::int64_t ClockDayOf(std::int64_t dialMinute) { return dialMinute < 0 ? -1 - (-1 - dialMinute) / MinutesPerDay : dialMinute / MinutesPerDay; }
+
 // Each stretch cut where the clock's offset changes and where a repeated hour ends, then minute by
-// minute into the parts of the date's clock the dial shows the first time, and the rest.
+// minute into the parts of the date's clock the dial shows the first time, and the rest; a part
+// never runs from one day's clock into another's.
 std::vector<Piece> PiecesOf(const Cycles::StretchSearch& day, const Cycles::ClockZone& zone, std::int64_t midnight) {
     std::vector<Piece> pieces;
     std::array<bool, MinutesPerDay> shown{};
     const auto& changes = zone.Changes();
+    // A minute the clock shows a second time, after it went back: whether or not the day's
+    // stretches hold its first pass, it is the second.
+    const auto again = [&changes](std::int64_t minute) {
+        for (std::size_t i = 1; i < changes.size(); ++i) {
+            const std::int32_t back = changes[i - 1].offsetMinutes - changes[i].offsetMinutes;
+            if (back > 0 && minute >= changes[i].utcMinute && minute < changes[i].utcMinute + back) return true;
+        }
+        return false;
+    };
     for (std::size_t row = 0; row < day.stretches.size(); ++row) {
         const auto& stretch = day.stretches[row];
         std::vector<std::int64_t> cuts = {stretch.utcFirst, stretch.utcEnd};
@@ -184,12 +289,13 @@ std::vector<Piece> PiecesOf(const Cycles::StretchSearch& day, const Cycles::Cloc
                 // the inner ring: the outer rings hold the date's own clock, each minute once.
                 const std::int64_t dial = dialFirst + minute - first;
                 int lap = 2;
-                if (dial >= 0 && dial < MinutesPerDay && !shown[static_cast<std::size_t>(dial)]) {
+                if (dial >= 0 && dial < MinutesPerDay && !shown[static_cast<std::size_t>(dial)] && !again(minute)) {
                     shown[static_cast<std::size_t>(dial)] = true;
                     lap = 1;
                 }
                 if (!pieces.empty() && pieces.back().row == row && pieces.back().lap == lap && pieces.back().utcEnd == minute &&
-                    pieces.back().dialFirst + (minute - pieces.back().utcFirst) == dialFirst + minute - first) {
+                    pieces.back().dialFirst + (minute - pieces.back().utcFirst) == dial &&
+                    ClockDayOf(pieces.back().dialFirst) == ClockDayOf(dial)) {
                     pieces.back().utcEnd = minute + 1;
                 } else {
                     pieces.push_back({row, minute, minute + 1, dialFirst + minute - first, lap});
@@ -277,11 +383,14 @@ Picture DrawDay(const DayRequest& request) {
     const auto& changes = zone.Changes();
     for (std::size_t i = 1; i < changes.size(); ++i) {
         const std::int64_t at = changes[i].utcMinute;
-        if (at < seenFirst || at >= seenEnd) continue;
+        if (at < seenFirst || at > seenEnd) continue;
         const std::int32_t before = changes[i - 1].offsetMinutes, after = changes[i].offsetMinutes;
         if (before == after) continue;
         // The clock minutes it skips, or shows again: from the lower reading to the higher.
         const std::int64_t low = at + std::min(before, after) - midnight, high = at + std::max(before, after) - midnight;
+        // A change at the last minute the day's stretches reach counts where it touches the date's
+        // own clock: a skip of the date's last half hour is there to see.
+        if (at == seenEnd && low >= MinutesPerDay) continue;
         // On the rim only the part on this date's clock; a jump across midnight (Apia's skipped
         // day) is said with its dates, as the plan's notes say it.
         const std::int64_t markFirst = std::max<std::int64_t>(low, 0), markEnd = std::min<std::int64_t>(high, MinutesPerDay);
@@ -296,14 +405,22 @@ Picture DrawDay(const DayRequest& request) {
             rimNotes.push_back(Cycles::DescribeJump(zone, at));
             continue;
         }
-        const std::string what = after > before ? "the clock skips " + Hhmm(low) + "-" + Hhmm(high)
-                                                : "the clock shows " + Hhmm(low) + "-" + Hhmm(high) + " twice";
+        // The date's end is "24:00", as the skip of its last half hour is said: "23:30-24:00".
+        const std::string upTo = high == MinutesPerDay ? "24:00" : Hhmm(high);
+        const std::string what = after > before ? "the clock skips " + Hhmm(low) + "-" + upTo
+                                                : "the clock shows " + Hhmm(low) + "-" + upTo + " twice";
         rimNotes.push_back(what);
         centreNotes.push_back(after > before ? Hhmm(low) + " on to " + Hhmm(high) : Hhmm(high) + " back to " + Hhmm(low));
     }
+    // The hours' numbers, and later each text said outside the rings: where no other may stand.
+    std::vector<Box> taken;
+    double extent = 0;
     for (int hour = 0; hour < 24; ++hour) {
         const double angle = hour * 15.0;
         const bool major = hour % 6 == 0;
+        const double half = TextWidth(std::to_string(hour), 13, major) / 2 + 1;
+        taken.push_back({X(HourLabelRadius, angle) - half, Y(HourLabelRadius, angle) - 7, X(HourLabelRadius, angle) + half,
+                         Y(HourLabelRadius, angle) + 7});
         Shape tick;
         tick.kind = Shape::Kind::Line;
         tick.stroke = Ink::Text;
@@ -357,6 +474,7 @@ Picture DrawDay(const DayRequest& request) {
             if (piece.row == r && piece.lap == 1 && (!labelled || piece.utcEnd - piece.utcFirst > labelled->utcEnd - labelled->utcFirst))
                 labelled = &piece;
         std::vector<Shape> texts;
+        std::vector<Aside> asides;
         for (const auto& piece : pieces) {
             if (piece.row != r) continue;
             const std::int64_t minutes = piece.utcEnd - piece.utcFirst;
@@ -366,19 +484,35 @@ Picture DrawDay(const DayRequest& request) {
                 group.shapes.push_back(Sector(PointBand, from, to, pointInk, piece.dialFirst, minutes, 1));
                 group.shapes.push_back(Sector(MethodBand, from, to, methodInk, piece.dialFirst, minutes, 1));
                 if (&piece != labelled) continue;
-                SetLines(texts, {{branch, 13, true}, {rows[r].meridian, 11, false, rows[r].meridian, 9}}, {262, 242}, from, to, hourInk, HourBand);
+                SetLines(texts, asides, {{branch, 13, true}, {rows[r].meridian, 11, false, rows[r].meridian, 9}}, {262, 242}, from, to,
+                         hourInk, HourBand);
                 std::vector<Line> pointLines = {{code, 16, true, code, 12}};
+                std::vector<double> pointRadii = {200, 180};
                 if (request.sex) {
+                    // "left hand, back" on one line where it fits, else the hand over the side.
                     const std::string& place = *request.sex == Cycles::Sex::Man ? rows[r].manPlace : rows[r].womanPlace;
-                    pointLines.push_back({place, 11, false, place, 9});
+                    const auto comma = place.find(", ");
+                    if (comma == std::string::npos || TextWidth(place, 9, false) <= 180 * (to - from) * Pi / 180 - TextMargin) {
+                        pointLines.push_back({place, 11, false, place, 9});
+                    } else {
+                        pointLines.push_back({place.substr(0, comma), 9, false});
+                        pointLines.push_back({place.substr(comma + 2), 9, false, {}, 0, ", "});
+                        pointRadii = {204, 189, 178};
+                    }
                 }
-                SetLines(texts, pointLines, {200, 180}, from, to, pointInk, PointBand);
+                SetLines(texts, asides, pointLines, pointRadii, from, to, pointInk, PointBand);
                 const std::string codes = answer.Codes(" ");
                 const auto space = codes.rfind(' ');
                 std::vector<Line> methodLines = {{codes, 12, false}};
-                if (space != std::string::npos && TextWidth(codes, 12, false) > 145 * (to - from) * Pi / 180 - TextMargin)
-                    methodLines = {{codes.substr(0, space), 12, false, codes.substr(0, space), 10}, {codes.substr(space + 1), 12, false}};
-                SetLines(texts, methodLines, {146, 128}, from, to, methodInk, MethodBand);
+                std::vector<double> methodRadii = {146, 128};
+                if (space != std::string::npos && TextWidth(codes, 12, false) > 145 * (to - from) * Pi / 180 - TextMargin) {
+                    // Two points over each other, the inner line kept off the band's narrow edge so
+                    // that an hour's arc holds both.
+                    methodLines = {{codes.substr(0, space), 12, false, codes.substr(0, space), 10},
+                                   {codes.substr(space + 1), 12, false, codes.substr(space + 1), 10}};
+                    methodRadii = {148, 132};
+                }
+                SetLines(texts, asides, methodLines, methodRadii, from, to, methodInk, MethodBand);
             } else {
                 group.shapes.push_back(Sector(AgainBand, from, to, againInk, piece.dialFirst, minutes, 2));
                 // Which pass: another day's clock, or the offset of the time shown twice.
@@ -387,10 +521,11 @@ Picture DrawDay(const DayRequest& request) {
                 if (clockFirst < midnight) note = "day before";
                 else if (clockFirst >= midnight + MinutesPerDay) note = "next day";
                 else note = std::string(Cycles::UtcOffsetText(zone.OffsetAt(piece.utcFirst)).View());
-                SetLines(texts, {{code, 12, true}, {note, 10, false}}, {90, 74}, from, to, againInk, AgainBand);
+                SetLines(texts, asides, {{code, 12, true}, {note, 10, false}}, {90, 74}, from, to, againInk, AgainBand);
             }
         }
         for (auto& text : texts) group.shapes.push_back(std::move(text));
+        SetAsides(group.shapes, asides, taken, extent);
         picture.groups.push_back(std::move(group));
     }
 
@@ -459,6 +594,8 @@ Picture DrawDay(const DayRequest& request) {
             break;
         }
     }
+    // Wide enough for every aside, with a little paper beyond.
+    picture.radius = std::max(PictureRadius, std::ceil(extent + 4));
     return picture;
 }
 

@@ -1,0 +1,263 @@
+#!/usr/bin/python3
+"""The day as a wheel read as a person reads the picture, not by its data- attributes: each arc's
+clock minutes from its path's geometry, each text by where it stands (inside an arc, or outside the
+rings at the end of a leader line that starts inside one), and what they say held against the rows
+of the same day's plan (zentavo-cli --schedule) and the zone's clock (the system's zone data, which
+zentavo-cli reads too).
+
+    WheelDrawingTest.py path/to/zentavo-cli"""
+
+import datetime
+import math
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+import zoneinfo
+
+PROGRAM = sys.argv[1]
+SVG = "{http://www.w3.org/2000/svg}"
+# The rings by their radii, as the picture draws them.
+HOUR, POINT, METHOD, INNER = (224, 282), (166, 222), (110, 164), (60, 106)
+BRANCHES = dict(zip("klabcdefghij", ["Zi", "Chou", "Yin", "Mao", "Chen", "Si", "Wu", "Wei", "Shen", "You", "Xu", "Hai"]))
+failures = []
+
+
+def expect(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, file=sys.stderr)
+    return condition
+
+
+def run(zone, *arguments):
+    return subprocess.run([PROGRAM, *arguments], env=dict(os.environ, TZ=zone), capture_output=True, text=True)
+
+
+def plan_rows(text):
+    lines = text.splitlines()
+    header = next(i for i, line in enumerate(lines) if line.startswith("date "))
+    hour_at, woman_at = lines[header].index("hour"), lines[header].index("woman")
+    rows = []
+    for line in lines[header + 1:]:
+        rows.append({"date": line[:10], "time": line[12:hour_at].strip(), "hour": line[hour_at:hour_at + 2],
+                     "meridian": line[hour_at + 6:hour_at + 24].strip(), "code": line[hour_at + 24:hour_at + 29].strip(),
+                     "man": line[hour_at + 29:woman_at].strip(), "woman": line[woman_at + 5:].strip()})
+    return lines[0], rows
+
+
+def angle_of(x, y):
+    return math.degrees(math.atan2(x, -y)) % 360
+
+
+def words(texts):
+    return " ".join(texts).replace(",", "").split()
+
+
+class Drawing:
+    """The picture's arcs and texts, each text given to the arc it stands in or is led to."""
+
+    def __init__(self, root):
+        self.root = root
+        low, low2, size, _ = (float(v) for v in root.get("viewBox").split())
+        self.box = (low, low + size)
+        self.groups = []
+        for group in root.iter(SVG + "g"):
+            arcs = []
+            for path in group.findall(SVG + "path"):
+                n = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", path.get("d"))]
+                first, end = angle_of(n[0], n[1]), angle_of(n[7], n[8])
+                span = (end - first) % 360
+                inner = n[11] if len(n) > 16 else 0
+                arcs.append({"outer": n[2], "inner": inner, "from": first, "to": first + span,
+                             "minutes": (round(first * 4), round(first * 4) + round(span * 4)), "texts": []})
+            lines = [tuple(float(line.get(k)) for k in ("x1", "y1", "x2", "y2")) for line in group.findall(SVG + "line")]
+            loose = []
+            for text in group.findall(SVG + "text"):
+                size = float(text.get("font-size"))
+                turn = 0.0
+                if text.get("transform"):
+                    turn = math.radians(float(re.match(r"rotate\((-?[\d.]+)", text.get("transform")).group(1)))
+                # The text's middle, a third of its size above its baseline in its own "up".
+                drop = 0.35 * size
+                x, y = float(text.get("x")) + drop * math.sin(turn), float(text.get("y")) - drop * math.cos(turn)
+                entry = {"text": text.text, "x": x, "y": y, "size": size}
+                arc = self.arc_at(arcs, x, y)
+                if arc is not None:
+                    arc["texts"].append(entry)
+                else:
+                    loose.append(entry)
+            # Outside every arc: a text belongs where the leader line ending nearest it starts.
+            leaders = []
+            for x1, y1, x2, y2 in lines:
+                for (nx, ny), (fx, fy) in (((x1, y1), (x2, y2)), ((x2, y2), (x1, y1))):
+                    arc = self.arc_at(arcs, fx, fy)
+                    if arc is not None and self.arc_at(arcs, nx, ny) is None:
+                        leaders.append((nx, ny, arc))
+            pairs = sorted((math.hypot(nx - e["x"], ny - e["y"]), i, j) for i, (nx, ny, _) in enumerate(leaders) for j, e in enumerate(loose))
+            used_leaders, used_texts = set(), set()
+            for distance, i, j in pairs:
+                entry = loose[j]
+                if i in used_leaders or j in used_texts or distance > len(entry["text"]) * entry["size"] * 0.4 + entry["size"]:
+                    continue
+                used_leaders.add(i)
+                used_texts.add(j)
+                entry["led"] = True
+                leaders[i][2]["texts"].append(entry)
+            for entry in loose:
+                expect(entry.get("led") or group.get("class") in ("rim", "centre"),
+                       f"{group.get('class')} {group.get('aria-label')!r}: {entry['text']!r} stands in no arc and is led to none")
+            self.groups.append({"element": group, "arcs": arcs, "texts": loose})
+
+    @staticmethod
+    def arc_at(arcs, x, y):
+        radius, angle = math.hypot(x, y), angle_of(x, y)
+        for arc in arcs:
+            if arc["inner"] <= radius <= arc["outer"] and (angle - arc["from"]) % 360 <= arc["to"] - arc["from"]:
+                return arc
+        return None
+
+    def of(self, kind):
+        return [g for g in self.groups if g["element"].get("class") == kind]
+
+
+def in_ring(arc, ring):
+    return abs(arc["inner"] - ring[0]) < 0.5 and abs(arc["outer"] - ring[1]) < 0.5
+
+
+def clock_walk(zone, date):
+    """Every UTC minute from two days before the date's midnight to two days after: its clock minute
+    counted from the date's midnight, and whether the clock showed that minute before."""
+    tz = zoneinfo.ZoneInfo(zone)
+    midnight = datetime.datetime.fromisoformat(date)
+    start = (midnight - datetime.timedelta(days=2)).replace(tzinfo=datetime.timezone.utc)
+    seen, walk = set(), {}
+    utc = start
+    offset_of = {}
+    for i in range(5 * 1440):
+        if i % 15 == 0 or True:
+            offset = utc.astimezone(tz).utcoffset()
+        clock = utc + offset
+        dial = round((clock.replace(tzinfo=None) - midnight).total_seconds() / 60)
+        key = round((utc - datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc)).total_seconds() / 60)
+        walk[key] = (dial, dial in seen)
+        offset_of[key] = round(offset.total_seconds() / 60)
+        seen.add(dial)
+        utc += datetime.timedelta(minutes=1)
+    return walk, offset_of
+
+
+def row_utc(row, walk, offset_of, which):
+    """The UTC minute of a row's first or last clock minute, read from its text."""
+    match = re.match(r"(\d\d:\d\d)(?: \(UTC([+-]\d\d):(\d\d)\))?-(\d\d:\d\d)(?: \(UTC([+-]\d\d):(\d\d)\))?(\+1)?", row["time"])
+    time, hours, minutes = match.group(1, 2, 3) if which == "first" else match.group(4, 5, 6)
+    day = datetime.date.fromisoformat(row["date"]) + datetime.timedelta(days=1 if which == "last" and match.group(7) else 0)
+    clock = (day - datetime.date(1970, 1, 1)).days * 1440 + int(time[:2]) * 60 + int(time[3:])
+    candidates = [u for u in walk if u + offset_of[u] == clock]
+    if hours is not None:
+        offset = int(hours) * 60 + (int(minutes) if hours[0] != "-" else -int(minutes))
+        candidates = [u for u in candidates if offset_of[u] == offset]
+    return min(candidates)
+
+
+def check_day(name, zone, date, *options, wheel=(), sex=None, method=None):
+    plan = run(zone, "--schedule=" + date, *options)
+    extra = [*wheel] + (["--sex=" + sex] if sex else []) + (["--method=" + method] if method else [])
+    drawn = run(zone, "--schedule=" + date, "--wheel", *options, *extra)
+    if not expect(plan.returncode == 0 and drawn.returncode == 0, f"{name}: exit {plan.returncode}, {drawn.returncode} {drawn.stderr}"):
+        return
+    heading, rows = plan_rows(plan.stdout)
+    picture = Drawing(ET.fromstring(drawn.stdout))
+    walk, offset_of = clock_walk(zone, date)
+    stretches = picture.of("stretch")
+    expect(len(stretches) == len(rows), f"{name}: {len(stretches)} stretches drawn, {len(rows)} rows")
+    wheel_day = datetime.date.fromisoformat(date)
+    inner_kinds = set()
+    for row, group in zip(rows, stretches):
+        where = f"{name}, {row['date']} {row['time']}"
+        first, last = row_utc(row, walk, offset_of, "first"), row_utc(row, walk, offset_of, "last")
+        # Where each minute belongs: the outer rings for the date's clock the first time it shows a
+        # minute, the inner ring for a second pass and for another date's clock.
+        expected = []
+        for u in range(first, last + 1):
+            dial, again = walk[u]
+            inner = again or dial < 0 or dial >= 1440
+            expected.append((dial % 1440, inner))
+            if inner:
+                inner_kinds.add("day before" if dial < 0 else "next day" if dial >= 1440 else "2nd pass")
+        arcs = group["arcs"]
+        point_arcs = [a for a in arcs if in_ring(a, POINT)]
+        inner_arcs = [a for a in arcs if in_ring(a, INNER)]
+        shown = sorted([(m % 1440, False) for a in point_arcs for m in range(*a["minutes"])] +
+                       [(m % 1440, True) for a in inner_arcs for m in range(*a["minutes"])])
+        expect(shown == sorted(expected), f"{where}: drawn {sorted(set((a['minutes'], in_ring(a, INNER)) for a in point_arcs + inner_arcs))}")
+
+        first_time, last_time = re.match(r"(\d\d:\d\d(?: \(UTC[+-]\d\d:\d\d\))?)-(.*)$", row["time"]).groups()
+        # What the rings say: the double-hour and meridian, the point (and the patient's hand and
+        # side), the method's points; the inner ring the point and which pass or day.
+        def said(ring):
+            return words(t["text"] for a in arcs if in_ring(a, ring) for t in a["texts"])
+        if point_arcs:
+            expect(said(HOUR) == [BRANCHES[row["hour"][1]], *row["meridian"].split()], f"{where}: the double-hour says {said(HOUR)}")
+            place = row[sex].split() if sex else []
+            expect(said(POINT) == [row["code"], *words(place)], f"{where}: the point's ring says {said(POINT)}, the plan {row['code']} {place}")
+            if method and "(" not in first_time:
+                moment = run(zone, row["date"], first_time, "w", "--methods", *options)
+                codes = re.search("^" + method.replace("-", " ") + r": ([^;]*);", moment.stdout, re.M).group(1).split()
+                expect(said(METHOD) == codes, f"{where}: the method's ring says {said(METHOD)}, {method} {codes}")
+        for arc in inner_arcs:
+            texts = words(t["text"] for t in arc["texts"])
+            expect(texts[:1] == [row["code"]], f"{where}: the inner arc {arc['minutes']} says {texts}")
+
+    # The centre says what the inner ring holds.
+    centre = picture.of("centre")[0]
+    centre_lines = [t["text"] for t in centre["texts"]]
+    for kind in ("2nd pass", "day before", "next day"):
+        expect(("inner ring: " + kind in centre_lines) == (kind in inner_kinds), f"{name}: the centre says {centre_lines}, the inner ring holds {inner_kinds}")
+
+    # The rim marks each minute of the date the clock skips or shows twice, and no other.
+    counts = [0] * 1440
+    for dial, _ in walk.values():
+        if 0 <= dial < 1440:
+            counts[dial] += 1
+    marked = [False] * 1440
+    for arc in picture.of("rim")[0]["arcs"]:
+        for m in range(*arc["minutes"]):
+            marked[m % 1440] = True
+    wrong = [m for m in range(1440) if marked[m] != (counts[m] != 1)]
+    expect(not wrong, f"{name}: the rim's marks are wrong at {len(wrong)} minutes from {wrong[:1]}")
+    # Nothing stands outside the picture.
+    low, high = picture.box
+    for group in picture.groups:
+        for arc in group["arcs"]:
+            for t in arc["texts"]:
+                expect(low < t["x"] < high and low < t["y"] < high, f"{name}: {t['text']!r} outside the picture")
+
+
+DAYS = [
+    ("a day by the clock, with a sex", "Europe/Madrid", "2026-12-16", (), {"sex": "woman"}),
+    ("the clock falls back", "Europe/Madrid", "2026-10-25", (), {"sex": "man", "method": "ling-gui"}),
+    ("the clock springs forward", "Europe/Madrid", "2026-03-29", (), {"sex": "woman"}),
+    ("fall back by the sun", "Europe/Madrid", "2026-10-25", ("--solar-time=true", "--longitude=3.7W"), {"sex": "woman"}),
+    ("east of the date line by the sun", "Pacific/Kiritimati", "2026-06-01", ("--solar-time=true", "--longitude=157.4W"), {"sex": "man"}),
+    ("three-quarter-hour offsets falling back", "Pacific/Chatham", "2026-04-05", (), {"sex": "woman"}),
+    ("a Zi hour of an hour by the sun", "Pacific/Tongatapu", "2026-06-10", ("--solar-time=true", "--longitude=175.2W"),
+     {"method": "ling-gui", "sex": "man"}),
+    ("both Zi pieces under an hour by the sun", "Europe/London", "2026-03-29", ("--solar-time=true", "--longitude=0.12W"), {"sex": "woman"}),
+    ("an inner arc that reaches the next day", "America/Santiago", "2026-04-04", ("--solar-time=true", "--longitude=70.67W"),
+     {"method": "fei-teng"}),
+    ("a second pass before the day's own first", "Antarctica/Troll", "2026-10-25", ("--solar-time=true", "--longitude=2.53E"),
+     {"sex": "woman", "method": "na-zi"}),
+    ("the clock skips the day's last half hour", "Asia/Pyongyang", "2018-05-04", (), {"sex": "man"}),
+    ("the clock skips the day's first hour", "America/Havana", "2026-03-08", (), {"sex": "woman", "method": "na-zi"}),
+    ("a half-hour change", "Australia/Lord_Howe", "2026-04-05", (), {"sex": "woman", "method": "ling-gui"}),
+    ("a day by mean solar time far from the zone's meridian", "Asia/Kashgar", "2026-06-21", ("--solar-time=mean", "--longitude=75.99E"),
+     {"sex": "man", "method": "fei-teng"}),
+]
+for name, zone, date, options, extra in DAYS:
+    check_day(name, zone, date, *options, **extra)
+
+if failures:
+    sys.exit(f"{len(failures)} failures")
+print("the drawing says what the plan says")
