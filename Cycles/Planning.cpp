@@ -131,15 +131,26 @@ std::string SpokenSpan(const OpenStretch& stretch) {
            (days == 1 ? " the next day" : days > 1 ? " " + std::to_string(days) + " days later" : "");
 }
 
-std::string SpokenRow(const OpenStretch& stretch) {
+std::string SpokenPoints(const OpenStretch& stretch) {
     const auto side = [](const ActivePoint& point) {
         return std::string(HandName(point)) + (point.ChartView == 'd' ? " back" : " palm");
     };
-    std::string text = SpokenSpan(stretch) + ", " + std::string(TrimmedCode(stretch.man)) + " " + std::string(MeridianOfPoint(stretch.man));
+    std::string text = std::string(TrimmedCode(stretch.man)) + " " + std::string(MeridianOfPoint(stretch.man));
     if (TrimmedCode(stretch.woman) == TrimmedCode(stretch.man))
         return text + ", " + side(stretch.man) + " for a man, " + side(stretch.woman) + " for a woman";
     return text + " on the " + side(stretch.man) + " for a man, " + std::string(TrimmedCode(stretch.woman)) + " " +
            std::string(MeridianOfPoint(stretch.woman)) + " on the " + side(stretch.woman) + " for a woman";
+}
+
+std::string SpokenRow(const OpenStretch& stretch) { return SpokenSpan(stretch) + ", " + SpokenPoints(stretch); }
+
+std::string WrittenSpan(const OpenStretch& stretch, const CivilDate& day, std::int64_t utcFrom, std::int64_t utcTo) {
+    std::string text = TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice) + "\xE2\x80\x93" +
+                       TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
+    const std::int64_t first = DayNumber(stretch.clockFirst.date), own = DayNumber(day);
+    std::string notes = first > own ? "next day" : first < own ? "day before" : DayNumber(stretch.clockLast.date) > first ? "ends next day" : "";
+    if (const std::string marks = StretchMarks(stretch, utcFrom, utcTo); !marks.empty()) notes += (notes.empty() ? "" : "; ") + marks;
+    return notes.empty() ? text : text + " (" + notes + ")";
 }
 
 }  // namespace Cycles

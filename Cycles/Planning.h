@@ -83,5 +83,13 @@ std::string SpokenSpan(const OpenStretch& stretch);
 // "13:00 to 15:00, F1 Small Intestine, right hand back for a man, left hand back for a woman":
 // a row as a screen reader speaks it.
 std::string SpokenRow(const OpenStretch& stretch);
+// "F1 Small Intestine, right hand back for a man, left hand back for a woman": the point of a row
+// and the hands it is found on, as SpokenRow says them after the row's times.
+std::string SpokenPoints(const OpenStretch& stretch);
+
+// "23:20–01:19 (ends next day)", "00:06–01:05 (next day)": a stretch's clock times as the page's
+// plan of `day` writes them, first minute to last, with the day they fall on where it is not `day`
+// and the marks a table gives them (StretchMarks).
+std::string WrittenSpan(const OpenStretch& stretch, const CivilDate& day, std::int64_t utcFrom, std::int64_t utcTo);
 
 }  // namespace Cycles

@@ -451,7 +451,9 @@ Picture DrawDay(const DayRequest& request) {
         const bool now = underHand == r;
         Group group;
         group.role = "stretch";
-        group.name = Cycles::SpokenRow(stretch) + (now ? ", now" : "");
+        // Named as the plan writes its row, first minute to last, with the day it falls on.
+        group.name = Cycles::WrittenSpan(stretch, request.date, day.utcFrom, day.utcTo) + ", " + Cycles::SpokenPoints(stretch) +
+                     (now ? ", now" : "");
         group.description = Classical::MethodLine(answer, methods.hour);
         const std::string code(Cycles::TrimmedCode(stretch.man));
         group.data = {{"row", std::to_string(r)},

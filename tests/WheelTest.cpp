@@ -168,8 +168,9 @@ TEST(DayWheel, TheClocksChangesAreOnTheRimAndTheInnerRing) {
     EXPECT_TRUE(nextDay);
 }
 
-// Each stretch is named as the plan's rows are spoken, with the method's line as its description;
-// the one under the hand says "now" and is stressed in every ring.
+// Each stretch is named as the plan writes its row, first minute to last with the day it falls on,
+// then its point as a row is spoken, with the method's line as its description; the one under the
+// hand says "now" and is stressed in every ring.
 TEST(DayWheel, StretchesAreNamedAsThePlanSpeaksThem) {
     const auto d = Days()[2];
     const std::int64_t hand = UtcMinute(2026, 10, 25, 1, 30);  // 02:30 on the second pass
@@ -179,7 +180,8 @@ TEST(DayWheel, StretchesAreNamedAsThePlanSpeaksThem) {
         if (group.role != "stretch") continue;
         const auto& open = drawn.day.stretches[stretch++];
         const bool now = open.utcFirst <= hand && hand < open.utcEnd;
-        EXPECT_EQ(group.name, Cycles::SpokenRow(open) + (now ? ", now" : ""));
+        EXPECT_EQ(group.name, Cycles::WrittenSpan(open, d.date, drawn.day.utcFrom, drawn.day.utcTo) + ", " + Cycles::SpokenPoints(open) +
+                                  (now ? ", now" : ""));
         EXPECT_FALSE(group.description.empty());
         for (const auto& shape : group.shapes)
             if (shape.kind == Shape::Kind::Sector) {
@@ -190,6 +192,34 @@ TEST(DayWheel, StretchesAreNamedAsThePlanSpeaksThem) {
     const auto& handGroup = drawn.picture.groups.back();
     ASSERT_EQ(handGroup.role, "hand");
     EXPECT_EQ(handGroup.name, "The hand at 02:30 (UTC+01:00)");
+}
+
+// The names a screen reader hears are the plan's rows as written: "01:00–02:59", not "01:00 to
+// 03:00"; "23:00–23:59", not "23:00 to 00:00 the next day"; and a row of the next date says so.
+TEST(DayWheel, StretchNamesAreThePlansRows) {
+    const auto days = Days();
+    struct Case {
+        std::size_t day, row;
+        const char* name;
+    } cases[] = {
+        {0, 1, "01:00\u201302:59, "},
+        {0, 12, "23:00\u201323:59, "},
+        {2, 1, "01:00\u201302:59 (UTC+01:00), "},
+        {4, 12, "23:59\u201300:58 (ends next day), "},
+        {5, 12, "23:28\u201300:27 (ends next day), "},
+        // Two hours ahead of the sun at Greenwich: the day's last Zi half begins after midnight.
+        {days.size(), 12, "00:58\u201301:57 (next day), K29 "},
+    };
+    const Day ahead{"two hours ahead of the sun", {2026, 6, 1}, BySun(0), Cycles::ClockZone(2 * 60)};
+    for (const auto& c : cases) {
+        const Day& day = c.day < days.size() ? days[c.day] : ahead;
+        const auto drawn = Draw(day);
+        std::vector<std::string> names;
+        for (const auto& group : drawn.picture.groups)
+            if (group.role == "stretch") names.push_back(group.name);
+        ASSERT_GT(names.size(), c.row) << day.name;
+        EXPECT_EQ(names[c.row].substr(0, std::string(c.name).size()), c.name) << day.name << ": " << names[c.row];
+    }
 }
 
 // WCAG 2's contrast: black on white is 21:1 and #767676 on white 4.54:1, the lightest grey that

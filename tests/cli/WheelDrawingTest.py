@@ -194,6 +194,15 @@ def check_day(name, zone, date, *options, wheel=(), sex=None, method=None):
         expect(shown == sorted(expected), f"{where}: drawn {sorted(set((a['minutes'], in_ring(a, INNER)) for a in point_arcs + inner_arcs))}")
 
         first_time, last_time = re.match(r"(\d\d:\d\d(?: \(UTC[+-]\d\d:\d\d\))?)-(.*)$", row["time"]).groups()
+        # Its name, as the plan writes the row.
+        next_day = last_time.endswith("+1")
+        span = first_time + "–" + last_time.removesuffix("+1")
+        day = datetime.date.fromisoformat(row["date"])
+        note = "next day" if day > wheel_day else "day before" if day < wheel_day else "ends next day" if next_day else ""
+        span += f" ({note})" if note else ""
+        label = group["element"].get("aria-label") or group["element"].find(SVG + "title").text
+        expect(label.startswith(span + ", " + row["code"] + " "), f"{where}: named {label!r}, the plan writes {span!r}")
+
         # What the rings say: the double-hour and meridian, the point (and the patient's hand and
         # side), the method's points; the inner ring the point and which pass or day.
         def said(ring):

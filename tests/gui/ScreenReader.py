@@ -122,7 +122,9 @@ def main():
         wheel = wait_for(lambda: next((n for n in walk(plan) if n.name.startswith("The day as a wheel: 2026-10-25")), None),
                          "the wheel")
         parts = wait_for(lambda: [child.name for child in wheel] or None, "the wheel's parts")
-        expect(summary in parts, "the wheel's stretches are heard as %r" % parts)
+        # Each stretch named as its row is written (its first minute to its last), then its point.
+        written = "02:59 (UTC+02:00)\u201303:58, L9 Liver, right hand palm for a man, left hand palm for a woman"
+        expect(written in parts, "the wheel's stretches are heard as %r" % parts)
         stretches = [p for p in parts if re.match(r"\d\d:\d\d", p)]
         expect(len(stretches) == 13, "the wheel holds %d stretches: %r" % (len(stretches), parts))
         expect(all(child.getRoleName() == "image" for child in wheel if child is not None),

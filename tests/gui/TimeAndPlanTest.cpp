@@ -944,7 +944,8 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
               ExpectedWheel("wheel-2026-03-29-clock-ling-gui.svg"));
 
-    // A screen reader: the picture by the plan's heading, each stretch by its spoken row.
+    // A screen reader: the picture by the plan's heading, each stretch as the plan writes its row
+    // ("23:00–23:59", never "23:00 to 00:00 the next day") and its point as a row is spoken.
     QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(plan.wheelView);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->text(QAccessible::Name), "The day as a wheel: " + plan.ShownPlan()->heading);
@@ -959,8 +960,13 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
         EXPECT_TRUE(plan.wheelView->rect().contains(plan.wheelView->mapFromGlobal(part->rect().center()))) << i;
         spoken.push_back(part->text(QAccessible::Name).toStdString());
     }
-    for (const auto& stretch : stretches)
-        EXPECT_NE(std::find(spoken.begin(), spoken.end(), Cycles::SpokenRow(stretch)), spoken.end()) << Cycles::SpokenRow(stretch);
+    const auto& found = plan.ShownPlan()->found;
+    for (const auto& stretch : stretches) {
+        const std::string name = Cycles::WrittenSpan(stretch, {2026, 3, 29}, found.utcFrom, found.utcTo) + ", " + Cycles::SpokenPoints(stretch);
+        EXPECT_NE(std::find(spoken.begin(), spoken.end(), name), spoken.end()) << name;
+    }
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "23:00\u201323:59, K25 Gall Bladder, left hand back for a man, right hand back for a woman"),
+              spoken.end());
 }
 
 TEST_F(TimeAndPlan, TheWheelStressesNowAndPrintsOnOnePage) {
