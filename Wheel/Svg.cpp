@@ -105,12 +105,12 @@ std::string WriteSvg(const Picture& picture, const Palette& palette) {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-" + r + " -" + r + " " +
                       size + " " + size + "\" width=\"" + size + "\" height=\"" + size + "\" role=\"group\" aria-label=\"" +
                       Escaped(picture.name) + "\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\">\n";
-    out += "<title>" + Escaped(picture.name) + "</title>\n";
     out += "<rect x=\"-" + r + "\" y=\"-" + r + "\" width=\"" + size + "\" height=\"" + size + "\" fill=\"" +
            std::string(palette[static_cast<std::size_t>(Ink::Paper)]) + "\"/>\n";
     for (const auto& group : picture.groups) {
         out += "<g class=\"" + group.role + "\" role=\"img\" aria-label=\"" + Escaped(group.name) + "\"" + DataAttributes(group.data) + ">";
-        out += "<title>" + Escaped(group.name) + "</title>";
+        // Each part named once, by its label: a <title> beside it would be heard again as its
+        // description. Only what the name does not say is described.
         if (!group.description.empty()) out += "<desc>" + Escaped(group.description) + "</desc>";
         out += "\n";
         for (const auto& shape : group.shapes) out += ShapeElement(shape, palette) + "\n";

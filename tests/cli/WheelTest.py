@@ -69,14 +69,17 @@ def check_day(name, zone, date, *options, wheel_only=()):
     heading, rows = plan_rows(plan.stdout)
     root = ET.fromstring(wheel.stdout)
     expect(root.tag == SVG + "svg", f"{name}: the root is {root.tag}")
-    expect(root.find(SVG + "title").text == "The day as a wheel: " + heading, f"{name}: title {root.find(SVG + 'title').text!r}")
+    expect(root.get("aria-label") == "The day as a wheel: " + heading, f"{name}: named {root.get('aria-label')!r}")
+    # Each part is named once: a <title> beside its label would be heard again as its description.
+    expect(not list(root.iter(SVG + "title")), f"{name}: a <title> repeats a name")
 
     stretches = [g for g in root.iter(SVG + "g") if g.get("class") == "stretch"]
     expect(len(stretches) == len(rows), f"{name}: {len(stretches)} stretches on the wheel, {len(rows)} rows in the plan")
     for row, group in zip(rows, stretches):
         for key in ("date", "time", "hour", "point"):
             expect(group.get("data-" + key) == row[key], f"{name}: {key} {group.get('data-' + key)!r} on the wheel, {row[key]!r} in the plan")
-        expect(group.find(SVG + "title").text.startswith(group.get("aria-label")[:5]), f"{name}: the title and the label differ")
+        desc = group.find(SVG + "desc")
+        expect(desc is None or desc.text != group.get("aria-label"), f"{name}: {row['time']} is described by its name")
         # The open point's ring (lap 1) and the inner ring (lap 2), in the order of the stretch's minutes.
         arcs = []
         for path in group.findall(SVG + "path"):

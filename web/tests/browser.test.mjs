@@ -1219,9 +1219,12 @@ test('the day as a wheel under the plan: zentavo-cli\'s picture, its method chos
   assert.ok(nodes.some((n) => n.name === 'The day as a wheel: 2026-10-25, the day by clock time; times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00'),
     'the wheel by its name');
   const spoken = nodes.filter((n) => n.role === 'image' || n.role === 'img').map((n) => n.name);
-  // Each stretch as the plan writes its row, first minute to last.
+  // Each stretch as the plan writes its row, first minute to last, and named once: no description
+  // that only says the name again.
   assert.ok(spoken.includes('01:00–02:59 (UTC+01:00), L9 Liver, right hand palm for a man, left hand palm for a woman'), spoken.join('\n'));
   assert.ok(spoken.some((name) => name.startsWith('11:00–12:59, ') && name.endsWith(', now')), 'the stretch of the moment');
+  const parts = nodes.filter((n) => n.role === 'image' || n.role === 'img' || (n.name ?? '').startsWith('The day as a wheel: '));
+  assert.deepEqual(parts.filter((n) => n.description && n.description === n.name).map((n) => n.name), []);
 
   if (screenshots) {
     const section = await page.$('#wheel-section');
