@@ -80,7 +80,7 @@ struct Group {
 };
 
 struct Picture {
-    double radius = 0;  // the picture spans -radius..radius each way
+    double radius = 0;  // the picture spans -radius..radius each way: PictureRadius, or more for asides
     std::string name;   // "The day as a wheel: " and the plan's heading
     std::vector<Group> groups;
 };
@@ -100,7 +100,9 @@ struct DayRequest {
 };
 Picture DrawDay(const DayRequest& request);
 
-// The dial's layout, for the front ends that place something beside it.
+// The dial's layout, for the front ends that place something beside it: the picture's half width
+// where every text stands in its arc. A text said outside the rings, with a leader line from an
+// arc too narrow for it, widens the picture to hold it.
 inline constexpr double PictureRadius = 330;
 
 // Where a radius at an angle (degrees clockwise from the top) ends, from the centre, y downwards:
