@@ -157,34 +157,58 @@ struct Box {
     bool Holds(double x, double y) const { return x > left && x < right && y > top && y < bottom; }
 };
 
-// Each aside set level, outside the hours' numbers near the angle of its arc, where it meets no
-// other text there and its leader crosses none; `extent` grows to hold it.
-void SetAsides(std::vector<Shape>& shapes, const std::vector<Aside>& asides, std::vector<Box>& taken, double& extent) {
+// Whether two segments cross each other.
+bool Cross(DialPoint a, DialPoint b, DialPoint c, DialPoint d) {
+    const auto side = [](DialPoint p, DialPoint q, DialPoint r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// Each aside set level, outside the hours' numbers near the angle of its arc: of the places out
+// from there and to either side, the nearest where it meets no other text and its leader crosses
+// neither a text nor another leader; `extent` grows to hold it.
+void SetAsides(std::vector<Shape>& shapes, const std::vector<Aside>& asides, std::vector<Box>& taken,
+               std::vector<std::pair<DialPoint, DialPoint>>& leaders, double& extent) {
+    struct Place {
+        double cost, distance, shift;
+    };
+    static const std::vector<Place> places = [] {
+        std::vector<Place> all;
+        for (double out = 0; out < 200; out += 3)
+            for (double shift = -40; shift <= 40; shift += 1) all.push_back({out + 3 * std::abs(shift), AsideRadius + out, shift});
+        std::stable_sort(all.begin(), all.end(), [](const Place& a, const Place& b) { return a.cost < b.cost; });
+        return all;
+    }();
     for (const auto& aside : asides) {
         const double width = TextWidth(aside.text, AsideSize, aside.bold), height = AsideSize * 1.2;
         const DialPoint start = PointAt(aside.radius, aside.angle);
         Box box{};
         DialPoint end{}, centre{};
-        bool found = false;
-        for (double distance = AsideRadius; !found && distance < AsideRadius + 200; distance += 3) {
-            for (const double shift : {0.0, -2.0, 2.0, -4.0, 4.0, -6.0, 6.0, -8.0, 8.0}) {
+        // First where nothing is in the way; failing that, where at least the text meets no other.
+        for (const bool strict : {true, false}) {
+            bool found = false;
+            for (const auto& place : places) {
                 // The box's centre so far out along the angle that its nearest point lies at `distance`.
-                const DialPoint along = PointAt(1, aside.angle + shift);
+                const double angle = aside.angle + place.shift;
+                const DialPoint along = PointAt(1, angle);
                 const double support = std::abs(along.x) * width / 2 + std::abs(along.y) * height / 2;
-                centre = PointAt(distance + support, aside.angle + shift);
-                end = PointAt(distance, aside.angle + shift);
+                centre = PointAt(place.distance + support, angle);
+                end = PointAt(place.distance, angle);
                 box = {centre.x - width / 2 - 2, centre.y - height / 2 - 1, centre.x + width / 2 + 2, centre.y + height / 2 + 1};
                 bool clear = std::none_of(taken.begin(), taken.end(), [&box](const Box& other) { return box.Meets(other); });
-                for (int step = 1; clear && step < 40; ++step) {
+                for (int step = 1; strict && clear && step < 40; ++step) {
                     const double t = step / 40.0, x = start.x + (end.x - start.x) * t, y = start.y + (end.y - start.y) * t;
                     clear = std::none_of(taken.begin(), taken.end(), [x, y](const Box& other) { return other.Holds(x, y); });
                 }
+                if (strict && clear)
+                    clear = std::none_of(leaders.begin(), leaders.end(), [&](const auto& other) { return Cross(start, end, other.first, other.second); });
                 if (clear) {
                     found = true;
                     break;
                 }
             }
+            if (found) break;
         }
+        leaders.emplace_back(start, end);
         taken.push_back(box);
         extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
         Shape dot;
@@ -414,6 +438,7 @@ Picture DrawDay(const DayRequest& request) {
     }
     // The hours' numbers, and later each text said outside the rings: where no other may stand.
     std::vector<Box> taken;
+    std::vector<std::pair<DialPoint, DialPoint>> leaders;
     double extent = 0;
     for (int hour = 0; hour < 24; ++hour) {
         const double angle = hour * 15.0;
@@ -527,7 +552,7 @@ Picture DrawDay(const DayRequest& request) {
             }
         }
         for (auto& text : texts) group.shapes.push_back(std::move(text));
-        SetAsides(group.shapes, asides, taken, extent);
+        SetAsides(group.shapes, asides, taken, leaders, extent);
         picture.groups.push_back(std::move(group));
     }
 

@@ -11,6 +11,7 @@ import datetime
 import math
 import os
 import re
+import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -45,6 +46,50 @@ def plan_rows(text):
                      "meridian": line[hour_at + 6:hour_at + 24].strip(), "code": line[hour_at + 24:hour_at + 29].strip(),
                      "man": line[hour_at + 29:woman_at].strip(), "woman": line[woman_at + 5:].strip()})
     return lines[0], rows
+
+
+class Font:
+    """A TrueType font's advance widths, read from the file the picture names (Liberation Sans): how
+    wide a renderer sets a text, measured apart from the picture's own estimate."""
+
+    def __init__(self, path):
+        data = open(path, "rb").read()
+        tables = {data[12 + 16 * i:16 + 16 * i].decode(): struct.unpack(">II", data[20 + 16 * i:28 + 16 * i])
+                  for i in range(struct.unpack(">H", data[4:6])[0])}
+        head, hhea, hmtx, cmap = (tables[t][0] for t in ("head", "hhea", "hmtx", "cmap"))
+        self.em = struct.unpack(">H", data[head + 18:head + 20])[0]
+        metrics = struct.unpack(">H", data[hhea + 34:hhea + 36])[0]
+        self.advances = [struct.unpack(">H", data[hmtx + 4 * i:hmtx + 4 * i + 2])[0] for i in range(metrics)]
+        # The Unicode BMP subtable (format 4): each code's glyph.
+        self.glyphs = {}
+        for i in range(struct.unpack(">H", data[cmap + 2:cmap + 4])[0]):
+            platform, encoding, offset = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+            at = cmap + offset
+            if (platform, encoding) != (3, 1) or struct.unpack(">H", data[at:at + 2])[0] != 4:
+                continue
+            segments = struct.unpack(">H", data[at + 6:at + 8])[0] // 2
+            ends = struct.unpack(f">{segments}H", data[at + 14:at + 14 + 2 * segments])
+            starts_at = at + 16 + 2 * segments
+            starts = struct.unpack(f">{segments}H", data[starts_at:starts_at + 2 * segments])
+            deltas = struct.unpack(f">{segments}h", data[starts_at + 2 * segments:starts_at + 4 * segments])
+            ranges_at = starts_at + 4 * segments
+            ranges = struct.unpack(f">{segments}H", data[ranges_at:ranges_at + 2 * segments])
+            for k in range(segments):
+                for code in range(starts[k], min(ends[k], 0x2100) + 1):
+                    if ranges[k] == 0:
+                        glyph = (code + deltas[k]) % 65536
+                    else:
+                        where = ranges_at + 2 * k + ranges[k] + 2 * (code - starts[k])
+                        glyph = struct.unpack(">H", data[where:where + 2])[0]
+                        glyph = (glyph + deltas[k]) % 65536 if glyph else 0
+                    self.glyphs[chr(code)] = glyph
+
+    def width(self, text, size):
+        return sum(self.advances[min(self.glyphs.get(c, 0), len(self.advances) - 1)] for c in text) / self.em * size
+
+
+FONTS = "/usr/share/fonts/truetype/liberation2/"  # Debian's fonts-liberation2 (scripts/install-deps)
+REGULAR, BOLD = Font(FONTS + "LiberationSans-Regular.ttf"), Font(FONTS + "LiberationSans-Bold.ttf")
 
 
 def angle_of(x, y):
@@ -82,10 +127,17 @@ class Drawing:
                 # The text's middle, a third of its size above its baseline in its own "up".
                 drop = 0.35 * size
                 x, y = float(text.get("x")) + drop * math.sin(turn), float(text.get("y")) - drop * math.cos(turn)
-                entry = {"text": text.text, "x": x, "y": y, "size": size}
+                width = (BOLD if text.get("font-weight") == "bold" else REGULAR).width(text.text, size)
+                entry = {"text": text.text, "x": x, "y": y, "size": size, "width": width}
                 arc = self.arc_at(arcs, x, y)
                 if arc is not None:
                     arc["texts"].append(entry)
+                    # Set whole inside its arc: both ends of its baseline's middle line, as wide as
+                    # the font sets it.
+                    for end in (-1, 1):
+                        ex, ey = x + end * width / 2 * math.cos(turn), y + end * width / 2 * math.sin(turn)
+                        expect(self.arc_at([arc], ex, ey, 0.5) is arc,
+                               f"{group.get('aria-label')!r}: {text.text!r} runs out of its arc {arc['minutes']}")
                 else:
                     loose.append(entry)
             # Outside every arc: a text belongs where the leader line ending nearest it starts.
@@ -111,12 +163,16 @@ class Drawing:
             self.groups.append({"element": group, "arcs": arcs, "texts": loose})
 
     @staticmethod
-    def arc_at(arcs, x, y):
+    def arc_at(arcs, x, y, spare=0.0):
         radius, angle = math.hypot(x, y), angle_of(x, y)
+        slack = math.degrees(spare / max(radius, 1))
         for arc in arcs:
-            if arc["inner"] <= radius <= arc["outer"] and (angle - arc["from"]) % 360 <= arc["to"] - arc["from"]:
+            if arc["inner"] - spare <= radius <= arc["outer"] + spare and (angle - arc["from"] + slack) % 360 <= arc["to"] - arc["from"] + 2 * slack:
                 return arc
         return None
+
+    def led_texts(self):
+        return [t for g in self.groups for a in g["arcs"] for t in a["texts"] if t.get("led")]
 
     def of(self, kind):
         return [g for g in self.groups if g["element"].get("class") == kind]
@@ -236,12 +292,21 @@ def check_day(name, zone, date, *options, wheel=(), sex=None, method=None):
             marked[m % 1440] = True
     wrong = [m for m in range(1440) if marked[m] != (counts[m] != 1)]
     expect(not wrong, f"{name}: the rim's marks are wrong at {len(wrong)} minutes from {wrong[:1]}")
+    # A text said outside the rings meets no other such text nor an hour's number.
+    rim_texts = [t for t in picture.of("rim")[0]["texts"]]
+    boxes = [(t, (t["x"] - t["width"] / 2, t["y"] - t["size"] / 2, t["x"] + t["width"] / 2, t["y"] + t["size"] / 2))
+             for t in picture.led_texts() + rim_texts]
+    for i, (a, (l1, t1, r1, b1)) in enumerate(boxes):
+        for b, (l2, t2, r2, b2) in boxes[i + 1:]:
+            expect(not (l1 < r2 and l2 < r1 and t1 < b2 and t2 < b1) or (a in rim_texts and b in rim_texts),
+                   f"{name}: {a['text']!r} and {b['text']!r} stand over each other")
     # Nothing stands outside the picture.
     low, high = picture.box
     for group in picture.groups:
         for arc in group["arcs"]:
             for t in arc["texts"]:
-                expect(low < t["x"] < high and low < t["y"] < high, f"{name}: {t['text']!r} outside the picture")
+                expect(low < t["x"] - t["width"] / 2 and t["x"] + t["width"] / 2 < high and low < t["y"] - t["size"] / 2 and
+                       t["y"] + t["size"] / 2 < high, f"{name}: {t['text']!r} outside the picture")
 
 
 DAYS = [
@@ -261,6 +326,8 @@ DAYS = [
     ("the clock skips the day's last half hour", "Asia/Pyongyang", "2018-05-04", (), {"sex": "man"}),
     ("the clock skips the day's first hour", "America/Havana", "2026-03-08", (), {"sex": "woman", "method": "na-zi"}),
     ("a half-hour change", "Australia/Lord_Howe", "2026-04-05", (), {"sex": "woman", "method": "ling-gui"}),
+    ("a day by the sun half a world from its clock", "America/Boise", "2026-06-21", ("--solar-time=true", "--longitude=109.03E"),
+     {"sex": "woman", "method": "ling-gui"}),
     ("a day by mean solar time far from the zone's meridian", "Asia/Kashgar", "2026-06-21", ("--solar-time=mean", "--longitude=75.99E"),
      {"sex": "man", "method": "fei-teng"}),
 ]
