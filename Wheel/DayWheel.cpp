@@ -192,8 +192,10 @@ void SetAsides(std::vector<Shape>& shapes, const std::vector<Aside>& asides, std
                 const DialPoint along = PointAt(1, angle);
                 const double support = std::abs(along.x) * width / 2 + std::abs(along.y) * height / 2;
                 centre = PointAt(place.distance + support, angle);
-                end = PointAt(place.distance, angle);
                 box = {centre.x - width / 2 - 2, centre.y - height / 2 - 1, centre.x + width / 2 + 2, centre.y + height / 2 + 1};
+                // The leader ends where it meets the text's box, on the side facing its arc.
+                end = {std::clamp(start.x, centre.x - width / 2, centre.x + width / 2),
+                       std::clamp(start.y, centre.y - height / 2, centre.y + height / 2)};
                 bool clear = std::none_of(taken.begin(), taken.end(), [&box](const Box& other) { return box.Meets(other); });
                 for (int step = 1; strict && clear && step < 40; ++step) {
                     const double t = step / 40.0, x = start.x + (end.x - start.x) * t, y = start.y + (end.y - start.y) * t;

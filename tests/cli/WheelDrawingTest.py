@@ -140,23 +140,22 @@ class Drawing:
                                f"{group.get('aria-label')!r}: {text.text!r} runs out of its arc {arc['minutes']}")
                 else:
                     loose.append(entry)
-            # Outside every arc: a text belongs where the leader line ending nearest it starts.
+            # Outside every arc: a text belongs where the leader line that ends at its edge (within
+            # what a renderer's bold may differ from the picture's estimate of it) starts,
+            # and only one leader may end there.
             leaders = []
             for x1, y1, x2, y2 in lines:
                 for (nx, ny), (fx, fy) in (((x1, y1), (x2, y2)), ((x2, y2), (x1, y1))):
                     arc = self.arc_at(arcs, fx, fy)
                     if arc is not None and self.arc_at(arcs, nx, ny) is None:
                         leaders.append((nx, ny, arc))
-            pairs = sorted((math.hypot(nx - e["x"], ny - e["y"]), i, j) for i, (nx, ny, _) in enumerate(leaders) for j, e in enumerate(loose))
-            used_leaders, used_texts = set(), set()
-            for distance, i, j in pairs:
-                entry = loose[j]
-                if i in used_leaders or j in used_texts or distance > len(entry["text"]) * entry["size"] * 0.4 + entry["size"]:
-                    continue
-                used_leaders.add(i)
-                used_texts.add(j)
-                entry["led"] = True
-                leaders[i][2]["texts"].append(entry)
+            for entry in loose:
+                reaching = [arc for nx, ny, arc in leaders
+                            if abs(nx - entry["x"]) <= entry["width"] / 2 + 4 and abs(ny - entry["y"]) <= entry["size"] * 0.6 + 2]
+                if len(reaching) == 1:
+                    entry["led"] = True
+                    reaching[0]["texts"].append(entry)
+                expect(len(reaching) <= 1, f"{group.get('aria-label')!r}: {len(reaching)} leaders end at {entry['text']!r}")
             for entry in loose:
                 expect(entry.get("led") or group.get("class") in ("rim", "centre"),
                        f"{group.get('class')} {group.get('aria-label')!r}: {entry['text']!r} stands in no arc and is led to none")
