@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "Classical/MethodSearch.h"
 #include "Cycles/CivilTime.h"
@@ -150,12 +151,50 @@ void SetLines(std::vector<Shape>& shapes, std::vector<Aside>& asides, const std:
     if (!aside.text.empty()) asides.push_back(std::move(aside));
 }
 
+// Whether the segment from (x1, y1) to (x2, y2) passes through the box |x| < halfWidth, |y| < halfHeight.
+bool Passes(double x1, double y1, double x2, double y2, double halfWidth, double halfHeight) {
+    double enter = 0, leave = 1;
+    const double along[2] = {x2 - x1, y2 - y1}, from[2] = {x1, y1}, half[2] = {halfWidth, halfHeight};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) {
+            if (std::abs(from[axis]) >= half[axis]) return false;
+            continue;
+        }
+        double a = (-half[axis] - from[axis]) / along[axis], b = (half[axis] - from[axis]) / along[axis];
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter >= leave) return false;
+    }
+    return true;
+}
+
 // The room a text takes on the page, unturned.
 struct Box {
     double left, top, right, bottom;
     bool Meets(const Box& other) const { return left < other.right && other.left < right && top < other.bottom && other.top < bottom; }
-    bool Holds(double x, double y) const { return x > left && x < right && y > top && y < bottom; }
+    bool Crossed(DialPoint a, DialPoint b) const {
+        const double x = (left + right) / 2, y = (top + bottom) / 2;
+        return Passes(a.x - x, a.y - y, b.x - x, b.y - y, (right - left) / 2, (bottom - top) / 2);
+    }
 };
+
+// The room a text takes where it stands, turned with it: its middle, its turn, its half width and
+// half height.
+struct TextRoom {
+    double x, y, cos, sin, halfWidth, halfHeight;
+    bool Crossed(DialPoint a, DialPoint b) const {
+        const auto local = [this](DialPoint p) { return DialPoint{(p.x - x) * cos + (p.y - y) * sin, -(p.x - x) * sin + (p.y - y) * cos}; };
+        const DialPoint from = local(a), to = local(b);
+        return Passes(from.x, from.y, to.x, to.y, halfWidth, halfHeight);
+    }
+};
+
+TextRoom RoomOf(const Shape& text) {
+    const double t = text.turn * Pi / 180, drop = 0.35 * text.size;
+    return {text.x1 + drop * std::sin(t), text.y1 - drop * std::cos(t), std::cos(t), std::sin(t),
+            TextWidth(text.text, text.size, text.bold) / 2 + 1, 0.4 * text.size + 1};
+}
 
 // Whether two segments cross each other.
 bool Cross(DialPoint a, DialPoint b, DialPoint c, DialPoint d) {
@@ -163,83 +202,98 @@ bool Cross(DialPoint a, DialPoint b, DialPoint c, DialPoint d) {
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
 }
 
-// Each aside set level, outside the hours' numbers near the angle of its arc: of the places out
-// from there and to either side, the nearest where it meets no other text and its leader crosses
-// neither a text nor another leader; `extent` grows to hold it.
-void SetAsides(std::vector<Shape>& shapes, const std::vector<Aside>& asides, std::vector<Box>& taken,
-               std::vector<std::pair<DialPoint, DialPoint>>& leaders, double& extent) {
+// Where an aside stands: its leader from its arc to its text's edge, its text's middle and room,
+// and how many texts and leaders its leader crosses.
+struct Placed {
+    DialPoint start{}, end{}, centre{};
+    Box box{};
+    std::size_t crossings = 0;
+};
+
+// An aside set level, outside the hours' numbers near the angle of its arc: of the places out
+// from there and to either side where it meets no other text and its leader passes between the
+// hours' numbers, the nearest where its leader crosses neither a text nor another leader and no
+// leader crosses it; where there is none, the one with the fewest such crossings. `taken` and
+// `leaders` take it in.
+Placed PlaceAside(const Aside& aside, const std::vector<Box>& numbers, std::vector<Box>& taken, const std::vector<TextRoom>& texts,
+                  std::vector<std::pair<DialPoint, DialPoint>>& leaders) {
     struct Place {
         double cost, distance, shift;
     };
     static const std::vector<Place> places = [] {
         std::vector<Place> all;
         for (double out = 0; out < 200; out += 3)
-            for (double shift = -40; shift <= 40; shift += 1) all.push_back({out + 3 * std::abs(shift), AsideRadius + out, shift});
+            for (double shift = -40; shift <= 40; shift += 2) all.push_back({out + 3 * std::abs(shift), AsideRadius + out, shift});
         std::stable_sort(all.begin(), all.end(), [](const Place& a, const Place& b) { return a.cost < b.cost; });
         return all;
     }();
-    for (const auto& aside : asides) {
-        const double width = TextWidth(aside.text, AsideSize, aside.bold), height = AsideSize * 1.2;
-        const DialPoint start = PointAt(aside.radius, aside.angle);
-        Box box{};
-        DialPoint end{}, centre{};
-        // First where nothing is in the way; failing that, where at least the text meets no other.
-        for (const bool strict : {true, false}) {
-            bool found = false;
-            for (const auto& place : places) {
-                // The box's centre so far out along the angle that its nearest point lies at `distance`.
-                const double angle = aside.angle + place.shift;
-                const DialPoint along = PointAt(1, angle);
-                const double support = std::abs(along.x) * width / 2 + std::abs(along.y) * height / 2;
-                centre = PointAt(place.distance + support, angle);
-                box = {centre.x - width / 2 - 2, centre.y - height / 2 - 1, centre.x + width / 2 + 2, centre.y + height / 2 + 1};
-                // The leader ends where it meets the text's box, on the side facing its arc.
-                end = {std::clamp(start.x, centre.x - width / 2, centre.x + width / 2),
-                       std::clamp(start.y, centre.y - height / 2, centre.y + height / 2)};
-                bool clear = std::none_of(taken.begin(), taken.end(), [&box](const Box& other) { return box.Meets(other); });
-                for (int step = 1; strict && clear && step < 40; ++step) {
-                    const double t = step / 40.0, x = start.x + (end.x - start.x) * t, y = start.y + (end.y - start.y) * t;
-                    clear = std::none_of(taken.begin(), taken.end(), [x, y](const Box& other) { return other.Holds(x, y); });
-                }
-                if (strict && clear)
-                    clear = std::none_of(leaders.begin(), leaders.end(), [&](const auto& other) { return Cross(start, end, other.first, other.second); });
-                if (clear) {
-                    found = true;
-                    break;
-                }
-            }
-            if (found) break;
+    const double width = TextWidth(aside.text, AsideSize, aside.bold), height = AsideSize * 1.2;
+    Placed best;
+    best.start = PointAt(aside.radius, aside.angle);
+    const DialPoint start = best.start;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const auto& place : places) {
+        // The box's centre so far out along the angle that its nearest point lies at `distance`.
+        const double angle = aside.angle + place.shift;
+        const DialPoint along = PointAt(1, angle);
+        const double support = std::abs(along.x) * width / 2 + std::abs(along.y) * height / 2;
+        const DialPoint middle = PointAt(place.distance + support, angle);
+        const Box room{middle.x - width / 2 - 2, middle.y - height / 2 - 1, middle.x + width / 2 + 2, middle.y + height / 2 + 1};
+        if (std::any_of(taken.begin(), taken.end(), [&room](const Box& other) { return room.Meets(other); })) continue;
+        // The leader ends where it meets the text's box, on the side facing its arc; its first
+        // units, in its own arc, may touch its band's texts.
+        const DialPoint reach{std::clamp(start.x, middle.x - width / 2, middle.x + width / 2),
+                              std::clamp(start.y, middle.y - height / 2, middle.y + height / 2)};
+        const double length = std::hypot(reach.x - start.x, reach.y - start.y);
+        const DialPoint from{start.x + (reach.x - start.x) * 2 / length, start.y + (reach.y - start.y) * 2 / length};
+        if (std::any_of(numbers.begin(), numbers.end(), [&](const Box& number) { return number.Crossed(from, reach); })) continue;
+        const auto crossings = static_cast<std::size_t>(
+            std::count_if(taken.begin(), taken.end(), [&](const Box& other) { return other.Crossed(from, reach); }) +
+            std::count_if(texts.begin(), texts.end(), [&](const TextRoom& other) { return other.Crossed(from, reach); }) +
+            std::count_if(leaders.begin(), leaders.end(),
+                          [&](const auto& other) { return Cross(start, reach, other.first, other.second) || room.Crossed(other.first, other.second); }));
+        if (crossings < fewest) {
+            fewest = crossings;
+            best.box = room;
+            best.centre = middle;
+            best.end = reach;
+            best.crossings = crossings;
+            if (crossings == 0) break;
         }
-        leaders.emplace_back(start, end);
-        taken.push_back(box);
-        extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
-        Shape dot;
-        dot.kind = Shape::Kind::Circle;
-        dot.x1 = start.x;
-        dot.y1 = start.y;
-        dot.outer = 1.5;
-        dot.fill = Ink::Text;
-        shapes.push_back(dot);
-        Shape leader;
-        leader.kind = Shape::Kind::Line;
-        leader.stroke = Ink::Text;
-        leader.strokeWidth = 0.75;
-        leader.x1 = start.x;
-        leader.y1 = start.y;
-        leader.x2 = end.x;
-        leader.y2 = end.y;
-        shapes.push_back(leader);
-        Shape text;
-        text.kind = Shape::Kind::Text;
-        text.text = aside.text;
-        text.size = AsideSize;
-        text.bold = aside.bold;
-        text.fill = Ink::Text;
-        text.ground = Ink::Paper;
-        text.x1 = centre.x;
-        text.y1 = centre.y + 0.35 * AsideSize;
-        shapes.push_back(std::move(text));
     }
+    leaders.emplace_back(start, best.end);
+    taken.push_back(best.box);
+    return best;
+}
+
+// An aside's shapes: a dot where it belongs, its leader, its text.
+void DrawAside(std::vector<Shape>& shapes, const Aside& aside, const Placed& placed) {
+    Shape dot;
+    dot.kind = Shape::Kind::Circle;
+    dot.x1 = placed.start.x;
+    dot.y1 = placed.start.y;
+    dot.outer = 1.5;
+    dot.fill = Ink::Text;
+    shapes.push_back(dot);
+    Shape leader;
+    leader.kind = Shape::Kind::Line;
+    leader.stroke = Ink::Text;
+    leader.strokeWidth = 0.75;
+    leader.x1 = placed.start.x;
+    leader.y1 = placed.start.y;
+    leader.x2 = placed.end.x;
+    leader.y2 = placed.end.y;
+    shapes.push_back(leader);
+    Shape text;
+    text.kind = Shape::Kind::Text;
+    text.text = aside.text;
+    text.size = AsideSize;
+    text.bold = aside.bold;
+    text.fill = Ink::Text;
+    text.ground = Ink::Paper;
+    text.x1 = placed.centre.x;
+    text.y1 = placed.centre.y + 0.35 * AsideSize;
+    shapes.push_back(std::move(text));
 }
 
 Shape Sector(const Band& band, double from, double to, Ink fill, std::int64_t dialFirst, std::int64_t minutes, int lap) {
@@ -440,7 +494,7 @@ Picture DrawDay(const DayRequest& request) {
     }
     // The hours' numbers, and later each text said outside the rings: where no other may stand.
     std::vector<Box> taken;
-    std::vector<std::pair<DialPoint, DialPoint>> leaders;
+    std::vector<std::pair<std::size_t, Aside>> pending;  // with the stretch's group
     double extent = 0;
     for (int hour = 0; hour < 24; ++hour) {
         const double angle = hour * 15.0;
@@ -554,8 +608,43 @@ Picture DrawDay(const DayRequest& request) {
             }
         }
         for (auto& text : texts) group.shapes.push_back(std::move(text));
-        SetAsides(group.shapes, asides, taken, leaders, extent);
+        for (auto& aside : asides) pending.emplace_back(picture.groups.size(), std::move(aside));
         picture.groups.push_back(std::move(group));
+    }
+
+    // What the arcs had no room for, once every text in them is known: no leader runs across one.
+    std::vector<TextRoom> texts;
+    for (const auto& group : picture.groups)
+        for (const auto& shape : group.shapes)
+            if (shape.kind == Shape::Kind::Text) texts.push_back(RoomOf(shape));
+    // Each placed where the ones before it leave room: laid out in the stretches' order, deepest in
+    // the rings first (their leaders have the farthest to go) and outermost first, the layout whose
+    // leaders cross the fewest texts and leaders is kept.
+    std::vector<std::size_t> inOrder(pending.size());
+    for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = i;
+    auto deepest = inOrder, outermost = inOrder;
+    std::stable_sort(deepest.begin(), deepest.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius < pending[b].second.radius; });
+    std::stable_sort(outermost.begin(), outermost.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius > pending[b].second.radius; });
+    std::vector<Placed> layout;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const auto* order : {&inOrder, &deepest, &outermost}) {
+        auto room = taken;
+        std::vector<std::pair<DialPoint, DialPoint>> leaders;
+        std::vector<Placed> placed(pending.size());
+        std::size_t crossings = 0;
+        for (const std::size_t i : *order) {
+            placed[i] = PlaceAside(pending[i].second, taken, room, texts, leaders);
+            crossings += placed[i].crossings;
+        }
+        if (crossings < fewest) {
+            fewest = crossings;
+            layout = std::move(placed);
+        }
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        DrawAside(picture.groups[pending[i].first].shapes, pending[i].second, layout[i]);
+        const Box& box = layout[i].box;
+        extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
     }
 
     // The centre: the date, what the clock does on it, and what the inner ring holds; the lines

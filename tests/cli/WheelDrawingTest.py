@@ -108,6 +108,7 @@ class Drawing:
         low, low2, size, _ = (float(v) for v in root.get("viewBox").split())
         self.box = (low, low + size)
         self.groups = []
+        self.all_texts, self.leaders = [], []
         for group in root.iter(SVG + "g"):
             arcs = []
             for path in group.findall(SVG + "path"):
@@ -118,6 +119,8 @@ class Drawing:
                 arcs.append({"outer": n[2], "inner": inner, "from": first, "to": first + span,
                              "minutes": (round(first * 4), round(first * 4) + round(span * 4)), "texts": []})
             lines = [tuple(float(line.get(k)) for k in ("x1", "y1", "x2", "y2")) for line in group.findall(SVG + "line")]
+            if group.get("class") == "stretch":
+                self.leaders += lines
             loose = []
             for text in group.findall(SVG + "text"):
                 size = float(text.get("font-size"))
@@ -128,7 +131,8 @@ class Drawing:
                 drop = 0.35 * size
                 x, y = float(text.get("x")) + drop * math.sin(turn), float(text.get("y")) - drop * math.cos(turn)
                 width = (BOLD if text.get("font-weight") == "bold" else REGULAR).width(text.text, size)
-                entry = {"text": text.text, "x": x, "y": y, "size": size, "width": width}
+                entry = {"text": text.text, "x": x, "y": y, "size": size, "width": width, "turn": turn}
+                self.all_texts.append(entry)
                 arc = self.arc_at(arcs, x, y)
                 if arc is not None:
                     arc["texts"].append(entry)
@@ -299,6 +303,17 @@ def check_day(name, zone, date, *options, wheel=(), sex=None, method=None):
         for b, (l2, t2, r2, b2) in boxes[i + 1:]:
             expect(not (l1 < r2 and l2 < r1 and t1 < b2 and t2 < b1) or (a in rim_texts and b in rim_texts),
                    f"{name}: {a['text']!r} and {b['text']!r} stand over each other")
+    # A leader runs between the hours' numbers: a point every unit along it, from two units out of
+    # its arc to a few short of its text, stands in no number's room as the font sets it.
+    for x1, y1, x2, y2 in picture.leaders:
+        length = math.hypot(x2 - x1, y2 - y1)
+        for step in range(2, int(length) - 5):
+            px, py = x1 + (x2 - x1) * step / length, y1 + (y2 - y1) * step / length
+            over = [t["text"] for t in rim_texts
+                    if abs((px - t["x"]) * math.cos(t["turn"]) + (py - t["y"]) * math.sin(t["turn"])) < t["width"] / 2 and
+                    abs(-(px - t["x"]) * math.sin(t["turn"]) + (py - t["y"]) * math.cos(t["turn"])) < t["size"] * 0.35]
+            if not expect(not over, f"{name}: the leader from {x1:.0f},{y1:.0f} runs across {over}"):
+                break
     # Nothing stands outside the picture.
     low, high = picture.box
     for group in picture.groups:
