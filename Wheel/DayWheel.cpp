@@ -11,6 +11,7 @@
 #include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
+#include "Wheel/PhoneWheel.h"
 
 namespace Wheel {
 namespace {
@@ -425,6 +426,10 @@ double ContrastRatio(std::string_view colour, std::string_view other) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+Shape TextAt(std::string text, double size, bool bold, Ink ground, double radius, double angle, double turn) {
+    return TextShape(std::move(text), size, bold, ground, radius, angle, turn);
+}
+
 double TextWidth(std::string_view text, double size, bool bold) {
     double thousandths = 0;
     for (const char ch : text) {
@@ -435,6 +440,11 @@ double TextWidth(std::string_view text, double size, bool bold) {
 }
 
 Picture DrawDay(const DayRequest& request) {
+    if (request.layout == Layout::Phone) {
+        DayRequest full = request;
+        full.layout = Layout::Full;
+        return PhoneWheel(request, DrawDay(full));
+    }
     const auto& day = *request.day;
     const auto& zone = *request.zone;
     const std::int64_t midnight = Cycles::DaysFromCivil(request.date.year, request.date.month, request.date.day) * MinutesPerDay;

@@ -77,6 +77,9 @@ struct Group {
     std::string description;  // said after it, where there is more
     std::vector<std::pair<std::string, std::string>> data;
     std::vector<Shape> shapes;
+    // A stretch the reader presses to open its row of the plan (the phone's wheel): a button
+    // reached by the keyboard, rather than a picture only named.
+    bool action = false;
 };
 
 struct Picture {
@@ -84,6 +87,11 @@ struct Picture {
     std::string name;   // "The day as a wheel: " and the plan's heading
     std::vector<Group> groups;
 };
+
+// How the wheel is laid out. Full: every text of every ring, for a screen of some size and for
+// paper. Phone: a dial a phone's screen can read, the hours, each stretch's double-hour and open
+// point, a hand from the centre to the rim, and each stretch a button to its row of the plan.
+enum class Layout : std::uint8_t { Full, Phone };
 
 // One day's wheel. `day` is the plan of that calculation day (Cycles::DayOfStretches), `zone` the
 // clock it is read by, known from two days before the day to two days after; `heading` the plan's
@@ -97,6 +105,7 @@ struct DayRequest {
     Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
     std::optional<Cycles::Sex> sex;     // the hand and side with each point where known
     std::optional<std::int64_t> hand;   // a UTC minute: the hand, where the day's stretches hold it
+    Layout layout = Layout::Full;
 };
 Picture DrawDay(const DayRequest& request);
 

@@ -108,7 +108,9 @@ std::string WriteSvg(const Picture& picture, const Palette& palette) {
     out += "<rect x=\"-" + r + "\" y=\"-" + r + "\" width=\"" + size + "\" height=\"" + size + "\" fill=\"" +
            std::string(palette[static_cast<std::size_t>(Ink::Paper)]) + "\"/>\n";
     for (const auto& group : picture.groups) {
-        out += "<g class=\"" + group.role + "\" role=\"img\" aria-label=\"" + Escaped(group.name) + "\"" + DataAttributes(group.data) + ">";
+        // A part the reader presses is a button, reached by the keyboard; the others are pictures.
+        const std::string role = group.action ? "button\" tabindex=\"0" : "img";
+        out += "<g class=\"" + group.role + "\" role=\"" + role + "\" aria-label=\"" + Escaped(group.name) + "\"" + DataAttributes(group.data) + ">";
         // Each part named once, by its label: a <title> beside it would be heard again as its
         // description. Only what the name does not say is described.
         if (!group.description.empty()) out += "<desc>" + Escaped(group.description) + "</desc>";

@@ -54,6 +54,10 @@ constexpr const char* Usage =
     "  --at=TIME                with --wheel: a hand at that clock time of the date (the first of\n"
     "                           a time the clock shows twice), its stretch stressed\n"
     "  --sex=SEX                with --wheel: the hand and side of each point for man or woman\n"
+    "  --wheel-layout=LAYOUT    with --wheel: full (the default; every text, for a screen or paper)\n"
+    "                           or phone (the hours, double-hours and open points large enough\n"
+    "                           for a phone, a hand from the centre, each stretch a button), the\n"
+    "                           page's wheel on a narrow screen\n"
     "  --next                   with a moment by the clock: the zone's note on a clock time it skips\n"
     "                           or shows twice, and a \"next:\" line when the next stretch begins\n"
     "                           within five minutes (by the sun these come with every moment)\n"
@@ -87,7 +91,7 @@ const std::vector<OptionSpec> Options = {
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
     {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
     {"methods"}, {"method", true}, {"na-jia", true}, {"next"},
-    {"wheel"}, {"at", true}, {"sex", true},
+    {"wheel"}, {"at", true}, {"sex", true}, {"wheel-layout", true},
 };
 
 // --from (today on the practitioner's clock if not given) and --days (7 if not given).
@@ -170,6 +174,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (wheel && !planning) return WrongUsage("--wheel goes with --schedule");
     if (wheel && given.Has("ics")) return WrongUsage("give --wheel or --ics, not both");
     if ((given.Has("at") || given.Has("sex")) && !wheel) return WrongUsage("--at and --sex go with --wheel");
+    if (given.Has("wheel-layout") && !wheel) return WrongUsage("--wheel-layout goes with --wheel");
+    const std::string layout = given.Has("wheel-layout") ? std::string(given.Value("wheel-layout")) : "full";
+    if (layout != "full" && layout != "phone") return WrongUsage("--wheel-layout takes full or phone, not " + Quoted(layout));
     if (given.Has("method") && !finding && !wheel) return WrongUsage("--method goes with --find or --wheel");
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
@@ -219,6 +226,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
         if (given.Has("ics")) return Calendar(day, setting);
         if (wheel) {
             WheelOptions options{method, supplement, std::nullopt, std::nullopt};
+            if (layout == "phone") options.layout = Wheel::Layout::Phone;
             if (given.Has("sex")) {
                 Cycles::Sex sex{};
                 if (auto wrong = ParseSex(given.Value("sex"), sex); !wrong.empty()) return Refuse(wrong);

@@ -111,6 +111,7 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
     request.method = options.method;
     request.supplement = options.supplement;
     request.sex = options.sex;
+    request.layout = options.layout;
     if (options.at) {
         const auto reading = Cycles::ReadClock(zone, midnight + options.at->hour * 60 + options.at->minutes, clock.Name());
         if (!reading.problem.empty()) return {{}, reading.problem};

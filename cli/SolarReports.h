@@ -9,6 +9,7 @@
 
 #include "Classical/Methods.h"
 #include "Cycles/OpenStretches.h"
+#include "Wheel/DayWheel.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
 
@@ -52,6 +53,7 @@ struct WheelOptions {
     Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
     std::optional<Cycles::Sex> sex;
     std::optional<Time> at;
+    Wheel::Layout layout = Wheel::Layout::Full;
 };
 struct WheelResult {
     std::string svg;

@@ -551,8 +551,10 @@ __attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stam
 // The last plan as the day's wheel, an SVG document (see Wheel/DayWheel.h): `method` 1 to 4 as for
 // zentavo_find, the stem method's partner days when `partner` is 1, the hand and side for a man (1)
 // or a woman (0) or neither (2), a hand at the UTC minute `hand` where the day's stretches hold it,
-// in the dark palette when `dark` is 1. Failed without a plan.
-__attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, double partner, int man, double hand, double dark) {
+// in the dark palette when `dark` is 1, laid out for a phone when `phone` is 1 (Wheel::Layout).
+// Failed without a plan.
+__attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, double partner, int man, double hand, double dark,
+                                                               double phone) {
     answer.Clear();
     const std::int64_t methodNumber = Whole(method);
     if (!lastPlan || methodNumber < 1 || methodNumber > 4) return answer.Finish(Failed);
@@ -565,6 +567,7 @@ __attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, do
     request.supplement = SupplementOf(partner);
     if (man == 0 || man == 1) request.sex = man == 1 ? Cycles::Sex::Man : Cycles::Sex::Woman;
     if (std::isfinite(hand)) request.hand = Whole(hand);
+    if (Whole(phone) == 1) request.layout = Wheel::Layout::Phone;
     answer.Raw(Wheel::WriteSvg(Wheel::DrawDay(request), Whole(dark) == 1 ? Wheel::DarkPalette() : Wheel::LightPalette()));
     return answer.Finish(Answered);
 }

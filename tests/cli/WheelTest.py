@@ -124,6 +124,40 @@ expect(hand.get("data-minutes") == "150", f"the hand stands at minute {hand.get(
 now = [g.get("data-time") for g in autumn.iter(SVG + "g") if g.get("aria-label", "").endswith(", now")]
 expect(now == ["01:00-02:59 (UTC+01:00)"], f"the stretch under the hand: {now}")
 
+# The phone's layout: the same parts, named and cut as the full wheel's, each stretch a button; no text
+# under 14 of its units (12 CSS px where the picture is 280 px wide), the codes larger than any other
+# text, and the hand from the centre to the rim.
+def groups_of(root):
+    return [(g.get("class"), g.get("aria-label"), {k: v for k, v in g.attrib.items() if k.startswith("data-")},
+             sorted({p.get("data-minutes") + " " + p.get("data-lap") for p in g.findall(SVG + "path") if p.get("data-lap")}))
+            for g in root.iter(SVG + "g")]
+
+
+for name, zone, date, *options in [
+        ("phone: the clock falls back", "Europe/Madrid", "2026-10-25", "--at=12:00", "--sex=woman"),
+        ("phone: the clock springs forward", "Europe/Madrid", "2026-03-29", "--at=03:10"),
+        ("phone: by the sun east of the date line", "Pacific/Kiritimati", "2026-06-01", "--solar-time=true", "--longitude=157.4W", "--at=23:50"),
+        ("phone: a day skipped", "Pacific/Apia", "2011-12-31", "--at=12:00")]:
+    full = run(zone, "--schedule=" + date, "--wheel", *options)
+    phone = run(zone, "--schedule=" + date, "--wheel", "--wheel-layout=phone", *options)
+    expect(phone.returncode == 0 and phone.stderr == "", f"{name}: exit {phone.returncode}: {phone.stderr}")
+    root, whole = ET.fromstring(phone.stdout), ET.fromstring(full.stdout)
+    expect(groups_of(root) == groups_of(whole), f"{name}: its parts differ from the full wheel's")
+    stretches = [g for g in root.iter(SVG + "g") if g.get("class") == "stretch"]
+    expect(all(g.get("role") == "button" and g.get("tabindex") == "0" for g in stretches), f"{name}: a stretch is not a button")
+    sizes = [(float(t.get("font-size")), t.text == g.get("data-point")) for g in root.iter(SVG + "g") for t in g.findall(SVG + "text")]
+    words, codes = [size for size, code in sizes if not code], [size for size, code in sizes if code]
+    expect(min(words) >= 14 and codes and min(codes) > max(words), f"{name}: words {min(words)}-{max(words)}, codes {codes}")
+    hand = next(g for g in root.iter(SVG + "g") if g.get("class") == "hand").find(SVG + "line")
+    rim = next(g for g in root.iter(SVG + "g") if g.get("class") == "rim").find(SVG + "circle")
+    x1, y1, x2, y2 = (float(hand.get(k, "0")) for k in ("x1", "y1", "x2", "y2"))
+    expect((x1, y1) == (0, 0) and abs(math.hypot(x2, y2) - float(rim.get("r"))) < 0.01, f"{name}: the hand runs {x1},{y1} to {x2},{y2}")
+full_only = run("Europe/Madrid", "--schedule=2026-12-16", "--wheel", "--wheel-layout=full")
+expect(full_only.stdout == run("Europe/Madrid", "--schedule=2026-12-16", "--wheel").stdout, "--wheel-layout=full is not the full wheel")
+for wrong in (["--wheel", "--wheel-layout=tiny"], ["--wheel-layout=phone"]):
+    refused = run("Europe/Madrid", "--schedule=2026-12-16", *wrong)
+    expect(refused.returncode == 2 and "--wheel-layout" in refused.stderr, f"{wrong}: {refused.returncode} {refused.stderr}")
+
 # What it refuses, and a write that fails.
 skipped = run("Europe/Madrid", "--schedule=2026-03-29", "--wheel", "--at=02:30")
 expect(skipped.returncode == 1 and "02:30" in skipped.stderr and skipped.stdout == "", f"a skipped time: {skipped.returncode} {skipped.stderr}")

@@ -182,12 +182,13 @@ class Calculation {
 
   // The day's wheel of a plan, computed with the plan in one call: { svg } (the SVG document's
   // text) or the plan's refusal. `method` 1 to 4 as for find (the stem method first), `sex` 'man',
-  // 'woman' or '' (no hand and side), `hand` a UTC minute or null, `dark` the dark palette.
-  wheel(date, mode, longitude, clock, { partner = false, estimated = false, method = 1, sex = '', hand = null, dark = false } = {}) {
+  // 'woman' or '' (no hand and side), `hand` a UTC minute or null, `dark` the dark palette, `layout`
+  // 'full' (every text, for a wide screen and paper) or 'phone' (zentavo-cli --wheel-layout).
+  wheel(date, mode, longitude, clock, { partner = false, estimated = false, method = 1, sex = '', hand = null, dark = false, layout = 'full' } = {}) {
     const plan = this.plan(date, mode, longitude, clock, partner, estimated);
     if (plan.refused) return plan;
     const code = this.#exports.zentavo_wheel(method, partner ? 1 : 0, sex === 'man' ? 1 : sex === 'woman' ? 0 : 2,
-      hand ?? Number.NaN, dark ? 1 : 0);
+      hand ?? Number.NaN, dark ? 1 : 0, layout === 'phone' ? 1 : 0);
     if (code !== Answered) throw new Error('The calculation gave no wheel');
     const { memory, zentavo_answer: at, zentavo_answer_size: size } = this.#exports;
     return { svg: this.#decoder.decode(new Uint8Array(memory.buffer, at(), size())) };

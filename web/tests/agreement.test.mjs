@@ -448,6 +448,11 @@ test('the day as a wheel: the page\'s SVG is zentavo-cli --wheel\'s', () => {
     const dark = calculation.wheel({ year, month, day: date }, mode, longitude, zoneClock(zone), { method, sex, hand, dark: true });
     assert.notEqual(dark.svg, page.svg);
     assert.equal(dark.svg.replace(/#[0-9a-f]{6}/g, '#'), page.svg.replace(/#[0-9a-f]{6}/g, '#'));
+    // The phone's wheel, the page's on a narrow screen, is zentavo-cli --wheel-layout=phone's.
+    const phoneSvg = execFileSync(cli, [...args, '--wheel-layout=phone'], { env: { ...process.env, TZ: zone } }).toString();
+    const phone = calculation.wheel({ year, month, day: date }, mode, longitude, zoneClock(zone), { method, sex, hand, layout: 'phone' });
+    assert.notEqual(phone.svg, page.svg);
+    assert.equal(phone.svg, phoneSvg.replaceAll(`${zone} (from TZ)`, zone), `${zone} ${day} ${mode}, the phone's`);
   }
-  console.log(`${cases.length} wheels compared`);
+  console.log(`${cases.length} wheels compared, each full and a phone's`);
 });
