@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -55,7 +57,7 @@ struct Drawn {
     Picture picture;
 };
 
-Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt) {
+Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt, Layout layout = Layout::Full) {
     Drawn drawn;
     const Cycles::ClockZone zone = d.zone;
     drawn.day = Cycles::DayOfStretches(d.date, d.setting, {[zone](std::int64_t, std::int64_t) { return zone; }, "Test/Zone"});
@@ -67,6 +69,7 @@ Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt) {
     request.heading = d.name;
     request.sex = Cycles::Sex::Woman;
     request.hand = hand;
+    request.layout = layout;
     drawn.picture = DrawDay(request);
     return drawn;
 }
@@ -245,6 +248,66 @@ TEST(DayWheel, EveryTextReadsAtLeastFourAndAHalfToOneInBothPalettes) {
                 }
             }
         EXPECT_GT(texts, 60) << d.name;
+    }
+}
+
+// The phone's wheel: the full wheel's parts by their names and data; every text readable against
+// its ground in both palettes, none under 14 of its units, the codes larger than any other text,
+// all within the picture; each stretch with its code where the date's clock shows an hour of it,
+// and its double-hour where two; the hand from the centre to the rim.
+TEST(DayWheel, OnAPhoneEveryTextIsLargeAndEveryStretchOfAnHourHasItsCode) {
+    for (const auto& d : Days()) {
+        const auto plain = Draw(d);
+        const auto& middle = plain.day.stretches[plain.day.stretches.size() / 2];
+        const auto full = Draw(d, middle.utcFirst), phone = Draw(d, middle.utcFirst, Layout::Phone);
+        ASSERT_EQ(phone.picture.groups.size(), full.picture.groups.size()) << d.name;
+        EXPECT_LT(phone.picture.radius, full.picture.radius) << d.name;
+        double largestWord = 0, smallestCode = 1e9;
+        for (std::size_t g = 0; g < phone.picture.groups.size(); ++g) {
+            const auto& group = phone.picture.groups[g];
+            EXPECT_EQ(group.name, full.picture.groups[g].name) << d.name;
+            EXPECT_EQ(group.data, full.picture.groups[g].data) << d.name;
+            EXPECT_EQ(group.action, group.role == "stretch") << d.name << ": " << group.name;
+            int codes = 0, words = 0;
+            for (const auto& shape : group.shapes) {
+                if (shape.kind != Shape::Kind::Text) continue;
+                const bool code = group.role == "stretch" && shape.text == Data(group.data, "point");
+                (code ? codes : words) += 1;
+                if (code) smallestCode = std::min(smallestCode, shape.size);
+                else largestWord = std::max(largestWord, shape.size);
+                EXPECT_GE(shape.size, 14) << d.name << ": " << shape.text;
+                // Within the picture: a level text by its box (capitals above the baseline, a little
+                // below), a turned one wholly within the circle its farthest corner could reach.
+                const double width = TextWidth(shape.text, shape.size, shape.bold), r = phone.picture.radius;
+                if (shape.turn == 0)
+                    EXPECT_TRUE(std::abs(shape.x1) + width / 2 <= r && shape.y1 - 0.75 * shape.size >= -r && shape.y1 + 0.25 * shape.size <= r)
+                        << d.name << ": " << shape.text;
+                else
+                    EXPECT_LE(std::hypot(shape.x1, shape.y1) + std::hypot(width / 2, shape.size), r) << d.name << ": " << shape.text;
+                for (const auto* palette : {&LightPalette(), &DarkPalette()})
+                    EXPECT_GE(ContrastRatio((*palette)[static_cast<std::size_t>(shape.fill)], (*palette)[static_cast<std::size_t>(shape.ground)]), 4.5)
+                        << d.name << ": " << shape.text;
+            }
+            // The longest part the dial shows the first time: with an hour's arc its code, with two
+            // hours' its double-hour too.
+            double arc = 0;
+            for (const auto& shape : group.shapes)
+                if (shape.kind == Shape::Kind::Sector && Data(shape.data, "lap") == "1") arc = std::max(arc, shape.to - shape.from);
+            if (group.role == "stretch") {
+                EXPECT_TRUE(arc < 15 || codes == 1) << d.name << ": " << group.name << ", " << codes << " codes";
+                EXPECT_TRUE(arc < 30 || words == 1) << d.name << ": " << group.name << ", " << words << " words";
+            }
+            if (group.role == "hand") {
+                const auto line = std::find_if(group.shapes.begin(), group.shapes.end(), [](const Shape& s) { return s.kind == Shape::Kind::Line; });
+                ASSERT_NE(line, group.shapes.end()) << d.name;
+                EXPECT_EQ(line->x1, 0) << d.name;
+                EXPECT_EQ(line->y1, 0) << d.name;
+                EXPECT_NEAR(std::hypot(line->x2, line->y2), phone.picture.groups[0].shapes[0].outer, 1e-9) << d.name;
+            }
+        }
+        EXPECT_GT(smallestCode, largestWord) << d.name;
+        EXPECT_TRUE(std::any_of(phone.picture.groups.begin(), phone.picture.groups.end(), [](const Group& g) { return g.role == "hand"; }))
+            << d.name;
     }
 }
 
