@@ -64,6 +64,17 @@ export function markCurrent(table, currentMinute) {
   }
 }
 
+// Brings the row of the stretch beginning at a UTC minute into view and gives it the focus, shown
+// though it waits among the rows still to be laid out.
+export function showRow(table, utcFirst) {
+  const row = [...table.tBodies[0].rows].find((candidate) => candidate.dataset.utcFirst === String(utcFirst));
+  if (!row) return;
+  row.hidden = false;
+  row.tabIndex = -1;
+  row.scrollIntoView({ block: 'center' });
+  row.focus({ preventScroll: true });
+}
+
 // The heading a printed plan or list carries instead of the page around it: what it is, the
 // calculation's own heading (the date, the time followed, the place and the clock), and the pillars.
 export function printHeading(element, title, said, lines) {

@@ -4,15 +4,21 @@
 // script only places the document: the dial is laid out once, in the module. It is drawn when it
 // comes near the screen (or is printed), in a task of its own: its few hundred shapes cost a
 // phone a long frame, which the first look at the page never pays.
+//
+// On a narrow screen (where the plan's rows are cards) the module lays the wheel out for a phone:
+// fewer, larger words, and each stretch a button that brings its card of the plan into view and
+// focus. Paper always has the full wheel, drawn black on white as a copy of its own.
 
 import { $, capitalised, page } from './page.js';
 import { partnerField } from './place.js';
+import { showRow } from './tables.js';
 
 const section = $('wheel-section');
 const frame = $('wheel');
 const paper = $('wheel-paper');  // a black-on-white copy for paper while the screen is dark
 const methodField = $('wheel-method');
 const dark = matchMedia('(prefers-color-scheme: dark)');
+const narrow = matchMedia('(max-width: 40rem)');  // as the plan's cards
 let request = null;  // what the wheel is drawn from: { date, setting, hand }
 let drawnKey = null;
 let near = false;  // the wheel's section within a screen of the visible part of the page
@@ -44,7 +50,7 @@ function draw() {
   const { date, setting, hand } = request;
   const options = {
     partner: partnerField.checked, estimated: setting.estimated, method: Number(methodField.value) || 1,
-    sex: sexChosen(), hand: hand >= 0 ? hand : null, dark: dark.matches,
+    sex: sexChosen(), hand: hand >= 0 ? hand : null, dark: dark.matches, layout: narrow.matches ? 'phone' : 'full',
   };
   const key = JSON.stringify([date, setting.mode, setting.longitude, setting.clock.name, options]);
   if (key === drawnKey) return;
@@ -56,8 +62,9 @@ function draw() {
     return;
   }
   place(frame, made.svg);
-  if (options.dark) {
-    place(paper, calculation.wheel(date, setting.mode, setting.longitude, setting.clock, { ...options, dark: false }).svg);
+  frame.dataset.layout = options.layout;
+  if (options.dark || options.layout !== 'full') {
+    place(paper, calculation.wheel(date, setting.mode, setting.longitude, setting.clock, { ...options, dark: false, layout: 'full' }).svg);
     section.dataset.paper = 'own';
   } else {
     paper.replaceChildren();
@@ -93,6 +100,18 @@ new IntersectionObserver((entries) => {
 }, { rootMargin: '100% 0px' }).observe(section);
 methodField.addEventListener('change', draw);
 dark.addEventListener('change', drawSoon);
+narrow.addEventListener('change', drawSoon);
+// A stretch pressed, by a tap, a click or the keyboard, opens its card of the plan.
+function openStretch(event) {
+  const stretch = event.target.closest?.('g.stretch[role="button"]');
+  if (!stretch) return;
+  event.preventDefault();
+  showRow($('plan'), stretch.dataset.utcFirst);
+}
+frame.addEventListener('click', openStretch);
+frame.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' || event.key === ' ') openStretch(event);
+});
 // Whatever prints the page (its button or the browser's own command) finds the wheel drawn.
 window.addEventListener('beforeprint', () => {
   fillMethods();

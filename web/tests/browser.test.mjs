@@ -1218,12 +1218,12 @@ test('the day as a wheel under the plan: zentavo-cli\'s picture, its method chos
   const nodes = await accessibilityNodes(page);
   assert.ok(nodes.some((n) => n.name === 'The day as a wheel: 2026-10-25, the day by clock time; times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00'),
     'the wheel by its name');
-  const spoken = nodes.filter((n) => n.role === 'image' || n.role === 'img').map((n) => n.name);
+  const spoken = nodes.filter((n) => n.role === 'image' || n.role === 'img' || n.role === 'button').map((n) => n.name);
   // Each stretch as the plan writes its row, first minute to last, and named once: no description
   // that only says the name again.
   assert.ok(spoken.includes('01:00–02:59 (UTC+01:00), L9 Liver, right hand palm for a man, left hand palm for a woman'), spoken.join('\n'));
   assert.ok(spoken.some((name) => name.startsWith('11:00–12:59, ') && name.endsWith(', now')), 'the stretch of the moment');
-  const parts = nodes.filter((n) => n.role === 'image' || n.role === 'img' || (n.name ?? '').startsWith('The day as a wheel: '));
+  const parts = nodes.filter((n) => n.role === 'image' || n.role === 'img' || n.role === 'button' || (n.name ?? '').startsWith('The day as a wheel: '));
   assert.deepEqual(parts.filter((n) => n.description && n.description === n.name).map((n) => n.name), []);
 
   if (screenshots) {
@@ -1251,6 +1251,114 @@ test('the day as a wheel under the plan: zentavo-cli\'s picture, its method chos
     assert.match(printed, /The day as a wheel/);
     for (const control of ['Print the wheel', 'Method on the wheel', 'Add to calendar', 'Meridian']) assert.ok(!printed.includes(control), `${format}: "${control}" printed`);
   }
+  await context.close();
+});
+
+// The phone's wheel as drawn, read in the page: each text's size in CSS pixels (its computed font
+// size times the picture's scale), whether it is a stretch's point code, and the hand's line with
+// the rim's radius, in the dial's units.
+function phoneWheelDrawn() {
+  const svg = document.querySelector('#wheel svg');
+  const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+  const texts = [...svg.querySelectorAll('text')].map((text) => {
+    const stretch = text.closest('g.stretch');
+    const box = text.getBoundingClientRect();
+    return {
+      text: text.textContent, px: parseFloat(getComputedStyle(text).fontSize) * scale, height: box.height,
+      code: Boolean(stretch) && text.textContent === stretch.dataset.point, stretch: stretch?.dataset.time ?? null,
+    };
+  });
+  const hand = svg.querySelector('g.hand line');
+  const rim = svg.querySelector('g.rim circle');
+  return {
+    layout: document.getElementById('wheel').dataset.layout, texts,
+    hand: hand && ['x1', 'y1', 'x2', 'y2'].map((name) => Number(hand.getAttribute(name))), rim: Number(rim.getAttribute('r')),
+    centre: [svg.viewBox.baseVal.x + svg.viewBox.baseVal.width / 2, svg.viewBox.baseVal.y + svg.viewBox.baseVal.height / 2],
+  };
+}
+
+// The row of the plan that has the focus, and whether it is whole on the screen.
+function focusedRow() {
+  const row = document.activeElement;
+  if (row?.localName !== 'tr' || !row.closest('#plan')) return null;
+  const box = row.getBoundingClientRect();
+  return { utcFirst: row.dataset.utcFirst, time: row.cells[0].textContent, onScreen: box.top >= 0 && box.bottom <= innerHeight && !row.hidden };
+}
+
+test('the wheel on a phone: every word at least 12 CSS px, the codes larger, a hand from the centre to the rim, each stretch opening its card', async () => {
+  const cli = process.env.ZENTAVO_CLI;
+  const cliWheel = (...more) => execFileSync(cli, ['--schedule=2026-10-25', '--wheel', '--sex=woman', '--at=12:00', ...more],
+    { env: { ...process.env, TZ: 'Europe/Madrid' } }).toString().replaceAll('Europe/Madrid (from TZ)', 'Europe/Madrid');
+  const read = async (page, text) => page.evaluate((svgText, content) => {
+    const svg = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
+    return new Function(`return ${content}`)()(svg);
+  }, text, wheelContent.toString());
+  const phoneSvg = cliWheel('--wheel-layout=phone');
+  const fullSvg = cliWheel();
+  for (const width of [320, 360, 390, 412]) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage({ ...Phone, width }, { context, timezone: 'Europe/Madrid' });
+    await enterMoment(page, '2026-10-25', '12:00', 'woman');
+    await page.$eval('#wheel-section', (section) => section.scrollIntoView());
+    // The wheel of the day typed, not the one of today that may come first.
+    await page.waitForSelector('#wheel[data-layout="phone"] svg[aria-label^="The day as a wheel: 2026-10-25"]');
+    const drawn = await page.evaluate(phoneWheelDrawn);
+    // zentavo-cli --wheel-layout=phone draws the same picture; paper keeps the full wheel.
+    assert.deepEqual(await page.$eval('#wheel svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString()),
+      await read(page, phoneSvg), `${width}: the page's phone wheel is zentavo-cli's`);
+    assert.deepEqual(await page.$eval('#wheel-paper svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString()),
+      await read(page, fullSvg), `${width}: paper has the full wheel`);
+
+    const words = drawn.texts.filter((t) => !t.code);
+    const codes = drawn.texts.filter((t) => t.code);
+    const small = drawn.texts.filter((t) => t.px < 12 || t.height < 12).map((t) => `${t.text} ${t.px.toFixed(1)} px`);
+    assert.deepEqual(small, [], `${width}: texts under 12 CSS px`);
+    const largestWord = Math.max(...words.map((t) => t.px));
+    assert.ok(codes.every((t) => t.px > largestWord), `${width}: codes ${Math.min(...codes.map((t) => t.px)).toFixed(1)} px, words up to ${largestWord.toFixed(1)} px`);
+    // The hours, each stretch's double-hour and its code: the plan's thirteen rows each with its code.
+    for (let hour = 0; hour < 24; ++hour) assert.ok(words.some((t) => t.stretch === null && t.text === String(hour)), `${width}: hour ${hour}`);
+    const planTimes = await page.$$eval('#plan tbody tr th', (ths) => ths.map((th) => th.textContent.replaceAll('–', '-')));
+    assert.deepEqual([...new Set(codes.map((t) => t.stretch))].sort(), [...planTimes].sort(), `${width}: a code in every stretch`);
+    console.log(`${width} px: ${drawn.texts.length} texts, words ${Math.min(...words.map((t) => t.px)).toFixed(1)}–${largestWord.toFixed(1)} px, codes ${Math.min(...codes.map((t) => t.px)).toFixed(1)} px and up`);
+
+    // The hand from the dial's centre to its rim, at 12:00: a quarter of a degree per minute from the top.
+    const [x1, y1, x2, y2] = drawn.hand;
+    assert.deepEqual([x1, y1], drawn.centre, `${width}: the hand starts at the centre`);
+    assert.ok(Math.abs(Math.hypot(x2 - x1, y2 - y1) - drawn.rim) < 0.01, `${width}: the hand reaches the rim`);
+    const minute = ((Math.atan2(x2 - x1, -(y2 - y1)) * 180 / Math.PI + 360) % 360) * 4;
+    assert.ok(Math.abs(minute - 12 * 60) < 0.5, `${width}: the hand at minute ${minute}`);
+
+    // A tap on a stretch brings its card into view, focused.
+    await page.tap('#wheel g.stretch[data-time="19:00-20:59"] text');
+    await page.waitForFunction(() => document.activeElement?.localName === 'tr');
+    assert.deepEqual(await page.evaluate(focusedRow), { utcFirst: await page.$eval('#wheel g.stretch[data-time="19:00-20:59"]', (g) => g.dataset.utcFirst),
+      time: '19:00–20:59', onScreen: true });
+    // The keyboard: Tab from the method's field reaches the stretches in order; Enter opens one.
+    await page.$eval('#wheel-section', (section) => section.scrollIntoView());
+    await page.focus('#wheel-method');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    const second = await page.evaluate(() => document.activeElement.closest('g.stretch')?.getAttribute('aria-label'));
+    assert.equal(second, await page.$$eval('#wheel g.stretch', (groups) => groups[1].getAttribute('aria-label')));
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.activeElement?.localName === 'tr');
+    const row = await page.evaluate(focusedRow);
+    assert.equal(row.time.replaceAll('–', '-'), planTimes[1]);
+    assert.ok(row.onScreen, `${width}: the card of ${row.time} on the screen`);
+    // Heard as buttons, by the names the plan's rows are spoken by.
+    const buttons = (await accessibilityNodes(page)).filter((n) => n.role === 'button').map((n) => n.name);
+    assert.ok(buttons.includes('01:00–02:59 (UTC+01:00), L9 Liver, right hand palm for a man, left hand palm for a woman'), buttons.join('\n'));
+    await context.close();
+  }
+  // A wide screen keeps the full wheel, zentavo-cli --wheel's.
+  const context = await browser.createBrowserContext();
+  const page = await openPage(Desktop, { context, timezone: 'Europe/Madrid' });
+  await enterMoment(page, '2026-10-25', '12:00', 'woman');
+  await page.$eval('#wheel-section', (section) => section.scrollIntoView());
+  await page.waitForSelector('#wheel[data-layout="full"] svg[aria-label^="The day as a wheel: 2026-10-25"]');
+  assert.deepEqual(await page.$eval('#wheel svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString()),
+    await read(page, fullSvg));
+  assert.equal(await page.$('#wheel g[role="button"]'), null);
   await context.close();
 });
 
