@@ -141,6 +141,8 @@ for name, zone, date, *options in [
     full = run(zone, "--schedule=" + date, "--wheel", *options)
     phone = run(zone, "--schedule=" + date, "--wheel", "--wheel-layout=phone", *options)
     expect(phone.returncode == 0 and phone.stderr == "", f"{name}: exit {phone.returncode}: {phone.stderr}")
+    if phone.returncode != 0:
+        continue
     root, whole = ET.fromstring(phone.stdout), ET.fromstring(full.stdout)
     expect(groups_of(root) == groups_of(whole), f"{name}: its parts differ from the full wheel's")
     stretches = [g for g in root.iter(SVG + "g") if g.get("class") == "stretch"]
