@@ -1303,6 +1303,8 @@ test('the wheel on a phone: every word at least 12 CSS px, the codes larger, a h
     // The wheel of the day typed, not the one of today that may come first.
     await page.waitForSelector('#wheel[data-layout="phone"] svg[aria-label^="The day as a wheel: 2026-10-25"]');
     const drawn = await page.evaluate(phoneWheelDrawn);
+    // The method's points are not on the phone's wheel: the field says where they are.
+    assert.ok(await page.$eval('#wheel-method-phone', (note) => note.getBoundingClientRect().height > 0), `${width}: the method's note`);
     // zentavo-cli --wheel-layout=phone draws the same picture; paper keeps the full wheel.
     assert.deepEqual(await page.$eval('#wheel svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString()),
       await read(page, phoneSvg), `${width}: the page's phone wheel is zentavo-cli's`);
@@ -1359,6 +1361,7 @@ test('the wheel on a phone: every word at least 12 CSS px, the codes larger, a h
   assert.deepEqual(await page.$eval('#wheel svg', (svg, content) => new Function(`return ${content}`)()(svg), wheelContent.toString()),
     await read(page, fullSvg));
   assert.equal(await page.$('#wheel g[role="button"]'), null);
+  assert.equal(await page.$eval('#wheel-method-phone', (note) => note.getBoundingClientRect().height), 0, 'the full wheel draws the method');
   await context.close();
 });
 
