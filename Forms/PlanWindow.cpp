@@ -269,7 +269,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(tabs, 1);
     layout->addLayout(bottom);
-    resize(1160, 560);
+    resize(DefaultSize);
     // Enter belongs to the field or the row it is pressed in (a row's Enter takes its moment),
     // never to a button nobody pointed at.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);

@@ -65,6 +65,8 @@ public:
     QComboBox* wheelMethodBox = nullptr;
     class WheelView* wheelView = nullptr;
     static constexpr int WheelTab = 2;
+    // Room for the day's thirteen rows and a wheel whose centre reads, where the screen has it.
+    static constexpr QSize DefaultSize{1160, 720};
 
     void ShowPlan();
     void Find();

@@ -675,12 +675,46 @@ Picture DrawDay(const DayRequest& request) {
     if (again) lines.emplace_back("inner ring: 2nd pass", 10);
     if (before) lines.emplace_back("inner ring: day before", 10);
     if (after) lines.emplace_back("inner ring: next day", 10);
+    // As large as the free middle allows, up to half as large again: inside the inner ring's
+    // radius, or out to its rim where no inner arc stands, so that the date and its notes are read
+    // on a wheel drawn small (the desktop's tab, a printed page).
+    std::vector<std::pair<double, double>> innerArcs;
+    for (const auto& piece : pieces)
+        if (piece.lap == 2) {
+            const double from = AngleOf(piece.dialFirst);
+            innerArcs.emplace_back(from - 3, from + static_cast<double>(piece.utcEnd - piece.utcFirst) * DegreesPerMinute + 3);
+        }
+    const auto free = [&](double x, double y) {
+        const double r = std::hypot(x, y);
+        if (r <= AgainBand.inner - 4) return true;
+        if (r > AgainBand.outer - 4) return false;
+        const double angle = std::fmod(std::atan2(x, -y) * 180 / Pi + 360, 360);
+        return std::none_of(innerArcs.begin(), innerArcs.end(), [angle](const auto& arc) {
+            return (angle >= arc.first && angle <= arc.second) || (angle + 360 >= arc.first && angle + 360 <= arc.second);
+        });
+    };
+    const auto fits = [&](double scale) {
+        double height = 0;
+        for (const auto& line : lines) height += line.second * scale * 1.3;
+        double y = -height / 2;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double size = lines[i].second * scale, half = TextWidth(lines[i].first, size, i == 0) / 2;
+            y += size * 1.3;
+            const double top = y - 1.3 * size, bottom = y;
+            for (const double x : {-half, 0.0, half})
+                if (!free(x, top) || !free(x, bottom)) return false;
+        }
+        return true;
+    };
+    double scale = 1.5;
+    while (scale > 1 && !fits(scale)) scale -= 0.05;
     double height = 0;
-    for (const auto& line : lines) height += line.second * 1.3;
+    for (const auto& line : lines) height += line.second * scale * 1.3;
     double y = -height / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        y += lines[i].second * 1.3;
-        centre.shapes.push_back(Text(lines[i].first, 0, y - 0.3 * lines[i].second, lines[i].second, i == 0));
+        const double size = lines[i].second * scale;
+        y += size * 1.3;
+        centre.shapes.push_back(Text(lines[i].first, 0, y - 0.3 * size, size, i == 0));
         if (i > 0) centre.name += ", " + lines[i].first;
     }
     picture.groups.push_back(std::move(centre));

@@ -171,6 +171,37 @@ TEST(DayWheel, TheClocksChangesAreOnTheRimAndTheInnerRing) {
     EXPECT_TRUE(nextDay);
 }
 
+// The centre's date and notes as large as the free middle allows, up to half as large again: each
+// word inside the inner ring, or out to its rim where no inner arc stands, never over an arc.
+TEST(DayWheel, TheCentreIsAsLargeAsItsRoomAllows) {
+    for (const auto& d : Days()) {
+        const auto drawn = Draw(d);
+        std::vector<const Shape*> arcs;
+        for (const auto& group : drawn.picture.groups)
+            for (const auto& shape : group.shapes)
+                if (shape.kind == Shape::Kind::Sector && Data(shape.data, "lap") == "2") arcs.push_back(&shape);
+        const auto& centre = drawn.picture.groups.back();
+        ASSERT_EQ(centre.role, "centre") << d.name;
+        double smallest = 1e9;
+        for (const auto& text : centre.shapes) {
+            smallest = std::min(smallest, text.size);
+            const double half = TextWidth(text.text, text.size, text.bold) / 2;
+            for (const double x : {text.x1 - half, text.x1, text.x1 + half})
+                for (const double y : {text.y1 - text.size, text.y1 + 0.3 * text.size}) {
+                    const double r = std::hypot(x, y), angle = std::fmod(std::atan2(x, -y) * 180 / 3.14159265358979 + 360, 360);
+                    EXPECT_LT(r, 106) << d.name << ": '" << text.text << "' reaches the inner ring's rim";
+                    for (const Shape* arc : arcs) {
+                        const bool within = (angle >= arc->from && angle <= arc->to) || (angle + 360 >= arc->from && angle + 360 <= arc->to);
+                        EXPECT_FALSE(within && r > arc->inner) << d.name << ": '" << text.text << "' over an inner arc";
+                    }
+                }
+        }
+        // The notes at the least 10 units, as before; where nothing stands in the inner ring, half as large again.
+        EXPECT_GE(smallest, 10) << d.name;
+        if (arcs.empty()) EXPECT_GE(smallest, 14.9) << d.name;
+    }
+}
+
 // Each stretch is named as the plan writes its row, first minute to last with the day it falls on,
 // then its point as a row is spoken, with the method's line as its description; the one under the
 // hand says "now" and is stressed in every ring.

@@ -936,6 +936,15 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     ASSERT_NE(plan.wheelView, nullptr);
     EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
               ExpectedWheel("wheel-2026-10-25-true.svg"));
+    // At the plan's own size the centre's date and notes are read: at least 9 pixels, where the day
+    // has inner arcs and asides that make the picture wider.
+    plan.resize(Forms::PlanWindow::DefaultSize);
+    ASSERT_TRUE(QTest::qWaitFor([&plan] { return plan.size() == Forms::PlanWindow::DefaultSize && plan.wheelView->height() > 320; }))
+        << plan.width() << " x " << plan.height();
+    const Wheel::Picture& picture = plan.wheelView->Picture();
+    const double scale = std::min(plan.wheelView->width(), plan.wheelView->height()) / (2 * picture.radius);
+    for (const auto& text : picture.groups.back().shapes)
+        EXPECT_GE(text.size * scale, 9) << text.text << " at " << plan.wheelView->width() << " x " << plan.wheelView->height();
     // By the clock, the day it springs forward, with the Sacred Tortoise's points.
     Choose(0, "Europe/Madrid", "");
     plan.dateEdit->setDate(QDate(2026, 3, 29));
