@@ -939,7 +939,8 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     // At the plan's own size the centre's date and notes are read: at least 9 pixels, where the day
     // has inner arcs and asides that make the picture wider.
     plan.resize(Forms::PlanWindow::DefaultSize);
-    ASSERT_TRUE(QTest::qWaitFor([&plan] { return plan.size() == Forms::PlanWindow::DefaultSize && plan.wheelView->height() > 320; }))
+    // (As wide as its controls need, at least: the faces Wine lends the Windows build are wider.)
+    ASSERT_TRUE(QTest::qWaitFor([&plan] { return plan.height() == Forms::PlanWindow::DefaultSize.height() && plan.wheelView->height() > 320; }))
         << plan.width() << " x " << plan.height();
     const Wheel::Picture& picture = plan.wheelView->Picture();
     const double scale = std::min(plan.wheelView->width(), plan.wheelView->height()) / (2 * picture.radius);
