@@ -63,6 +63,11 @@ private:
     std::vector<OffsetChange> changes_;
 };
 
+// How far on either side of the minutes it reads a zone's changes are probed: every reading needs
+// them from two days before a minute to two days after it, and one day more keeps a stretch that
+// runs over its day's end within what is known.
+inline constexpr std::int64_t ZoneMargin = 3 * MinutesPerDay;
+
 // A clock minute (civil minutes since 1970) placed in time by a zone.
 struct ClockReading {
     std::int64_t utcMinute = 0;

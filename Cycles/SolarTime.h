@@ -11,10 +11,10 @@
 #include <string>
 
 #include "Cycles/CivilTime.h"
+#include "Cycles/TimeMode.h"
 
 namespace Cycles {
 
-enum class TimeMode { Clock, MeanSolar, TrueSolar };
 
 // "clock", "mean solar", "true solar": how a time mode is named in answers.
 const char* TimeModeName(TimeMode mode);

@@ -1,0 +1,50 @@
+#include "Wording/Messages.h"
+
+#include <array>
+#include <cstddef>
+
+namespace Wording {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::string_view english;
+};
+
+constexpr std::array Catalogue = {
+#define ZENTAVO_MESSAGE(id, english) Entry{#id, english},
+#include "Wording/English.inc"
+#undef ZENTAVO_MESSAGE
+};
+
+const Entry& EntryOf(Message message) { return Catalogue[static_cast<std::size_t>(message)]; }
+
+}  // namespace
+
+std::string_view MessageName(Message message) { return EntryOf(message).name; }
+std::string_view English(Message message) { return EntryOf(message).english; }
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    text.reserve(pattern.size() + 32);
+    for (std::size_t at = 0; at < pattern.size();) {
+        // "{n}" with one digit: no message has ten values.
+        if (pattern[at] == '{' && at + 2 < pattern.size() && pattern[at + 2] == '}' && pattern[at + 1] >= '0' &&
+            pattern[at + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[at + 1] - '0');
+            if (index < values.size()) {
+                text += values.begin()[index];
+                at += 3;
+                continue;
+            }
+        }
+        text += pattern[at++];
+    }
+    return text;
+}
+
+std::string Say(Message message, std::initializer_list<std::string_view> values) {
+    return Fill(English(message), values);
+}
+
+}  // namespace Wording
