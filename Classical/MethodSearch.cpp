@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classical/Points.h"
-#include "Cycles/Quoting.h"
 
 namespace Classical {
 namespace {
@@ -63,39 +62,44 @@ void WholeDoubleHours(std::vector<Cycles::OpenStretch>& stretches, const Cycles:
         const auto& first = stretches.front();
         if (first.cutAtStart || !SameDoubleHour(HourAt(first.utcFirst - 1, setting, zone), hourOf(first))) break;
         auto before = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), first.utcFirst - 1, first.utcFirst, setting, zone);
-        if (!before.problem.empty() || before.stretches.empty() || before.stretches.back().utcEnd != first.utcFirst) break;
+        if (before.problem || before.stretches.empty() || before.stretches.back().utcEnd != first.utcFirst) break;
         stretches.insert(stretches.begin(), before.stretches.back());
     }
     for (int taken = 0; !stretches.empty() && taken < MostStretches; ++taken) {
         const auto& last = stretches.back();
         if (last.cutAtEnd || !SameDoubleHour(HourAt(last.utcEnd, setting, zone), hourOf(last))) break;
         auto after = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), last.utcEnd, last.utcEnd + 1, setting, zone);
-        if (!after.problem.empty() || after.stretches.empty() || after.stretches.front().utcFirst != last.utcEnd) break;
+        if (after.problem || after.stretches.empty() || after.stretches.front().utcFirst != last.utcEnd) break;
         stretches.push_back(after.stretches.front());
     }
 }
 
 }  // namespace
 
-std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement, MethodQuery& query) {
+Cycles::Result<MethodQuery> ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement) {
+    const auto refused = [](Cycles::ProblemKind kind, Cycles::Field field, std::string_view typed, std::int64_t value = 0) {
+        Cycles::Problem problem;
+        problem.kind = kind;
+        problem.field = field;
+        problem.typed = std::string(typed);
+        problem.value = value;
+        return problem;
+    };
     MethodQuery read;
-    if (!ReadMethod(method, read.method))
-        return "method " + Cycles::Quoted(method) + " is not na-jia, na-zi, ling-gui or fei-teng";
+    if (!ReadMethod(method, read.method)) return refused(Cycles::ProblemKind::NotInForm, Cycles::Field::Method, method);
     read.supplement = supplement;
     read.code = NormalCode(point);
-    if (read.code.empty())
-        return "point " + Cycles::Quoted(point) + " is not a point the classical methods open (such as LU7, GB41 or KI1)";
+    if (read.code.empty()) return refused(Cycles::ProblemKind::NotInForm, Cycles::Field::MethodPoint, point);
     const auto opened = PointsNamedBy(read.method);
     if (std::find(opened.begin(), opened.end(), read.code) == opened.end())
-        return read.code + " never opens by the " + std::string(MethodTitle(read.method));
-    query = std::move(read);
-    return {};
+        return refused(Cycles::ProblemKind::NeverOpens, Cycles::Field::MethodPoint, read.code, static_cast<std::int64_t>(read.method));
+    return read;
 }
 
 Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                           const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     Cycles::StretchSearch every = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), utcFrom, utcTo, setting, zone);
-    if (!every.problem.empty()) return every;
+    if (every.problem) return every;
     WholeDoubleHours(every.stretches, setting, zone);
     Cycles::StretchSearch found;
     found.utcFrom = utcFrom;
@@ -106,24 +110,19 @@ Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t
     }
     const std::int64_t first = found.stretches.empty() ? utcFrom : std::min(utcFrom, found.stretches.front().utcFirst);
     const std::int64_t end = found.stretches.empty() ? utcTo : std::max(utcTo, found.stretches.back().utcEnd);
-    if (first < end) found.offsets = Cycles::DescribeOffsets(zone, first, end);
+    if (first < end) found.offsets = Cycles::OffsetsBetween(zone, first, end);
     return found;
 }
 
 Cycles::StretchSearch SearchMethod(const MethodQuery& query, const Cycles::CivilDate& from, std::int32_t days,
                                    const Cycles::TimeSetting& setting, const Cycles::ZoneSource& zone) {
     const Cycles::ClockDays covered = Cycles::ClockDaysOf(from, days, zone);
-    if (!covered.problem.empty()) {
+    if (covered.problem) {
         Cycles::StretchSearch refused;
         refused.problem = covered.problem;
         return refused;
     }
     return FindMethodStretches(query, covered.span.first, covered.span.end, setting, covered.clock);
-}
-
-std::string QueryTitle(const MethodQuery& query) {
-    return CodeAndName(query.code) + " open by the " + std::string(MethodTitle(query.method)) +
-           (query.method == Method::NaJia && query.supplement == NaJiaSupplement::PartnerDay ? " with the partner days" : "");
 }
 
 std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement supplement) {
@@ -138,25 +137,6 @@ StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement sup
 
 std::string RoleFound(const StretchMethods& methods, const MethodQuery& query) {
     return methods.answers[static_cast<std::size_t>(query.method)].RoleOf(query.code);
-}
-
-std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const MethodQuery& query,
-                                                  const Cycles::TimeSetting& setting) {
-    std::vector<Cycles::CalendarEvent> events;
-    for (const auto& stretch : found.stretches) {
-        const auto methods = MethodsOf(stretch, query.supplement);
-        const auto& answer = methods.answers[static_cast<std::size_t>(query.method)];
-        Cycles::CalendarEvent event;
-        event.uid = std::string(MethodOption(query.method)) + "-" + query.code + "-" + Cycles::UtcStamp(stretch.utcFirst * 60) +
-                    "@zentavo.example";
-        event.utcFirst = stretch.utcFirst;
-        event.utcEnd = stretch.utcEnd;
-        event.summary = CodeAndName(query.code) + ", " + RoleFound(methods, query) + ", by the " + std::string(MethodTitle(query.method));
-        event.description = MethodLine(answer, methods.hour) + ".\nBy " + Cycles::SettingText(setting) + "." +
-                            Cycles::CalendarCutNote(stretch);
-        events.push_back(std::move(event));
-    }
-    return events;
 }
 
 }  // namespace Classical

@@ -20,10 +20,9 @@ struct MethodQuery {
     std::string code;  // "LU7"
     NaJiaSupplement supplement = NaJiaSupplement::None;
 };
-// A method ("ling-gui") and a point ("lu7") as a user gives them: fills `query` and returns an
-// empty text, or says what is accepted.
-[[nodiscard]] std::string ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement,
-                                          MethodQuery& query);
+// A method ("ling-gui") and a point ("lu7") as a user gives them; refused where the method names no
+// such point in any double-hour (NeverOpens, the method's number in `value`).
+Cycles::Result<MethodQuery> ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement);
 
 // Every double-hour from `utcFrom` up to `utcTo` (not included) in which the query's point is
 // open, each whole as the calculation's stretches are (one open at `utcFrom` from the minute its
@@ -35,9 +34,6 @@ Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t
 Cycles::StretchSearch SearchMethod(const MethodQuery& query, const Cycles::CivilDate& from, std::int32_t days,
                                    const Cycles::TimeSetting& setting, const Cycles::ZoneSource& zone);
 
-// "LU7 Lieque open by the Sacred Tortoise (Ling Gui Ba Fa)".
-std::string QueryTitle(const MethodQuery& query);
-
 // The four answers in one stretch of a plan or a search, read at its first moment.
 struct StretchMethods {
     ClassicalHour hour;
@@ -48,9 +44,5 @@ std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement
 
 // What the searched point is in a double-hour found: "source point", "sedate", "the hour's point".
 std::string RoleFound(const StretchMethods& methods, const MethodQuery& query);
-
-// One calendar event per double-hour found: "GB40 Qiuxu, source point, by the branch method (Na Zi Fa)".
-std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const MethodQuery& query,
-                                                  const Cycles::TimeSetting& setting);
 
 }  // namespace Classical

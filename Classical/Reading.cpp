@@ -25,11 +25,12 @@ std::string ReadingText(const ClassicalHour& hour) {
 HourReading ReadHour(const Cycles::CivilMoment& moment, std::int32_t daysToNextDay) {
     HourReading reading;
     const auto& d = moment.date;
-    const auto [pillars, refusal] = Cycles::PillarsOf(d.year, d.month, d.day, moment.hour, moment.minute);
-    if (refusal) {
-        reading.problem = Cycles::DescribeRefusal(*refusal);
+    const auto calculated = Cycles::PillarsOf(d.year, d.month, d.day, moment.hour, moment.minute);
+    if (!calculated) {
+        reading.problem = calculated.Refusal();
         return reading;
     }
+    const Cycles::PillarSet& pillars = calculated.Value();
     auto& hour = reading.hour;
     hour.hour.branch = BranchOf(pillars.hour.View()[1]);
     if (moment.hour == 23) {

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Cycles/CivilTime.h"
+#include "Cycles/Problem.h"
 
 namespace Classical {
 
@@ -47,7 +49,7 @@ std::string ReadingText(const ClassicalHour& hour);
 // tables (then nothing else is to be read).
 struct HourReading {
     ClassicalHour hour;
-    std::string problem;
+    std::optional<Cycles::Problem> problem;
 };
 // From 23:00 the next day read is the next day the place lived, `daysToNextDay` on from the moment's
 // date (2 across a day its clock skipped; see Cycles::DaysToNextDayLived).

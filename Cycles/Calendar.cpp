@@ -1,14 +1,10 @@
 #include "Cycles/Calendar.h"
 
-#include "Cycles/PlaceEntry.h"
-#include "Cycles/PointText.h"
 
 namespace Cycles {
 namespace {
 
 constexpr std::size_t LongestLine = 75;
-
-std::string Place(const ActivePoint& point) { return std::string(HandName(point)) + ", " + std::string(ViewName(point)); }
 
 }  // namespace
 
@@ -49,36 +45,6 @@ std::string FoldCalendarLine(std::string_view line) {
         room = LongestLine - 1;  // a continuation line starts with its space
     }
     return folded.append(line).append("\r\n");
-}
-
-std::vector<CalendarEvent> CalendarEventsOf(const std::vector<OpenStretch>& stretches, const TimeSetting& setting) {
-    std::vector<CalendarEvent> events;
-    events.reserve(stretches.size());
-    for (const auto& stretch : stretches) {
-        const std::string code(TrimmedCode(stretch.man));
-        CalendarEvent event;
-        event.uid = code + "-" + UtcStamp(stretch.utcFirst * 60) + "@zentavo.example";
-        event.utcFirst = stretch.utcFirst;
-        event.utcEnd = stretch.utcEnd;
-        event.summary = code + " open: " + std::string(MeridianOfPoint(stretch.man));
-        std::string followed = setting.mode == TimeMode::Clock
-                                   ? std::string("clock time")
-                                   : std::string(TimeModeName(setting.mode)) + " time at longitude " +
-                                         LongitudeText(setting.longitude);
-        event.description = "Man: " + Place(stretch.man) + ". Woman: " + Place(stretch.woman) + ".\nPillars " +
-                            std::string(stretch.pillars.year.View()) + " " + std::string(stretch.pillars.month.View()) +
-                            " " + std::string(stretch.pillars.day.View()) + " " +
-                            std::string(stretch.pillars.hour.View()) + ", by " + followed + "." + CalendarCutNote(stretch);
-        events.push_back(std::move(event));
-    }
-    return events;
-}
-
-std::string CalendarCutNote(const OpenStretch& stretch) {
-    std::string note;
-    if (stretch.cutAtStart) note += "\nCut at the tables' start: it was open before them.";
-    if (stretch.cutAtEnd) note += "\nCut at the tables' end: it stays open after them.";
-    return note;
 }
 
 std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t stampUtcSeconds) {

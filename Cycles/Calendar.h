@@ -1,7 +1,7 @@
 #pragma once
 // The practitioner's calendar: open stretches as iCalendar events (RFC 5545), for any calendar
 // program to import. One writer for every front end; it needs no clock: the moment the file is
-// made (DTSTAMP) is handed in.
+// made (DTSTAMP) is handed in. What each event says is the wording's (Wording/Calendar.h).
 
 #include <cstdint>
 #include <string>
@@ -19,14 +19,6 @@ struct CalendarEvent {
     std::string summary;           // "F1 open: Small Intestine"
     std::string description;
 };
-
-// One event per stretch: the point and its meridian, the hand and side for a man and a woman,
-// the pillars and the time the calculation followed.
-std::vector<CalendarEvent> CalendarEventsOf(const std::vector<OpenStretch>& stretches, const TimeSetting& setting);
-
-// What an event says of a stretch the tables' first or last minute cuts: "\nCut at the tables'
-// end: it stays open after them."; empty for one they hold whole.
-std::string CalendarCutNote(const OpenStretch& stretch);
 
 // A whole calendar: CRLF line ends, lines folded at 75 octets, text values escaped.
 std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t stampUtcSeconds);

@@ -10,8 +10,6 @@
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
-#include "Cycles/Quoting.h"
-#include "Cycles/ReadingGuide.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
 #include "Cycles/TimeEntry.h"

@@ -10,8 +10,6 @@
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
-#include "Cycles/PlaceEntry.h"
-#include "Cycles/Quoting.h"
 #include "Cycles/Tables.h"
 
 namespace Cycles {
@@ -72,13 +70,13 @@ struct Piece {
     PillarSet pillars;
     ActivePoint man;
     ActivePoint woman;
-    std::string problem;  // the moment lies outside the tables
+    std::optional<Problem> problem;  // the moment lies outside the tables
 };
 Piece PieceAt(std::int64_t minute, const TimeSetting& setting, const ClockZone& zone) {
     Piece piece;
     const std::int64_t seconds = CalculationSeconds(minute, setting, zone);
     if (!IsCovered(seconds)) {
-        piece.problem = DescribeUncovered(CivilFromSeconds(seconds), setting.mode);
+        piece.problem = Uncovered(CivilFromSeconds(seconds), setting.mode);
         return piece;
     }
     const std::int64_t calculationMinute = FloorDivide(seconds, 60);
@@ -92,21 +90,21 @@ Piece PieceAt(std::int64_t minute, const TimeSetting& setting, const ClockZone& 
     piece.end = std::min(next, zone.NextChangeAfter(minute));
 
     const CivilMoment& m = piece.moment;
-    const auto [pillars, refusal] = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
-    const auto man = SelectActivePoint(pillars, Sex::Man);
-    const auto woman = SelectActivePoint(pillars, Sex::Woman);
-    if (refusal || !man || !woman) {
-        piece.problem = DescribeUncovered(m, setting.mode);
+    const auto pillars = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
+    const auto man = pillars ? SelectActivePoint(pillars.Value(), Sex::Man) : std::nullopt;
+    const auto woman = pillars ? SelectActivePoint(pillars.Value(), Sex::Woman) : std::nullopt;
+    if (!man || !woman) {
+        piece.problem = Uncovered(m, setting.mode);
         return piece;
     }
-    piece.pillars = pillars;
+    piece.pillars = pillars.Value();
     piece.man = *man;
     piece.woman = *woman;
     return piece;
 }
 
 bool SamePoints(const Piece& piece, const OpenStretch& stretch) {
-    return piece.problem.empty() && piece.man == stretch.man && piece.woman == stretch.woman;
+    return !piece.problem && piece.man == stretch.man && piece.woman == stretch.woman;
 }
 
 // A stretch found open at `utcFrom` began earlier: from the first minute of the calculation's
@@ -117,7 +115,7 @@ void ReachBack(OpenStretch& stretch, std::int64_t utcFrom, const TimeSetting& se
     std::int64_t start = std::min(utcFrom, FirstUtcMinuteReaching(first, utcFrom - 2 * MinutesPerDay, setting, zone));
     for (std::int64_t minute = start; minute < utcFrom;) {
         const Piece piece = PieceAt(minute, setting, zone);
-        const std::int64_t end = piece.problem.empty() ? std::min(piece.end, utcFrom) : minute + 1;
+        const std::int64_t end = !piece.problem ? std::min(piece.end, utcFrom) : minute + 1;
         if (!SamePoints(piece, stretch)) start = end;
         minute = end;
     }
@@ -146,32 +144,33 @@ UtcSpan CoveredSpan(const StretchSearch& search) {
 
 }  // namespace
 
-std::string ReadPointQuery(std::string_view text, PointQuery& query) {
+Result<PointQuery> ReadPointQuery(std::string_view text) {
     const std::string folded = Folded(text);
     if (folded.size() == 1) {
         if (const int row = PositionIn(MeridianPositions, folded[0]); row >= 0) {
-            query = MeridianQuery(static_cast<std::size_t>(row));
-            return {};
+            return MeridianQuery(static_cast<std::size_t>(row));
         }
     }
     for (std::size_t row = 0; row < MeridianNames.size(); ++row) {
         if (folded == Folded(MeridianNames[row])) {
-            query = MeridianQuery(row);
-            return {};
+            return MeridianQuery(row);
         }
     }
     for (std::size_t index = 0; index < 60; ++index) {
         std::string_view code = PointCodes.substr(3 * index, 3);
         if (code.back() == ' ') code.remove_suffix(1);
         if (folded == Folded(code)) {
-            query = PointQuery{};
+            PointQuery query;
             query.points[index] = true;
             query.name = std::string(code);
-            return {};
+            return query;
         }
     }
-    return "point " + Quoted(text) +
-           " is not a point code (such as F1 or K34), a meridian letter (a..l) or a meridian's name";
+    Problem problem;
+    problem.kind = ProblemKind::NotInForm;
+    problem.field = Field::Point;
+    problem.typed = std::string(text);
+    return problem;
 }
 
 PointQuery EveryPointQuery() {
@@ -223,39 +222,24 @@ std::vector<std::int64_t> ClockZone::UtcMinutesShowing(std::int64_t clockMinute)
     }
 }
 
-std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute) {
-    const std::int32_t before = zone.OffsetAt(utcMinute - 1), after = zone.OffsetAt(utcMinute);
-    const CivilMoment from = CivilFromSeconds((utcMinute + before) * 60), to = CivilFromSeconds((utcMinute + after) * 60);
-    // The times alone, unless the jump crosses a date.
-    const std::size_t skip = from.date == to.date ? 11 : 0;
-    return "clocks jump from " + std::string(MinuteText(from).View().substr(skip)) + " to " +
-           std::string(MinuteText(to).View().substr(skip)) + " (" + std::string(UtcOffsetText(before).View()) + " to " +
-           std::string(UtcOffsetText(after).View()) + ")";
+ClockJump JumpAt(const ClockZone& zone, std::int64_t utcMinute) {
+    return {utcMinute, zone.OffsetAt(utcMinute - 1), zone.OffsetAt(utcMinute)};
 }
 
-std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo) {
-    std::string text(UtcOffsetText(zone.OffsetAt(utcFrom)).View());
-    // A clock that jumps forward at the very start (at the date's midnight) leaves out the first
-    // minutes of the range: said, since no row or offset after it shows them missing.
-    if (zone.OffsetAt(utcFrom - 1) < zone.OffsetAt(utcFrom)) text += "; " + DescribeJump(zone, utcFrom);
+OffsetsKept OffsetsBetween(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo) {
+    OffsetsKept kept;
+    kept.first = zone.OffsetAt(utcFrom);
+    if (zone.OffsetAt(utcFrom - 1) < kept.first) kept.jumpAtStart = JumpAt(zone, utcFrom);
     for (std::int64_t change = zone.NextChangeAfter(utcFrom); change < utcTo; change = zone.NextChangeAfter(change))
-        text += ", " + std::string(UtcOffsetText(zone.OffsetAt(change)).View()) + " from " +
-                std::string(MinuteText(ClockAt(change, zone)).View());
-    return text;
+        kept.changes.push_back({change, zone.OffsetAt(change)});
+    return kept;
 }
 
 namespace {
 
-std::string ClockMinuteText(std::int64_t minute) { return std::string(MinuteText(CivilFromSeconds(minute * 60)).View()); }
-
-// "clock time 2026-10-25 02:30 happens twice in Europe/Madrid (UTC+02:00, then UTC+01:00); the
-// first is used": the pass `used` (0 or 1) of a minute the clock shows at both UTC minutes.
-std::string TwiceNote(const ClockZone& zone, std::int64_t clockMinute, const std::vector<std::int64_t>& showing,
-                      std::size_t used, std::string_view zoneName) {
-    return "clock time " + ClockMinuteText(clockMinute) + " happens twice in " + std::string(zoneName) + " (" +
-           std::string(UtcOffsetText(zone.OffsetAt(showing[0])).View()) + ", then " +
-           std::string(UtcOffsetText(zone.OffsetAt(showing[1])).View()) + "); the " + (used == 0 ? "first" : "second") +
-           " is used";
+ShownTwice TwiceAt(const ClockZone& zone, std::int64_t clockMinute, const std::vector<std::int64_t>& showing, bool second,
+                   std::string_view zoneName) {
+    return {clockMinute, zone.OffsetAt(showing[0]), zone.OffsetAt(showing[1]), second, std::string(zoneName)};
 }
 
 }  // namespace
@@ -267,13 +251,17 @@ ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::str
         // Skipped: the clock jumps over it at the first minute it reaches beyond it.
         reading.utcMinute = zone.FirstReaching(clockMinute, clockMinute - 2 * MinutesPerDay);
         reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-        reading.problem = "clock time " + ClockMinuteText(clockMinute) + " does not exist in " + std::string(zoneName) + ": " +
-                          DescribeJump(zone, reading.utcMinute);
+        Problem problem;
+        problem.kind = ProblemKind::ClockSkips;
+        problem.moment = CivilFromSeconds(clockMinute * 60);
+        problem.zone = std::string(zoneName);
+        problem.jump = JumpAt(zone, reading.utcMinute);
+        reading.problem = std::move(problem);
         return reading;
     }
     reading.utcMinute = showing.front();
     reading.offsetMinutes = zone.OffsetAt(reading.utcMinute);
-    if (showing.size() > 1) reading.note = TwiceNote(zone, clockMinute, showing, 0, zoneName);
+    if (showing.size() > 1) reading.twice = TwiceAt(zone, clockMinute, showing, false, zoneName);
     return reading;
 }
 
@@ -283,7 +271,7 @@ ClockReading ReadClockAt(const ClockZone& zone, std::int64_t utcMinute, std::str
     reading.offsetMinutes = zone.OffsetAt(utcMinute);
     const std::int64_t clockMinute = utcMinute + reading.offsetMinutes;
     const auto showing = zone.UtcMinutesShowing(clockMinute);
-    if (showing.size() > 1) reading.note = TwiceNote(zone, clockMinute, showing, showing[0] == utcMinute ? 0 : 1, zoneName);
+    if (showing.size() > 1) reading.twice = TwiceAt(zone, clockMinute, showing, showing[0] != utcMinute, zoneName);
     return reading;
 }
 
@@ -325,7 +313,7 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
     auto& found = search.stretches;
     for (std::int64_t minute = utcFrom; minute < utcTo;) {
         const Piece piece = PieceAt(minute, setting, zone);
-        if (!piece.problem.empty()) {
+        if (piece.problem) {
             found.clear();
             search.problem = piece.problem;
             return search;
@@ -366,39 +354,24 @@ StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, s
         stretch.daysToNextDay = DaysToNextDayLived(stretch.utcFirst, setting, zone);
     }
     const UtcSpan covered = CoveredSpan(search);
-    if (covered.first < covered.end) search.offsets = DescribeOffsets(zone, covered.first, covered.end);
+    if (covered.first < covered.end) search.offsets = OffsetsBetween(zone, covered.first, covered.end);
     return search;
 }
 
-std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::int64_t utcTo) {
-    const bool before = stretch.utcFirst < utcFrom, after = stretch.utcEnd > utcTo;
-    std::string marks = before && after ? "open before and after the days asked"
-                        : before        ? "opened before the days asked"
-                        : after         ? "closes after the days asked"
-                                        : "";
-    const auto add = [&marks](std::string_view mark) { marks += (marks.empty() ? "" : "; ") + std::string(mark); };
-    if (stretch.cutAtStart) add("cut at the tables' start");
-    if (stretch.cutAtEnd) add("cut at the tables' end");
-    return marks;
-}
-
-std::string TableClockTime(const CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice) {
-    std::string text(MinuteText(clock).View().substr(11));
-    if (shownTwice) text += " (" + std::string(UtcOffsetText(offsetMinutes).View()) + ")";
-    return text;
-}
-
-std::string CheckSearchDays(std::int64_t days) {
+Result<> CheckSearchDays(std::int64_t days) {
     if (days >= 1 && days <= LongestSearchDays) return {};
-    return "days " + std::to_string(days) + " is outside 1.." + std::to_string(LongestSearchDays);
+    return OutsideRange(Field::Days, days, 1, LongestSearchDays);
 }
 
-std::string CheckSearchReach(const CivilDate& from, std::int64_t days) {
-    const CivilDate last{LastYear, 12, 31};
-    const std::int64_t fit = DaysFromCivil(last.year, last.month, last.day) - DaysFromCivil(from.year, from.month, from.day) + 1;
+Result<> CheckSearchReach(const CivilDate& from, std::int64_t days) {
+    const std::int64_t fit = DaysFromCivil(LastYear, 12, 31) - DaysFromCivil(from.year, from.month, from.day) + 1;
     if (days <= fit) return {};
-    return "the search runs past the tables' last day, " + std::string(DateText(last).View()) + ": from " +
-           std::string(DateText(from).View()) + ", " + std::to_string(fit) + (fit == 1 ? " day fits" : " days fit");
+    Problem problem;
+    problem.kind = ProblemKind::PastTablesEnd;
+    problem.field = Field::Days;
+    problem.moment.date = from;
+    problem.value = fit;
+    return problem;
 }
 
 namespace {
@@ -412,38 +385,34 @@ MomentOnClock MomentOfReading(ClockReading reading, const CivilMoment& clock, bo
     result.moment = clock;
     if (setting.mode != TimeMode::Clock) {
         const auto solar = SolarMomentOf(clock, result.reading.offsetMinutes, setting.longitude, setting.mode);
-        if (!solar.problem.empty()) {
+        if (solar.problem) {
             result.problem = solar.problem;
             return result;
         }
         result.moment = solar.moment;
     }
     const CivilMoment& m = result.moment;
-    const auto [pillars, refusal] = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
-    if (refusal) {
-        result.problem = DescribeRefusal(*refusal);
+    const auto pillars = PillarsOf(m.date.year, m.date.month, m.date.day, m.hour, m.minute);
+    if (!pillars) {
+        result.problem = pillars.Refusal();
         return result;
     }
-    result.pillars = pillars;
+    result.pillars = pillars.Value();
     if (skipped) return result;
     result.daysToNextDay = DaysToNextDayLived(result.reading.utcMinute, setting, zone);
     // The stretch after this one, if it begins within the notice.
     const std::int64_t utc = result.reading.utcMinute;
     auto soon = FindOpenStretches(EveryPointQuery(), utc, utc + NextStretchNotice + 1, setting, zone);
-    if (soon.problem.empty() && soon.stretches.size() > 1) result.next = std::move(soon.stretches[1]);
+    if (!soon.problem && soon.stretches.size() > 1) result.next = std::move(soon.stretches[1]);
     return result;
 }
 
 }  // namespace
 
-std::string AsEnteredNote(std::string_view skipped, const CivilMoment& clock) {
-    return std::string(skipped) + "; the point is that of " + std::string(MinuteText(clock).View().substr(11)) + " as entered";
-}
-
 MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& setting, const ClockZone& zone,
                                 std::string_view zoneName) {
     ClockReading reading = ReadClock(zone, SecondsFromCivil(clock) / 60, zoneName);
-    const bool skipped = !reading.problem.empty();
+    const bool skipped = reading.problem.has_value();
     if (skipped && setting.mode != TimeMode::Clock) {
         MomentOnClock refused;
         refused.problem = reading.problem;
@@ -452,8 +421,8 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
     }
     if (skipped) {
         // The clock's reading needs no instant: the time as entered, and a note of the jump.
-        reading.note = AsEnteredNote(reading.problem, clock);
-        reading.problem.clear();
+        reading.answeredAsEntered = std::move(reading.problem);
+        reading.problem.reset();
     }
     return MomentOfReading(std::move(reading), clock, skipped, setting, zone);
 }
@@ -507,18 +476,23 @@ StretchSearch StretchesOfDay(const CivilDate& day, const TimeSetting& setting, c
     });
     if (found.stretches.size() != all) {
         const UtcSpan covered = CoveredSpan(found);
-        found.offsets = covered.first < covered.end ? DescribeOffsets(zone, covered.first, covered.end) : std::string();
+        found.offsets.reset();
+        if (covered.first < covered.end) found.offsets = OffsetsBetween(zone, covered.first, covered.end);
     }
     return found;
 }
 
-std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,
-                            std::string_view zoneName) {
+Result<> CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone, std::string_view zoneName) {
     const UtcSpan span = UtcSpanOfDay(day, setting, zone);
     if (span.first < span.end) return {};
-    const std::string by = setting.mode == TimeMode::Clock ? "" : std::string(" by ") + TimeModeName(setting.mode) + " time";
-    return std::string(DateText(day).View()) + " never happened" + by + " in " + std::string(zoneName) + ": " +
-           DescribeJump(zone, span.first);
+    Problem problem;
+    problem.kind = ProblemKind::DayNeverHappened;
+    problem.field = Field::Date;
+    problem.moment.date = day;
+    problem.mode = setting.mode;
+    problem.zone = std::string(zoneName);
+    problem.jump = JumpAt(zone, span.first);
+    return problem;
 }
 
 }  // namespace Cycles

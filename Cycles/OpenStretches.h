@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Cycles/CivilTime.h"
+#include "Cycles/Problem.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Types.h"
 
@@ -30,8 +31,8 @@ struct PointQuery {
 };
 
 // A point code ("F1", "k34", any case), a meridian letter ("f") or a meridian's name ("Small
-// Intestine", any case). Fills `query` and returns an empty text, or says what is accepted.
-[[nodiscard]] std::string ReadPointQuery(std::string_view text, PointQuery& query);
+// Intestine", any case).
+Result<PointQuery> ReadPointQuery(std::string_view text);
 
 // The UTC offsets of the practitioner's clock as they change: each offset holds from its UTC
 // minute on; the first holds before it too. A fixed offset is a zone with one entry.
@@ -69,30 +70,46 @@ private:
 inline constexpr std::int64_t ZoneMargin = 3 * MinutesPerDay;
 
 // A clock minute (civil minutes since 1970) placed in time by a zone.
+// A clock minute the clock shows twice, in the zone named `zone`: the offsets of its two passes,
+// and which of them is taken.
+struct ShownTwice {
+    std::int64_t clockMinute = 0;
+    std::int32_t firstOffset = 0;
+    std::int32_t secondOffset = 0;
+    bool secondTaken = false;
+    std::string zone;
+
+    friend bool operator==(const ShownTwice&, const ShownTwice&) = default;
+};
 struct ClockReading {
     std::int64_t utcMinute = 0;
     std::int32_t offsetMinutes = 0;
-    std::string problem;  // the clock never shows that minute: the jump it falls into
-    std::string note;     // the clock shows it twice: the first is taken, and this says so
+    std::optional<Problem> problem;   // the clock never shows that minute: the jump it falls into
+    std::optional<ShownTwice> twice;  // the clock shows it twice: the first is taken, unless the instant was the second
+    // By the clock alone a minute the clock skips is answered as it was entered: the jump it falls into.
+    std::optional<Problem> answeredAsEntered;
 };
-// `zoneName` completes the texts: "Europe/Madrid". The zone must know its changes from two days
-// before the minute to two days after it.
+// `zoneName` names the zone in what is said of it: "Europe/Madrid". The zone must know its changes
+// from two days before the minute to two days after it.
 ClockReading ReadClock(const ClockZone& zone, std::int64_t clockMinute, std::string_view zoneName);
 // The clock at one instant, as it is there: in a minute the clock shows twice, the pass the instant
 // is in, and the note says which ("the second is used"). How a front end following now, or taking
 // a row of a table, reads the repeated hour.
 ClockReading ReadClockAt(const ClockZone& zone, std::int64_t utcMinute, std::string_view zoneName);
 
-// A change of the clock at a UTC minute, as a practitioner reads it: "clocks jump from 02:00 to
-// 03:00 (UTC+01:00 to UTC+02:00)", with the dates where the jump crosses one ("from 2011-12-30
-// 00:00 to 2011-12-31 00:00").
-std::string DescribeJump(const ClockZone& zone, std::int64_t utcMinute);
+// The change of the clock at a UTC minute: the offsets on either side of it.
+ClockJump JumpAt(const ClockZone& zone, std::int64_t utcMinute);
 
-// The offsets a clock keeps between two UTC minutes: "UTC+02:00", or "UTC+02:00, UTC+01:00 from
-// 2026-10-25 02:00" (the time the clock shows after each change); a jump forward at the very first
-// minute is said after the offset: "UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to
-// UTC-03:00)".
-std::string DescribeOffsets(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo);
+// The offsets a clock keeps between two UTC minutes: the first, a jump forward at the very first
+// minute (which leaves out the range's first clock minutes), and each change after it.
+struct OffsetsKept {
+    std::int32_t first = 0;
+    std::optional<ClockJump> jumpAtStart;
+    std::vector<OffsetChange> changes;
+
+    friend bool operator==(const OffsetsKept&, const OffsetsKept&) = default;
+};
+OffsetsKept OffsetsBetween(const ClockZone& zone, std::int64_t utcFrom, std::int64_t utcTo);
 
 // The moment the calculation takes: the clock's, or solar time at a longitude.
 struct TimeSetting {
@@ -141,12 +158,12 @@ struct OpenStretch {
 
 struct StretchSearch {
     std::vector<OpenStretch> stretches;
-    std::string problem;  // set when the search reaches a moment outside the tables
+    std::optional<Problem> problem;  // set when the search reaches a moment outside the tables
     // The UTC minutes asked for: a stretch may begin before them or end after them.
     std::int64_t utcFrom = 0;
     std::int64_t utcTo = 0;
-    // The clock's offsets over the minutes asked and the stretches whole (see DescribeOffsets).
-    std::string offsets;
+    // The clock's offsets over the minutes asked and the stretches whole; none where neither has a minute.
+    std::optional<OffsetsKept> offsets;
 };
 
 // Every stretch from `utcFrom` up to `utcTo` (not included) in which a point of the query is open,
@@ -158,22 +175,11 @@ struct StretchSearch {
 StretchSearch FindOpenStretches(const PointQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                 const TimeSetting& setting, const ClockZone& zone);
 
-// What a table's row and a calendar's event say of a stretch beyond the minutes asked for
-// (`utcFrom` up to `utcTo`): "opened before the days asked", "closes after the days asked" or "open
-// before and after the days asked", then "cut at the tables' start" or "cut at the tables' end",
-// joined by "; "; empty for a stretch wholly within the minutes asked.
-std::string StretchMarks(const OpenStretch& stretch, std::int64_t utcFrom, std::int64_t utcTo);
-
-// The longest search, in days, and the check of a search's length: empty, or "days 0 is outside 1..366".
+// The longest search, in days, and the check of a search's length (1..366).
 inline constexpr std::int32_t LongestSearchDays = 366;
-[[nodiscard]] std::string CheckSearchDays(std::int64_t days);
-// A search's days within the tables: empty, or "the search runs past the tables' last day,
-// 2061-12-31: from 2061-12-26, 6 days fit".
-[[nodiscard]] std::string CheckSearchReach(const CivilDate& from, std::int64_t days);
-
-// By the clock a time the clock skips is answered as entered: the note that says so, after the
-// reading's words of the jump (`skipped`).
-std::string AsEnteredNote(std::string_view skipped, const CivilMoment& clock);
+Result<> CheckSearchDays(std::int64_t days);
+// A search's days within the tables: refused past the tables' last day with how many days fit.
+Result<> CheckSearchReach(const CivilDate& from, std::int64_t days);
 
 // One moment of the practitioner's clock as the calculation takes it: the clock minute placed in
 // time by the zone, the moment of the time setting (the clock's, or solar time to the second),
@@ -186,7 +192,7 @@ struct MomentOnClock {
     CivilMoment moment;
     PillarSet pillars;
     std::optional<OpenStretch> next;
-    std::string problem;
+    std::optional<Problem> problem;
     std::int32_t daysToNextDay = 1;  // from the moment's date to the next day the place lives
 };
 inline constexpr std::int64_t NextStretchNotice = 5;  // minutes
@@ -209,18 +215,13 @@ UtcSpan UtcSpanOfDay(const CivilDate& day, const TimeSetting& setting, const Clo
 // The stretches of that day with every point: those of its span whose moments are the day's, so
 // that a minute a change of the clock carries into another date is that date's alone.
 StretchSearch StretchesOfDay(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone);
-// Empty, or why there is no such day: "2011-12-30 never happened in Pacific/Apia: clocks jump
-// from 2011-12-30 00:00 to 2011-12-31 00:00 (UTC-10:00 to UTC+14:00)".
-std::string CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone,
-                            std::string_view zoneName);
+// Refused for a day the clock skips in the zone `zoneName` (Samoa's 2011-12-30), with the jump.
+Result<> CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const ClockZone& zone, std::string_view zoneName);
 // The UTC minutes of `days` days of the clock from `from`: from its midnight to the midnight after
 // the last day; a midnight the clock skips counts from the minute it jumps to. What a search covers.
 UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone);
 
 // A query for all sixty points: a day's plan is the search over one day.
 PointQuery EveryPointQuery();
-
-// A clock time in a table: "02:19", or "02:19 (UTC+02:00)" where the clock shows it twice.
-std::string TableClockTime(const CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice);
 
 }  // namespace Cycles

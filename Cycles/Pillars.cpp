@@ -98,8 +98,8 @@ std::int32_t HourPeriodOf(std::int32_t minuteOfDay, std::int32_t previousPeriod)
     return PeriodByArithmetic(minuteOfDay);
 }
 
-std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day) {
-    if (auto wrong = ValidateDate(year, month, day)) return wrong;
+Result<> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (auto checked = ValidateDate(year, month, day); !checked) return checked;
 
     state.year = year;
     state.month = month;
@@ -113,11 +113,11 @@ std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, s
     state.pillars.year = YearPair(state.YearIndex);
     state.pillars.month = MonthPair(state.MonthIndex);
     state.pillars.day = DayPair(state.DayIndex);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes) {
-    if (auto wrong = ValidateTime(hour, minutes)) return wrong;
+Result<> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes) {
+    if (auto checked = ValidateTime(hour, minutes); !checked) return checked;
 
     state.hourTimes60 = hour * 60;
     state.MinuteOfDay = state.hourTimes60 + minutes;
@@ -125,14 +125,14 @@ std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, s
     // Day entries d and d + 5 share their hours: twelve periods a day, sixty entries.
     state.HourIndex = (12 * state.DayIndex + state.HourPeriod) % CycleLength;
     state.pillars.hour = HourEntry(state.HourIndex);
-    return std::nullopt;
+    return {};
 }
 
-MomentResult PillarsOf(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minutes) {
+Result<PillarSet> PillarsOf(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minutes) {
     CalculationState state;
-    if (auto wrong = RunDateStep(state, year, month, day)) return {{}, wrong};
-    if (auto wrong = RunTimeStep(state, hour, minutes)) return {{}, wrong};
-    return {state.pillars, std::nullopt};
+    if (auto date = RunDateStep(state, year, month, day); !date) return date.Refusal();
+    if (auto time = RunTimeStep(state, hour, minutes); !time) return time.Refusal();
+    return state.pillars;
 }
 
 }  // namespace Cycles

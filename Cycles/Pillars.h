@@ -37,11 +37,11 @@ struct CalculationState {
 };
 
 // Year, month and day pillars. Refuses a date outside 2002-01-01 .. 2061-12-31.
-[[nodiscard]] std::optional<Refusal> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day);
+Result<> RunDateStep(CalculationState& state, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Hour pillar of the day of the last date step. Refuses an hour outside 0..23 or minutes
 // outside 0..59.
-[[nodiscard]] std::optional<Refusal> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes);
+Result<> RunTimeStep(CalculationState& state, std::int32_t hour, std::int32_t minutes);
 
 // Days from 1 January 2002 to the first of January of a year from 2002 on.
 std::int32_t DaysBeforeYear(std::int32_t year);
@@ -86,11 +86,7 @@ CyclePair MonthPair(std::int32_t monthIndex);
 CyclePair DayPair(std::int32_t dayIndex);
 HourTriple HourEntry(std::int32_t hourIndex);
 
-// Both steps at once for a moment; the refusal is set when the moment is out of range.
-struct MomentResult {
-    PillarSet pillars;
-    std::optional<Refusal> refusal;
-};
-MomentResult PillarsOf(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minutes);
+// Both steps at once for a moment: its pillars, or the refusal of the field out of range.
+Result<PillarSet> PillarsOf(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minutes);
 
 }  // namespace Cycles

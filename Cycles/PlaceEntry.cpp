@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Cycles/Quoting.h"
 
 namespace Cycles {
 namespace {
@@ -87,13 +86,19 @@ bool ReadAngle(std::string_view text, std::size_t& at, double& degrees, bool& fr
     return true;
 }
 
-std::string NotALongitude(std::string_view text) {
-    return "longitude " + Quoted(text) + " is not degrees east or west (such as 13.4, -3.7, 3.7W or 13\u00b024'E)";
+Problem WrongEntry(ProblemKind kind, Field field, std::string_view text) {
+    Problem problem;
+    problem.kind = kind;
+    problem.field = field;
+    problem.typed = std::string(text);
+    return problem;
 }
+
+Problem NotALongitude(std::string_view text) { return WrongEntry(ProblemKind::NotInForm, Field::Longitude, text); }
 
 }  // namespace
 
-std::string ReadLongitude(std::string_view text, double& degrees) {
+Result<double> ReadLongitude(std::string_view text) {
     const std::string_view given = Trimmed(text);
     std::size_t at = 0;
     bool negative = false, signed_ = false;
@@ -112,28 +117,19 @@ std::string ReadLongitude(std::string_view text, double& degrees) {
         ++at;
     }
     if (at != given.size()) return NotALongitude(text);
-    if (fractionOver60) return "longitude " + Quoted(text) + " has minutes or seconds of 60 or more";
-    if (value > LongestLongitude) return "longitude " + Quoted(text) + " is outside -180..180 degrees";
-    degrees = negative ? -value : value;
-    return {};
+    if (fractionOver60) return WrongEntry(ProblemKind::SixtyOrMore, Field::Longitude, text);
+    if (value > LongestLongitude) return WrongEntry(ProblemKind::OutsideRange, Field::Longitude, text);
+    return negative ? -value : value;
 }
 
-std::string ReadUtcOffset(std::string_view text, std::int32_t& minutes) {
+Result<std::int32_t> ReadUtcOffset(std::string_view text) {
     const std::string_view given = Trimmed(text);
-    const std::string wrong = "UTC offset " + Quoted(text) + " is not +HH:MM, -HH:MM, +H or Z";
+    const Problem wrong = WrongEntry(ProblemKind::NotInForm, Field::UtcOffset, text);
     std::size_t at = 0;
     std::string upper;
     for (char c : given) upper.push_back(Upper(c));
-    if (upper == "Z") {
-        minutes = 0;
-        return {};
-    }
-    if (Take(upper, at, "UTC") || Take(upper, at, "GMT")) {
-        if (at == upper.size()) {
-            minutes = 0;
-            return {};
-        }
-    }
+    if (upper == "Z") return 0;
+    if ((Take(upper, at, "UTC") || Take(upper, at, "GMT")) && at == upper.size()) return 0;
     if (at >= upper.size() || (upper[at] != '+' && upper[at] != '-')) return wrong;
     const bool negative = upper[at++] == '-';
     std::int32_t hours = 0, extra = 0;
@@ -150,10 +146,8 @@ std::string ReadUtcOffset(std::string_view text, std::int32_t& minutes) {
         if (extra > 59) return wrong;
     }
     const std::int32_t total = (negative ? -1 : 1) * (hours * 60 + extra);
-    if (total < LowestUtcOffset || total > HighestUtcOffset)
-        return "UTC offset " + Quoted(text) + " is outside -12:00..+14:00";
-    minutes = total;
-    return {};
+    if (total < LowestUtcOffset || total > HighestUtcOffset) return WrongEntry(ProblemKind::OutsideRange, Field::UtcOffset, text);
+    return total;
 }
 
 std::string LongitudeText(double degrees) {

@@ -1,7 +1,7 @@
 #pragma once
-// The day's plan and the search for when a point opens, as every front end asks for them and
-// shows them: the stretches of one calculation day or of a run of clock days, with the zone's
-// offsets probed for just the span they need, and the same rows of text for every table.
+// The day's plan and the search for when a point opens, as every front end asks for them: the
+// stretches of one calculation day or of a run of clock days, with the zone's offsets probed for
+// just the span they need.
 
 #include <cstdint>
 #include <functional>
@@ -30,66 +30,12 @@ StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, 
 struct ClockDays {
     ClockZone clock;
     UtcSpan span;
-    std::string problem;
+    std::optional<Problem> problem;
 };
 ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone);
 
 // The stretches of `days` clock days from `from` in which a point of the query is open.
 StretchSearch SearchStretches(const PointQuery& query, const CivilDate& from, std::int32_t days,
                               const TimeSetting& setting, const ZoneSource& zone);
-
-// "true solar time at longitude 13.4 E", "clock time"; "... at longitude 3.7 W (estimated)" where the
-// longitude is the zone's estimate rather than the practitioner's.
-std::string SettingText(const TimeSetting& setting, bool estimatedLongitude = false);
-
-// "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00": the zone as
-// the front end names it, and the offsets its clock kept over what was found.
-std::string ClockHeading(std::string_view zone, const StretchSearch& found);
-
-// The headings every front end gives a plan and a search, the clock's part as ClockHeading composes
-// it: "2026-10-25, the day by true solar time at longitude 3.7 W (estimated); times on the clock of
-// Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00"; "F1 open, 7 days from 2026-12-15, by
-// clock time; times on the clock of ...", `what` being "F1 open" or a classical method's title.
-std::string PlanHeading(const CivilDate& day, const TimeSetting& setting, bool estimatedLongitude, std::string_view clock);
-std::string SearchHeading(std::string_view what, const CivilDate& from, std::int32_t days, const TimeSetting& setting,
-                          bool estimatedLongitude, std::string_view clock);
-
-// One stretch as a table shows it, cell by cell.
-struct StretchRowText {
-    std::string date;      // "2026-12-15": the date its clock time begins on
-    std::string time;      // "23:02-00:01+1", "02:19 (UTC+02:00)-02:18 (UTC+01:00)"
-    std::string hour;      // "Gk": the hour's pair
-    std::string meridian;  // "Gall Bladder": the meridian of the hour's branch
-    std::string manCode, manPlace;  // "K34", "right hand, back"
-    std::string womanCode, womanPlace;
-    std::string reach;  // "", or "opened before the days asked" and the like (see StretchMarks)
-};
-std::vector<StretchRowText> StretchRows(const StretchSearch& found);
-
-// The stretch coming next, as every front end says it after "Next: " or "next: ": "F1 (Small
-// Intestine) opens at 13:00 on the clock, in 3 minutes", then ": right hand, back of the fingers"
-// for a patient whose sex is known; a clock time the clock shows twice with its offset, "03:00
-// (UTC+13:45)". `utcMinute` is the moment's.
-std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Sex> sex);
-// The same without the wait, however far off the stretch is: "F1 (Small Intestine) opens at 13:00
-// on the clock: right hand, back of the fingers".
-std::string ComingStretchText(const OpenStretch& next, std::optional<Sex> sex);
-
-// "02:51 (UTC+01:00) to 04:51 (UTC+01:00)": when a row is open, as people say "from one to
-// three" (the end is the first minute it is over), with the offset of a time the clock shows twice
-// and "the next day" for an end on another day.
-std::string SpokenSpan(const OpenStretch& stretch);
-
-// "13:00 to 15:00, F1 Small Intestine, right hand back for a man, left hand back for a woman":
-// a row as a screen reader speaks it.
-std::string SpokenRow(const OpenStretch& stretch);
-// "F1 Small Intestine, right hand back for a man, left hand back for a woman": the point of a row
-// and the hands it is found on, as SpokenRow says them after the row's times.
-std::string SpokenPoints(const OpenStretch& stretch);
-
-// "23:20–01:19 (ends next day)", "00:06–01:05 (next day)": a stretch's clock times as the page's
-// plan of `day` writes them, first minute to last, with the day they fall on where it is not `day`
-// and the marks a table gives them (StretchMarks).
-std::string WrittenSpan(const OpenStretch& stretch, const CivilDate& day, std::int64_t utcFrom, std::int64_t utcTo);
 
 }  // namespace Cycles

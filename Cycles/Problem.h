@@ -16,7 +16,7 @@
 namespace Cycles {
 
 // What a problem concerns: a field of the moment, or an entry of a search or a place.
-enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Days, Longitude, UtcOffset, Point };
+enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Days, Longitude, UtcOffset, Point, Method, MethodPoint };
 
 enum class ProblemKind : std::uint8_t {
     OutsideRange,        // `value` lies outside `low`..`high`
@@ -26,6 +26,7 @@ enum class ProblemKind : std::uint8_t {
     ClockSkips,          // the clock never shows `moment` in `zone`: it jumps over it (`jump`)
     DayNeverHappened,    // the date of `moment` never happened by `mode` in `zone`: `jump`
     PastTablesEnd,       // a search from the date of `moment` runs past the tables; `value` days fit
+    NeverOpens,          // the point `typed` never opens by the classical method numbered `value`
 };
 
 // A change of the clock at a UTC minute: the offsets before and after it.
@@ -51,6 +52,16 @@ struct Problem {
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+// A value outside the range low..high of its field.
+inline Problem OutsideRange(Field field, std::int64_t value, std::int64_t low, std::int64_t high) {
+    Problem problem;
+    problem.field = field;
+    problem.value = value;
+    problem.low = low;
+    problem.high = high;
+    return problem;
+}
 
 // What a check returns when nothing stands in the way.
 struct Done {

@@ -61,15 +61,6 @@ constexpr double SecondsPerJulianCentury = 86400.0 * 36525.0;
 
 }  // namespace
 
-const char* TimeModeName(TimeMode mode) {
-    switch (mode) {
-        case TimeMode::Clock: return "clock";
-        case TimeMode::MeanSolar: return "mean solar";
-        case TimeMode::TrueSolar: return "true solar";
-    }
-    return "clock";
-}
-
 double SineOfDegrees(double degrees) { return SineAndCosineOfDegrees(degrees).sine; }
 double CosineOfDegrees(double degrees) { return SineAndCosineOfDegrees(degrees).cosine; }
 
@@ -107,9 +98,12 @@ std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode
     return Floor(seconds + 0.5) + days * Day;
 }
 
-std::string DescribeUncovered(const CivilMoment& moment, TimeMode mode) {
-    return std::string(TimeModeName(mode)) + " time " + std::string(SecondText(moment).View()) + " is outside " +
-           std::string(MinuteText(FirstCoveredMoment).View()) + ".." + std::string(MinuteText(LastCoveredMoment).View());
+Problem Uncovered(const CivilMoment& moment, TimeMode mode) {
+    Problem problem;
+    problem.kind = ProblemKind::Uncovered;
+    problem.moment = moment;
+    problem.mode = mode;
+    return problem;
 }
 
 SolarMoment SolarMomentOf(const CivilMoment& clock, std::int32_t utcOffsetMinutes, double longitude, TimeMode mode) {
@@ -124,7 +118,7 @@ SolarMoment SolarMomentOf(const CivilMoment& clock, std::int32_t utcOffsetMinute
     for (; second >= 86400; second -= 86400) date = DayAfter(date);
     const auto within = static_cast<std::int32_t>(second);
     SolarMoment result{{date, within / 3600, within / 60 % 60, within % 60}, utc, {}};
-    if (!IsCovered(solar)) result.problem = DescribeUncovered(result.moment, mode);
+    if (!IsCovered(solar)) result.problem = Uncovered(result.moment, mode);
     return result;
 }
 

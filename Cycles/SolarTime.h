@@ -8,16 +8,14 @@
 // their own zone facility and hand it in.
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "Cycles/CivilTime.h"
+#include "Cycles/Problem.h"
 #include "Cycles/TimeMode.h"
 
 namespace Cycles {
 
-
-// "clock", "mean solar", "true solar": how a time mode is named in answers.
-const char* TimeModeName(TimeMode mode);
 
 // Sine and cosine of an angle in degrees, by reduction to ±45° and a fixed polynomial: only IEEE
 // additions, multiplications, divisions and floor, so Linux, Windows and WebAssembly agree to the
@@ -51,14 +49,14 @@ inline constexpr CivilMoment LastCoveredMoment{{2061, 12, 31}, 23, 59, 59};
 constexpr bool IsCovered(std::int64_t civilSeconds) {
     return civilSeconds >= SecondsFromCivil(FirstCoveredMoment) && civilSeconds <= SecondsFromCivil(LastCoveredMoment);
 }
-// "true solar time 2062-01-01 00:03:12 is outside 2002-01-01 00:00..2061-12-31 23:59"
-std::string DescribeUncovered(const CivilMoment& moment, TimeMode mode);
+// The refusal of a moment the tables do not cover, as the calculation takes it by `mode`.
+Problem Uncovered(const CivilMoment& moment, TimeMode mode);
 
 // A clock's moment (to the minute) at a UTC offset, as the sun keeps it at a longitude.
 struct SolarMoment {
     CivilMoment moment;       // the solar date and time, to the second
     std::int64_t utcSeconds;  // the instant it belongs to
-    std::string problem;      // set when the moment lies outside the tables: DescribeUncovered
+    std::optional<Problem> problem;  // set when the moment lies outside the tables
 };
 SolarMoment SolarMomentOf(const CivilMoment& clock, std::int32_t utcOffsetMinutes, double longitude, TimeMode mode);
 

@@ -13,6 +13,7 @@
 #include "Platform/IntegerConversion.h"
 #include "Platform/PictureBox.h"
 #include "Platform/Pictures.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
     // What the picture shows, for a screen reader: the window and the picture both say it.
-    const QString description = QString::fromStdString(Cycles::DescribeChart(point));
+    const QString description = QString::fromStdString(Wording::DescribeChart(point));
     setAccessibleName(description);
     controls_.Image1->setAccessibleName(description);
     exec();

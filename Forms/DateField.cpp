@@ -7,6 +7,7 @@
 
 #include "Cycles/Tables.h"
 #include "Cycles/Validation.h"
+#include "Wording/Wording.h"
 
 namespace Forms {
 namespace {
@@ -39,9 +40,8 @@ void DateField::setDate(const QDate& date) {
 }
 
 QString DateField::Problem() const {
-    std::int32_t year = 0, month = 0, day = 0;
-    const std::string wrong = Cycles::ReadDate(text().toStdString(), year, month, day);
-    if (!wrong.empty()) return Sentence(wrong);
+    const auto read = Cycles::ReadDate(text().toStdString());
+    if (!read) return Sentence(Wording::Describe(read.Refusal()));
     return {};
 }
 
@@ -62,15 +62,13 @@ void DateField::Typed() {
 }
 
 void DateField::Finished() {
-    std::int32_t year = 0, month = 0, day = 0;
-    const std::string wrong = Cycles::ReadDate(text().toStdString(), year, month, day);
-    if (wrong.empty()) {
-        const QDate read(year, month, day);
+    if (const auto date = Cycles::ReadDate(text().toStdString())) {
+        const QDate read(date.Value().year, date.Value().month, date.Value().day);
         setText(read.toString(Qt::ISODate));
         Take(read);
         return;
     }
-    const QString problem = Sentence(wrong);
+    const QString problem = Problem();
     refused_ = true;
     setAccessibleDescription(problem);
     setToolTip(problem);

@@ -41,6 +41,7 @@
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
 #include "Platform/WholeFile.h"
+#include "Wording/Wording.h"
 
 namespace Forms {
 namespace {
@@ -58,7 +59,7 @@ enum Column {
 constexpr const char* PartnerKey = "methods/partner";
 
 // The cells of one row, column by column.
-QStringList RowCells(const Cycles::StretchRowText& row, const Classical::StretchMethods& methods,
+QStringList RowCells(const Wording::StretchRowText& row, const Classical::StretchMethods& methods,
                      const std::optional<Classical::MethodQuery>& searched, const QString& note) {
     QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
                          QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
@@ -120,7 +121,7 @@ QString PrintedHeading(const PlanWindow::Shown& shown) {
 QString PrintedPage(const PlanWindow::Shown& shown) {
     QString html = PrintedHeading(shown);
     // The note column only where a row has a note: the table then fits the page's width.
-    const auto rows = Cycles::StretchRows(shown.found);
+    const auto rows = Wording::StretchRows(shown.found);
     const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
     // On paper the plan leaves out the day and hour read (its heading has the day's pillars), and
     // the note column where no row has a note: the table then fits the page's width.
@@ -394,9 +395,9 @@ void PlanWindow::ShowPlan() {
     shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
     shown.title = "Plan of " + DateText(date);
     shown.fileName = "zentavo-plan-" + DateText(date) + ".ics";
-    if (!shown.found.problem.empty()) return RefusePlan(Q(shown.found.problem) + ".");
-    shown.heading = Q(Cycles::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
-                                          Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
+    if (shown.found.problem) return RefusePlan(Q(Wording::Describe(*shown.found.problem)) + ".");
+    shown.heading = Q(Wording::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
+                                          Wording::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     if (!shown.found.stretches.empty()) {
         const auto lines = Cycles::ComposePillarLines(shown.found.stretches.front().pillars);
         for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i].View());
@@ -455,17 +456,18 @@ void PlanWindow::ShowWheel() {
 void PlanWindow::Find() {
     auto& keeping = TimeKeeping::Instance();
     const auto supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
-    Cycles::PointQuery query;
-    Classical::MethodQuery methodQuery;
     const int method = methodBox->currentIndex();
     // "F1 (Small Intestine)" or "LU7 Lieque" as listed, or whatever was typed: a code, a letter, a meridian.
     QString text = pointBox->currentText().trimmed();
     if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
     if (method > 0) text = text.section(' ', 0, 0);
-    const auto wrong = method > 0 ? Classical::ReadMethodQuery(Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(method - 1)]),
-                                                               text.toStdString(), supplement, methodQuery)
-                                  : Cycles::ReadPointQuery(text.toStdString(), query);
-    if (!wrong.empty()) return RefuseSearch(Q(wrong) + ".");
+    const auto methodRead = Classical::ReadMethodQuery(
+        Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(std::max(method, 1) - 1)]), text.toStdString(), supplement);
+    const auto pointRead = Cycles::ReadPointQuery(text.toStdString());
+    if (method > 0 && !methodRead) return RefuseSearch(Q(Wording::Describe(methodRead.Refusal())) + ".");
+    if (method == 0 && !pointRead) return RefuseSearch(Q(Wording::Describe(pointRead.Refusal())) + ".");
+    const Classical::MethodQuery methodQuery = methodRead ? methodRead.Value() : Classical::MethodQuery{};
+    const Cycles::PointQuery query = pointRead ? pointRead.Value() : Cycles::PointQuery{};
     if (const QString unread = fromEdit->Problem(); !unread.isEmpty()) return RefuseSearch(unread);
     Shown shown;
     shown.setting = keeping.Setting();
@@ -481,10 +483,10 @@ void PlanWindow::Find() {
     // never share a file.
     const QString byMethod = shown.method ? Q(std::string(Classical::MethodOption(shown.method->method))) + "-" : QString();
     shown.fileName = "zentavo-" + byMethod + QString(name).replace(' ', '-') + "-" + DateText(from) + ".ics";
-    if (!shown.found.problem.empty()) return RefuseSearch(Q(shown.found.problem) + ".");
-    const QString what = method > 0 ? Q(Classical::QueryTitle(methodQuery)) : Q(query.name) + " open";
-    shown.heading = Q(Cycles::SearchHeading(what.toStdString(), CivilOf(from), days, shown.setting, LongitudeIsEstimated(shown.setting),
-                                            Cycles::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
+    if (shown.found.problem) return RefuseSearch(Q(Wording::Describe(*shown.found.problem)) + ".");
+    const QString what = method > 0 ? Q(Wording::QueryTitle(methodQuery)) : Q(query.name) + " open";
+    shown.heading = Q(Wording::SearchHeading(what.toStdString(), CivilOf(from), days, shown.setting, LongitudeIsEstimated(shown.setting),
+                                            Wording::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);
@@ -497,7 +499,7 @@ void PlanWindow::UpdateButtons() {
 }
 
 void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
-    const auto rows = Cycles::StretchRows(shown.found);
+    const auto rows = Wording::StretchRows(shown.found);
     // The table holds the columns it shows and no others: a hidden column would still be read out
     // by a screen reader, cell by cell.
     const auto shownColumns = ShownColumns(shown);
@@ -521,9 +523,9 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         // Each cell is read as what it shows, under its column's name; the row's summary (the open
         // point's, or the searched method's line, with the offsets of a time the clock shows
         // twice) is every cell's description. A method's cell tells its whole line on hover.
-        const QString spoken = (shown.method ? Q(Cycles::SpokenSpan(stretch) + ", " +
+        const QString spoken = (shown.method ? Q(Wording::SpokenSpan(stretch) + ", " +
                                                  Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
-                                             : Q(Cycles::SpokenRow(stretch))) +
+                                             : Q(Wording::SpokenRow(stretch))) +
                                (now ? ", now" : "");
         for (int k = 0; k < static_cast<int>(shownColumns.size()); ++k) {
             const int c = shownColumns[static_cast<std::size_t>(k)];
@@ -583,8 +585,8 @@ void PlanWindow::AddToCalendar() {
     }
     const QString path = chooseFile_(folder + "/" + shown->fileName);
     if (path.isEmpty()) return;
-    const auto events = shown->method ? Classical::MethodEventsOf(shown->found, *shown->method, shown->setting)
-                                      : Cycles::CalendarEventsOf(shown->found.stretches, shown->setting);
+    const auto events = shown->method ? Wording::MethodEventsOf(shown->found, *shown->method, shown->setting)
+                                      : Wording::CalendarEventsOf(shown->found.stretches, shown->setting);
     const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
     if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
         Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
@@ -671,7 +673,7 @@ void PlanWindow::TakeStretch(const std::optional<Shown>& shown, int row) {
     const auto& first = stretch.clockFirst;
     // A row that begins on a clock date the steps cannot take (a stretch cut at the tables' first
     // day by a clock ahead of the sun) is refused here, once, and the main window is left as it is.
-    if (Cycles::ValidateYear(first.date.year)) {
+    if (!Cycles::ValidateYear(first.date.year)) {
         Platform::ShowInformation(QString("This row begins on %1 by the clock, outside the years the tables cover (%2-%3): "
                                           "it cannot be taken into the main window.")
                                       .arg(Q(std::string(Cycles::MinuteText(first).View().substr(0, 10))))

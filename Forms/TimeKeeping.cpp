@@ -8,6 +8,7 @@
 
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/ZoneCities.h"
+#include "Wording/Wording.h"
 
 namespace Forms {
 namespace {
@@ -104,8 +105,8 @@ Cycles::TimeSetting TimeKeeping::Setting() const {
     if (LongitudeIsEstimated()) {
         setting.longitude = EstimateLongitude(Zone()).degrees;
     } else {
-        const std::string text = choice_.longitude.toStdString();
-        (void)Cycles::ReadLongitude(text, setting.longitude);
+        // A longitude is kept only once it reads; one that no longer does (a setting edited by hand) is 0.
+        if (const auto read = Cycles::ReadLongitude(choice_.longitude.toStdString())) setting.longitude = read.Value();
     }
     return setting;
 }
@@ -134,8 +135,8 @@ QString TimeKeeping::Summary() const {
 
 QString TimeKeeping::CheckLongitude(const QString& text) {
     if (text.trimmed().isEmpty()) return {};
-    double degrees = 0;
-    return FromUtf8(Cycles::ReadLongitude(text.trimmed().toStdString(), degrees));
+    const auto read = Cycles::ReadLongitude(text.trimmed().toStdString());
+    return read ? QString() : FromUtf8(Wording::Describe(read.Refusal()));
 }
 
 QString TimeKeeping::ModeKey(Cycles::TimeMode mode) {

@@ -23,6 +23,7 @@
 #include "Platform/IntegerConversion.h"
 #include "Platform/Pictures.h"
 #include "pictures/BuiltInPictures.h"
+#include "Wording/Wording.h"
 
 TForm1* Form1 = nullptr;
 
@@ -34,12 +35,12 @@ std::u16string Text(const QLineEdit& field) { return field.text().toStdU16String
 
 // "Invalid MINUTES, minutes range: 00-59": the field in capitals, then its range, two digits at
 // least, as the minutes box has always said it.
-QString RangeMessage(const Cycles::Refusal& refusal) {
-    const QString field = QString::fromLatin1(Cycles::FieldName(refusal.field));
+QString RangeMessage(const Cycles::Problem& refusal) {
+    const QString field = QString::fromStdString(Wording::FieldName(refusal.field));
     return QString("Invalid %1, %2 range: %3-%4")
         .arg(field.toUpper(), field)
-        .arg(refusal.low, 2, 10, QChar(u'0'))
-        .arg(refusal.high, 2, 10, QChar(u'0'));
+        .arg(static_cast<int>(refusal.low), 2, 10, QChar(u'0'))
+        .arg(static_cast<int>(refusal.high), 2, 10, QChar(u'0'));
 }
 
 QString Hhmm(const Cycles::CivilMoment& moment) { return Platform::ToQString(Cycles::MinuteText(moment).View().substr(11)); }
@@ -90,13 +91,13 @@ QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock
                ", " + keeping.ZoneName() + ")";
     }
     line += ".";
-    if (!answer.reading.note.empty()) {
-        QString note = QString::fromStdString(answer.reading.note);
+    if (const std::string said = Wording::ReadingNote(answer.reading); !said.empty()) {
+        QString note = QString::fromStdString(said);
         note[0] = note[0].toUpper();
         line += " " + note + ".";
     }
     // No patient is chosen yet when TIME answers: the next point without its hand.
-    if (answer.next) line += " Next: " + QString::fromStdString(Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)) + ".";
+    if (answer.next) line += " Next: " + QString::fromStdString(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)) + ".";
     return line;
 }
 
@@ -258,7 +259,7 @@ void TForm1::UpdateDefaultButton() {
         if (step->isEnabled()) step->setDefault(true);
 }
 
-void TForm1::RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal) {
+void TForm1::RefuseEntry(QLineEdit& field, const Cycles::Problem& refusal) {
     Platform::ShowInformation(RangeMessage(refusal), "Zentavo");
     field.clear();
     field.setFocus();
@@ -282,22 +283,22 @@ void TForm1::Button1Click() {
     const QDateTime now = clock_();
     DateSnapshot = now.toString("yyyy MM dd.hh") + Platform::TimeSeparator() + now.toString("mm");
     const std::int32_t year = ReadDateField(*Edit1, 0, 4);
-    if (auto wrong = Cycles::ValidateYear(year)) return RefuseEntry(*Edit1, *wrong);
+    if (auto checked = Cycles::ValidateYear(year); !checked) return RefuseEntry(*Edit1, checked.Refusal());
     calculation_.year = year;
     MoveToStep(*Edit3, *Button1, *Button6);
 }
 
 void TForm1::Button6Click() {
     const std::int32_t month = ReadDateField(*Edit3, 5, 2);
-    if (auto wrong = Cycles::ValidateMonth(month)) return RefuseEntry(*Edit3, *wrong);
+    if (auto checked = Cycles::ValidateMonth(month); !checked) return RefuseEntry(*Edit3, checked.Refusal());
     calculation_.month = month;
     MoveToStep(*Edit4, *Button6, *Button7);
 }
 
 void TForm1::Button7Click() {
     const std::int32_t day = ReadDateField(*Edit4, 8, 2);
-    if (auto wrong = Cycles::RunDateStep(calculation_, calculation_.year, calculation_.month, day))
-        return RefuseEntry(*Edit4, *wrong);
+    if (auto step = Cycles::RunDateStep(calculation_, calculation_.year, calculation_.month, day); !step)
+        return RefuseEntry(*Edit4, step.Refusal());
     MoveToStep(*Edit2, *Button7, *Button2);
 }
 
@@ -306,9 +307,9 @@ void TForm1::Button2Click() {
     Edit2->setText(QString::fromStdU16String(time.fieldText));
     const std::int32_t hour = Platform::StrToInt(time.hourText);
     const std::int32_t minutes = Platform::StrToInt(time.minuteText);
-    if (auto wrong = Cycles::ValidateMinutes(minutes)) return RefuseEntry(*Edit2, *wrong);
-    if (auto wrong = Cycles::ValidateHour(hour)) return RefuseEntry(*Edit2, *wrong);
-    if (auto wrong = Cycles::RunTimeStep(calculation_, hour, minutes)) return RefuseEntry(*Edit2, *wrong);
+    if (auto checked = Cycles::ValidateMinutes(minutes); !checked) return RefuseEntry(*Edit2, checked.Refusal());
+    if (auto checked = Cycles::ValidateHour(hour); !checked) return RefuseEntry(*Edit2, checked.Refusal());
+    if (auto step = Cycles::RunTimeStep(calculation_, hour, minutes); !step) return RefuseEntry(*Edit2, step.Refusal());
 
     // The lines and the point from now on speak of this moment, whatever DAY does next: the
     // clock's, or once a time is chosen, the moment that time keeps at this clock reading (at a
@@ -334,13 +335,13 @@ bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::Pillar
     Cycles::PillarSet pillars = designed;
     const auto answer = ReadMomentOn(clock, shownInstant_);
     if (Forms::TimeKeeping::Instance().IsChosen()) {
-        if (!answer.problem.empty()) {
-            Platform::ShowInformation(Platform::ToQString(answer.problem) + ".", "Zentavo");
+        if (answer.problem) {
+            Platform::ShowInformation(Platform::ToQString(Wording::Describe(*answer.problem)) + ".", "Zentavo");
             return false;
         }
         pillars = answer.pillars;
         momentLine = MomentLine(clock, answer);
-    } else if (answer.problem.empty()) {
+    } else if (!answer.problem) {
         // Nothing chosen is the system's clock: the designed answer, with the clock's offset, its
         // notes and the next point said as a chosen clock says them.
         momentLine = MomentLine(clock, answer);
@@ -364,7 +365,7 @@ void TForm1::AnswerAgain() {
     shownInstant_ = InstantShowing(clock, shownInstant_);
     // The designed answer of the clock's moment, which the steps computed for it.
     const auto designed = Cycles::PillarsOf(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute);
-    if (designed.refusal || !ShowMomentOf(clock, designed.pillars)) {
+    if (!designed || !ShowMomentOf(clock, designed.Value())) {
         // No answer by the time now followed: the lines go, and Man and Woman with them.
         for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
         shownPillars_.reset();

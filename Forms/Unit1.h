@@ -57,7 +57,7 @@ protected:
 
 private:
     void ShowPointFor(Cycles::Sex sex);
-    void RefuseEntry(QLineEdit& field, const Cycles::Refusal& refusal);
+    void RefuseEntry(QLineEdit& field, const Cycles::Problem& refusal);
     // A date field's number: an empty field first takes its part of the date snapshot.
     std::int32_t ReadDateField(QLineEdit& field, qsizetype snapshotFrom, qsizetype snapshotLength);
     // On to the next step: its field focused, this step's button off, the next one on.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
 
 namespace Platform {
 namespace {
@@ -23,7 +23,7 @@ std::u16string QuotableText(std::u16string_view text) {
     if (keep < text.size() && keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
     std::u16string out(text.substr(0, keep));
     for (char16_t& c : out)
-        if (Cycles::SteersText(c)) c = u'?';
+        if (Wording::SteersText(c)) c = u'?';
     if (keep < text.size()) out += u"...";
     return out;
 }

@@ -12,6 +12,8 @@
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Wheel/PhoneWheel.h"
+#include "Wording/Plans.h"
+#include "Wording/Problems.h"
 
 namespace Wheel {
 namespace {
@@ -492,7 +494,7 @@ Picture DrawDay(const DayRequest& request) {
             rim.shapes.push_back(mark);
         }
         if (low < 0 || high > MinutesPerDay) {
-            rimNotes.push_back(Cycles::DescribeJump(zone, at));
+            rimNotes.push_back(Wording::JumpText(Cycles::JumpAt(zone, at)));
             continue;
         }
         // The date's end is "24:00", as the skip of its last half hour is said: "23:30-24:00".
@@ -530,7 +532,7 @@ Picture DrawDay(const DayRequest& request) {
 
     // The stretches, each with its parts on the dial.
     const auto pieces = PiecesOf(day, zone, midnight);
-    const auto rows = Cycles::StretchRows(day);
+    const auto rows = Wording::StretchRows(day);
     std::optional<std::size_t> underHand;
     if (request.hand)
         for (std::size_t r = 0; r < day.stretches.size(); ++r)
@@ -543,7 +545,7 @@ Picture DrawDay(const DayRequest& request) {
         Group group;
         group.role = "stretch";
         // Named as the plan writes its row, first minute to last, with the day it falls on.
-        group.name = Cycles::WrittenSpan(stretch, request.date, day.utcFrom, day.utcTo) + ", " + Cycles::SpokenPoints(stretch) +
+        group.name = Wording::WrittenSpan(stretch, request.date, day.utcFrom, day.utcTo) + ", " + Wording::SpokenPoints(stretch) +
                      (now ? ", now" : "");
         group.description = Classical::MethodLine(answer, methods.hour);
         const std::string code(Cycles::TrimmedCode(stretch.man));

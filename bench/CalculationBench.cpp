@@ -18,6 +18,7 @@
 #include "Cycles/Pillars.h"
 #include "cli/Batch.h"
 #include "cli/SolarReports.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void EveryMinuteOfTheTables(benchmark::State& state) {
                         for (std::int32_t minutes = 0; minutes < 60; ++minutes)
                             for (auto sex : {Cycles::Sex::Man, Cycles::Sex::Woman}) {
                                 Cycles::CalculationState calculation;
-                                if (Cycles::RunDateStep(calculation, year, month, day) ||
-                                    Cycles::RunTimeStep(calculation, hour, minutes)) {
+                                if (!Cycles::RunDateStep(calculation, year, month, day) ||
+                                    !Cycles::RunTimeStep(calculation, hour, minutes)) {
                                     state.SkipWithError("a moment of the tables' range was refused");
                                     return;
                                 }
@@ -168,15 +169,16 @@ void ProgramTimes(benchmark::State& state, const std::string& measured, const st
 // the zone read from the C library over the year, and the table; a point and a meridian.
 void FindOverAYear(benchmark::State& state, const char* point) {
     setenv("TZ", "Europe/Berlin", 1);
-    Cycles::PointQuery query;
-    if (!Cycles::ReadPointQuery(point, query).empty()) return state.SkipWithError("unknown point");
+    const auto read = Cycles::ReadPointQuery(point);
+    if (!read) return state.SkipWithError("unknown point");
+    const Cycles::PointQuery& query = read.Value();
     const Cycles::TimeSetting setting{Cycles::TimeMode::TrueSolar, 13.4};
     std::size_t rows = 0;
     for (auto _ : state) {
         ZentavoCli::PractitionerClock clock(std::nullopt);
         const auto found = ZentavoCli::SearchStretches(query, {2026, 12, 15}, Cycles::LongestSearchDays, setting, clock);
         const auto table = ZentavoCli::FoundTable(query, {2026, 12, 15}, Cycles::LongestSearchDays, found, setting, clock);
-        if (!found.problem.empty()) return state.SkipWithError(found.problem.c_str());
+        if (found.problem) return state.SkipWithError(Wording::Describe(*found.problem).c_str());
         rows = found.stretches.size();
         benchmark::DoNotOptimize(table.data());
     }

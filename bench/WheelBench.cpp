@@ -8,14 +8,15 @@
 #include "Cycles/Planning.h"
 #include "Wheel/DayWheel.h"
 #include "Wheel/Svg.h"
+#include "Wording/Wording.h"
 
 namespace {
 
 void DrawAndWrite(benchmark::State& state, Cycles::CivilDate date, Cycles::TimeSetting setting, std::int32_t offset) {
     const Cycles::ClockZone zone(offset);
     const auto day = Cycles::DayOfStretches(date, setting, {[zone](std::int64_t, std::int64_t) { return zone; }, "Bench/Zone"});
-    if (!day.problem.empty()) {
-        state.SkipWithError(day.problem.c_str());
+    if (day.problem) {
+        state.SkipWithError(Wording::Describe(*day.problem).c_str());
         return;
     }
     Wheel::DayRequest request;

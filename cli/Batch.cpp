@@ -13,6 +13,7 @@
 #include "Classical/MethodSearch.h"
 #include "Cycles/SolarTime.h"
 #include "cli/MomentArguments.h"
+#include "Wording/Wording.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -191,20 +192,21 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     std::optional<ClockReading> placed;  // the clock minute in time, where it was placed
     if (solar) {
         const ClockReading reading = solar->clock->Read(clockMinute);
-        if (!reading.problem.empty()) return reading.problem;
+        if (reading.problem) return Wording::Describe(*reading.problem);
         placed = reading;
         const auto sun = Cycles::SolarMomentOf(calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
-        if (!sun.problem.empty()) return sun.problem;
+        if (sun.problem) return Wording::Describe(*sun.problem);
         calculated = sun.moment;
-        if (note) *note = reading.note;
+        if (note) *note = Wording::ReadingNote(reading);
     } else if (note && clock && clock->Problem().empty()) {
         // By the clock a time the clock skips is answered as entered, and said, as the windows and
         // the page say it.
-        if (clock->Skips(clockMinute)) *note = Cycles::AsEnteredNote(clock->Read(clockMinute).problem, calculated);
+        if (clock->Skips(clockMinute)) *note = Wording::AsEnteredNote(*clock->Read(clockMinute).problem);
     }
-    const auto [pillars, refusal] = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
-                                                      calculated.hour, calculated.minute);
-    if (refusal) return Cycles::DescribeRefusal(*refusal);
+    const auto calculation = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
+                                               calculated.hour, calculated.minute);
+    if (!calculation) return Wording::Describe(calculation.Refusal());
+    const Cycles::PillarSet& pillars = calculation.Value();
     const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
     if (!point) return "no point for this moment";
 
@@ -225,7 +227,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     *to++ = '\t';
     *to++ = point->ChartView;
     *to++ = '\t';
-    to = PutText(to, TrimmedCode(*point));
+    to = PutText(to, Cycles::TrimmedCode(*point));
     *to++ = '\t';
     to = PutNumber(to, point->x);
     *to++ = '\t';
@@ -255,7 +257,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
                                                        zoneClock->ZoneBetween(utc - 3 * Cycles::MinutesPerDay, utc + 3 * Cycles::MinutesPerDay));
         }
         const auto read = Classical::ReadHour(calculated, daysToNextDay);
-        if (!read.problem.empty()) return read.problem;  // not reached: the pillars were read above
+        if (read.problem) return Wording::Describe(*read.problem);  // not reached: the pillars were read above
         for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) {
             out += '\t';
             out += answer.Codes("+", "-");

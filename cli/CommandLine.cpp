@@ -20,6 +20,7 @@
 #include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
+#include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
@@ -121,6 +122,7 @@ private:
         std::fprintf(err_, "zentavo-cli: %s\n", reason.c_str());
         return ExitStatus::Refused;
     }
+    int Refuse(const Cycles::Problem& problem) { return Refuse(Wording::Describe(problem)); }
 
     // Every write is checked, the last flush too: a full disk or a closed output is a failure.
     int Print(const std::string& text) {
@@ -132,7 +134,7 @@ private:
     }
 
     int Calendar(const Cycles::StretchSearch& found, const Cycles::TimeSetting& followed) {
-        return Calendar(Cycles::CalendarEventsOf(found.stretches, followed));
+        return Calendar(Wording::CalendarEventsOf(found.stretches, followed));
     }
     int Calendar(const std::vector<Cycles::CalendarEvent>& events) {
         return Print(Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr))));
@@ -199,14 +201,15 @@ int Session::Run(const std::vector<std::string>& arguments) {
         if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
         if (!given.Has("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
         setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
-        if (auto wrong = Cycles::ReadLongitude(given.Value("longitude"), setting.longitude); !wrong.empty())
-            return Refuse(wrong);
+        const auto longitude = Cycles::ReadLongitude(given.Value("longitude"));
+        if (!longitude) return Refuse(longitude.Refusal());
+        setting.longitude = longitude.Value();
     }
     std::optional<std::int32_t> offset;
     if (given.Has("utc-offset")) {
-        std::int32_t minutes = 0;
-        if (auto wrong = Cycles::ReadUtcOffset(given.Value("utc-offset"), minutes); !wrong.empty()) return Refuse(wrong);
-        offset = minutes;
+        const auto minutes = Cycles::ReadUtcOffset(given.Value("utc-offset"));
+        if (!minutes) return Refuse(minutes.Refusal());
+        offset = minutes.Value();
     }
     PractitionerClock clock(offset);
     // The clock's moments of the designed answers need no zone; everything that reads one is
@@ -222,7 +225,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
         Date date;
         if (auto wrong = ParseDate(given.Value("schedule"), date); !wrong.empty()) return Refuse(wrong);
         const auto day = DayOfStretches(date, setting, clock);
-        if (!day.problem.empty()) return Refuse(day.problem);
+        if (day.problem) return Refuse(*day.problem);
         if (given.Has("ics")) return Calendar(day, setting);
         if (wheel) {
             WheelOptions options{method, supplement, std::nullopt, std::nullopt};
@@ -244,25 +247,26 @@ int Session::Run(const std::vector<std::string>& arguments) {
         return Print(DayPlanTable(date, day, setting, clock));
     }
     if (finding && given.Has("method")) {
-        Classical::MethodQuery query;
-        if (auto wrong = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement, query); !wrong.empty())
-            return Refuse(wrong);
+        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement);
+        if (!read) return Refuse(read.Refusal());
+        const Classical::MethodQuery& query = read.Value();
         Date from;
         std::int32_t days = 7;
         if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
         const auto found = SearchMethod(query, from, days, setting, clock);
-        if (!found.problem.empty()) return Refuse(found.problem);
-        if (given.Has("ics")) return Calendar(Classical::MethodEventsOf(found, query, setting));
+        if (found.problem) return Refuse(*found.problem);
+        if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found, query, setting));
         return Print(MethodFoundTable(query, from, days, found, setting, clock));
     }
     if (finding) {
-        Cycles::PointQuery query;
-        if (auto wrong = Cycles::ReadPointQuery(given.Value("find"), query); !wrong.empty()) return Refuse(wrong);
+        const auto read = Cycles::ReadPointQuery(given.Value("find"));
+        if (!read) return Refuse(read.Refusal());
+        const Cycles::PointQuery& query = read.Value();
         Date from;
         std::int32_t days = 7;
         if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
         const auto found = SearchStretches(query, from, days, setting, clock);
-        if (!found.problem.empty()) return Refuse(found.problem);
+        if (found.problem) return Refuse(*found.problem);
         return given.Has("ics") ? Calendar(found, setting) : Print(FoundTable(query, from, days, found, setting, clock));
     }
     if (positional.size() != 3)

@@ -4,6 +4,7 @@
 
 #include "Cycles/Planning.h"
 #include "cli/SolarReports.h"
+#include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
@@ -17,7 +18,7 @@ std::string Padded(std::string text, std::size_t width) {
 
 MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement) {
     const auto read = Classical::ReadHour(calculated, daysToNextDay);
-    if (!read.problem.empty()) return {{}, read.problem};
+    if (read.problem) return {{}, Wording::Describe(*read.problem)};
     MethodText lines;
     for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) lines.text += Classical::MethodLine(answer, read.hour) + "\n";
     return lines;
@@ -33,11 +34,11 @@ Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Da
 std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
                              const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
                              const PractitionerClock& clock) {
-    std::string out = Cycles::SearchHeading(Classical::QueryTitle(query), {from.year, from.month, from.day}, days, setting, false,
+    std::string out = Wording::SearchHeading(Wording::QueryTitle(query), {from.year, from.month, from.day}, days, setting, false,
                                             ClockHeading(clock, found)) +
                       "\n";
     if (found.stretches.empty()) return out + "not open in these days\n";
-    const auto rows = Cycles::StretchRows(found);
+    const auto rows = Wording::StretchRows(found);
     std::size_t width = 14;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
     constexpr std::size_t PillarWidth = 16;  // the longest pillar, such as "Bing-Chen (Fc)", has 14 characters

@@ -2,6 +2,7 @@
 
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Validation.h"
+#include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
@@ -32,7 +33,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string ParseDate(std::string_view text, Date& date) { return Cycles::ReadDate(text, date.year, date.month, date.day); }
+std::string ParseDate(std::string_view text, Date& date) {
+    const auto read = Cycles::ReadDate(text);
+    if (!read) return Wording::Describe(read.Refusal());
+    date = {read.Value().year, read.Value().month, read.Value().day};
+    return {};
+}
 
 std::string ParseTime(std::string_view text, Time& time) {
     std::size_t at = 0;
@@ -41,7 +47,7 @@ std::string ParseTime(std::string_view text, Time& time) {
     if (wellFormed && at < text.size() && (text[at] == ':' || text[at] == '.' || text[at] == '-')) ++at;
     wellFormed = wellFormed && ReadNumber(text, at, 2, 2, read.minutes) && at == text.size();
     if (!wellFormed) return "time " + Quoted(text) + " is not HH:MM";
-    if (auto wrong = Cycles::ValidateTime(read.hour, read.minutes)) return Cycles::DescribeRefusal(*wrong);
+    if (auto checked = Cycles::ValidateTime(read.hour, read.minutes); !checked) return Wording::Describe(checked.Refusal());
     time = read;
     return {};
 }
@@ -63,7 +69,7 @@ std::string ParseDays(std::string_view text, std::int32_t& days) {
     std::int32_t read = 0;
     if (!ReadNumber(text, at, 1, 3, read) || at != text.size())
         return "days " + Quoted(text) + " is not a number of days from 1 to " + std::to_string(Cycles::LongestSearchDays);
-    if (auto wrong = Cycles::CheckSearchDays(read); !wrong.empty()) return wrong;
+    if (auto checked = Cycles::CheckSearchDays(read); !checked) return Wording::Describe(checked.Refusal());
     days = read;
     return {};
 }

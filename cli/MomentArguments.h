@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
 #include "Cycles/Types.h"
 
 namespace ZentavoCli {
@@ -38,6 +38,6 @@ struct Moment {
 [[nodiscard]] std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment);
 
 // Arguments are quoted back in messages as the calculation's readers quote them.
-using Cycles::Quoted;
+using Wording::Quoted;
 
 }  // namespace ZentavoCli

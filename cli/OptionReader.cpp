@@ -1,6 +1,6 @@
 #include "cli/OptionReader.h"
 
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
 
 namespace ZentavoCli {
 
@@ -27,7 +27,7 @@ ReadOptions ReadOptionList(const std::vector<std::string>& arguments, const std:
         const std::string_view name = std::string_view(argument).substr(isLong ? 2 : 1, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionSpec* spec = (isLong ? name.size() > 1 : name.size() == 1) ? specOf(name) : nullptr;
         if (!spec) {
-            read.problem = "unknown option " + Cycles::Quoted(std::string_view(argument).substr(0, equals));
+            read.problem = "unknown option " + Wording::Quoted(std::string_view(argument).substr(0, equals));
             return read;
         }
         const std::string dashes = isLong ? "--" : "-";

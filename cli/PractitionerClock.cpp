@@ -11,7 +11,7 @@
 #endif
 
 #include "Cycles/PlaceEntry.h"
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
 
 namespace ZentavoCli {
 namespace {
@@ -83,7 +83,7 @@ std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds) {
 std::string LeapSecondProblem(const LocalZoneName& zone) {
     const std::int64_t seconds = LocalOffsetSeconds(static_cast<std::int64_t>(std::time(nullptr)));
     if (seconds % 60 == 0 && !zone.name.starts_with("right/")) return {};
-    return "the time zone " + Cycles::Quoted(zone.name) +
+    return "the time zone " + Wording::Quoted(zone.name) +
            " counts leap seconds: its clock is seconds off the minutes of UTC, and its file keeps no rule for the years "
            "ahead; use a zone without them (such as " +
            (zone.name.starts_with("right/") ? zone.name.substr(6) : std::string("UTC")) + ") or give --utc-offset";
@@ -112,7 +112,7 @@ LocalZoneName IdentifyLocalZone() {
         const std::string path = name[0] == '/' ? name : ZoneDirectory() + "/" + name;
         if (IsZoneFile(path) || IsPosixRule(name)) return {name, "from TZ", {}};
         return {name, "from TZ",
-                "TZ " + Cycles::Quoted(name) + " names no time zone this system has (none in " + ZoneDirectory() +
+                "TZ " + Wording::Quoted(name) + " names no time zone this system has (none in " + ZoneDirectory() +
                     "); set TZ to a zone such as Europe/Madrid, unset it for the system's zone, or give --utc-offset"};
     }
     // The system's zone: /etc/localtime, usually a link into the zone files.

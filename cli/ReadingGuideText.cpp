@@ -1,6 +1,6 @@
 #include "cli/ReadingGuideText.h"
 
-#include "Cycles/ReadingGuide.h"
+#include "Wording/ReadingGuide.h"
 
 namespace ZentavoCli {
 namespace {
@@ -40,7 +40,7 @@ std::string RoffText(const std::string& text) {
 }  // namespace
 
 std::string GuideAsText(std::size_t width) {
-    const auto guide = Cycles::GuideToTheCodes();
+    const auto guide = Wording::GuideToTheCodes();
     std::string out = "How to read the answers:\n" + Wrapped(guide.letters, width, "  ") + "\n";
     constexpr std::size_t columns = 4, cell = 22;
     for (std::size_t row = 0; row < guide.meanings.size() / columns; ++row) {
@@ -58,7 +58,7 @@ std::string GuideAsText(std::size_t width) {
 }
 
 std::string GuideAsRoff() {
-    const auto guide = Cycles::GuideToTheCodes();
+    const auto guide = Wording::GuideToTheCodes();
     // The letters as a list of tagged lines with no space between them.
     std::string out = ".SH HOW TO READ THE ANSWERS\n" + RoffText(guide.letters) + "\n.PP\n.PD 0\n";
     for (const auto& meaning : guide.meanings)
@@ -69,7 +69,7 @@ std::string GuideAsRoff() {
 }
 
 std::string GuideAsMarkdown() {
-    const auto guide = Cycles::GuideToTheCodes();
+    const auto guide = Wording::GuideToTheCodes();
     std::string out = guide.letters + "\n\n| letter | meridian | letter | meridian |\n|---|---|---|---|\n";
     const std::size_t half = guide.meanings.size() / 2;
     for (std::size_t row = 0; row < half; ++row) {

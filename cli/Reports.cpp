@@ -9,6 +9,7 @@
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
+#include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
@@ -26,27 +27,23 @@ std::string PadTo(std::string text, std::size_t width) {
 }
 
 std::string ShortPlace(const Cycles::ActivePoint& point) {
-    return PadTo(std::string(TrimmedCode(point)), 5) + std::string(HandName(point)) + ", " +
-           (point.ChartView == 'd' ? "back" : "palm");
-}
-
-// The reports take moments that were read and checked; a refusal here is a caller's mistake.
-void Require(std::optional<Cycles::Refusal> refusal) {
-    if (refusal) throw std::invalid_argument(Cycles::DescribeRefusal(*refusal));
+    return PadTo(std::string(Cycles::TrimmedCode(point)), 5) + Wording::TablePlace(point);
 }
 
 }  // namespace
 
 std::string DescribeMoment(const Moment& moment) {
-    const auto [pillars, refusal] =
+    const auto calculated =
         Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.time.hour, moment.time.minutes);
-    Require(refusal);
+    // The reports take moments that were read and checked; a refusal here is a caller's mistake.
+    if (!calculated) throw std::invalid_argument(Wording::Describe(calculated.Refusal()));
+    const Cycles::PillarSet& pillars = calculated.Value();
     const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
     if (!point) throw std::logic_error("no point for a computed moment");
 
     std::string out;
     for (const auto& line : Cycles::ComposePillarLines(pillars)) AppendLine(out, line.View());
-    out += std::string(HandName(*point)) + ", " + std::string(ViewName(*point)) + ": " + std::string(TrimmedCode(*point)) +
+    out += Wording::ChartPlace(*point) + ": " + std::string(Cycles::TrimmedCode(*point)) +
            " at " + std::to_string(point->x) + "," + std::to_string(point->y) + ", pointer from the " +
            (point->PointerFromRight ? "right" : "left") + "\n";
     AppendLine(out, point->pointLabel.View());

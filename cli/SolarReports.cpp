@@ -10,6 +10,7 @@
 #include "Cycles/PointText.h"
 #include "Wheel/Svg.h"
 #include "cli/Reports.h"
+#include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
@@ -19,7 +20,7 @@ using Cycles::MinutesPerDay;
 // One row per stretch under a date column: the date its clock time begins on. A stretch open
 // before or after the days asked is given whole, and says so.
 std::string DatedRows(const Cycles::StretchSearch& found) {
-    const auto rows = Cycles::StretchRows(found);
+    const auto rows = Wording::StretchRows(found);
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
     std::string out = "date        " + StretchTableHeading(width);
@@ -43,7 +44,7 @@ Cycles::ZoneSource SourceOf(PractitionerClock& clock) {
 
 std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
     if (clock.IsFixed()) return "times on the clock at " + clock.Described();
-    return Cycles::ClockHeading(clock.Described(), found);
+    return Wording::ClockHeading(clock.Described(), found);
 }
 
 Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
@@ -52,19 +53,19 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
     const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
     const auto answer = Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name());
-    if (!answer.problem.empty()) return {{}, answer.problem, {}};
+    if (answer.problem) return {{}, Wording::Describe(*answer.problem), {}};
 
     const Cycles::CivilMoment& solar = answer.moment;
     Report report;
-    report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + Cycles::SettingText(setting) +
+    report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + Wording::SettingText(setting) +
                   "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
                   std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) +
                   (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
     report.moment = solar;
     report.daysToNextDay = answer.daysToNextDay;
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
-    if (!answer.reading.note.empty()) report.text += "note: " + answer.reading.note + "\n";
-    if (answer.next) report.text += "next: " + Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
+    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) report.text += "note: " + note + "\n";
+    if (answer.next) report.text += "next: " + Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
     return report;
 }
 
@@ -75,8 +76,8 @@ std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
     const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
     const auto answer = Cycles::ReadMomentOnClock(civil, {}, zone, clock.Name());
     std::string text;
-    if (!answer.reading.note.empty()) text += "note: " + answer.reading.note + "\n";
-    if (answer.next) text += "next: " + Cycles::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
+    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) text += "note: " + note + "\n";
+    if (answer.next) text += "next: " + Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
     return text;
 }
 
@@ -91,7 +92,7 @@ Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Dat
 
 std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
                          const PractitionerClock& clock) {
-    std::string out = Cycles::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
+    std::string out = Wording::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
     if (day.stretches.empty()) return out;
     const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
     for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
@@ -107,14 +108,14 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
     request.date = civil;
     request.day = &day;
     request.zone = &zone;
-    request.heading = Cycles::PlanHeading(civil, setting, false, ClockHeading(clock, day));
+    request.heading = Wording::PlanHeading(civil, setting, false, ClockHeading(clock, day));
     request.method = options.method;
     request.supplement = options.supplement;
     request.sex = options.sex;
     request.layout = options.layout;
     if (options.at) {
         const auto reading = Cycles::ReadClock(zone, midnight + options.at->hour * 60 + options.at->minutes, clock.Name());
-        if (!reading.problem.empty()) return {{}, reading.problem};
+        if (reading.problem) return {{}, Wording::Describe(*reading.problem)};
         const bool held = std::any_of(day.stretches.begin(), day.stretches.end(), [&](const Cycles::OpenStretch& stretch) {
             return stretch.utcFirst <= reading.utcMinute && reading.utcMinute < stretch.utcEnd;
         });
@@ -130,7 +131,7 @@ std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::i
                        const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
                        const PractitionerClock& clock) {
     std::string out =
-        Cycles::SearchHeading(query.name + " open", {from.year, from.month, from.day}, days, setting, false, ClockHeading(clock, found)) + "\n";
+        Wording::SearchHeading(query.name + " open", {from.year, from.month, from.day}, days, setting, false, ClockHeading(clock, found)) + "\n";
     if (found.stretches.empty()) return out + "not open in these days\n";
     return out + "\n" + DatedRows(found);
 }

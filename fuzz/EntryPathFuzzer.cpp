@@ -10,6 +10,7 @@
 
 #include "Cycles/Cycles.h"
 #include "Platform/IntegerConversion.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A state from an earlier, accepted sequence: a refusal must leave it exactly so.
     Cycles::CalculationState state;
-    Require(!Cycles::RunDateStep(state, 2003, 10, 5) && !Cycles::RunTimeStep(state, 14, 30));
+    Require(Cycles::RunDateStep(state, 2003, 10, 5) && Cycles::RunTimeStep(state, 14, 30));
 
     std::int32_t year = 0, month = 0, day = 0;
     if (!Convert(fields[0], year) || !Convert(fields[1], month) || !Convert(fields[2], day)) return 0;
     const auto before = state;
-    if (auto wrong = Cycles::RunDateStep(state, year, month, day)) {
+    if (auto step = Cycles::RunDateStep(state, year, month, day); !step) {
         Require(state == before);
-        Require(!Cycles::DescribeRefusal(*wrong).empty());
+        Require(!Wording::Describe(step.Refusal()).empty());
         return 0;
     }
     Require(state.YearIndex >= 0 && state.YearIndex < 60 && state.MonthIndex >= 0 && state.MonthIndex < 60);
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t hour = 0, minutes = 0;
     if (!Convert(time.hourText, hour) || !Convert(time.minuteText, minutes)) return 0;
     const auto dated = state;
-    if (Cycles::RunTimeStep(state, hour, minutes)) {
+    if (!Cycles::RunTimeStep(state, hour, minutes)) {
         Require(state == dated);
         return 0;
     }

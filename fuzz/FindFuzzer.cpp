@@ -17,15 +17,17 @@
 #include "cli/MethodReports.h"
 #include "cli/MomentArguments.h"
 #include "cli/SolarReports.h"
+#include "Wording/Wording.h"
 
 namespace {
 
 // A search is refused for a moment outside the tables, or for days that run past the tables'
 // last day, which it must be right about.
-bool RightRefusal(const std::string& problem, const ZentavoCli::Date& from, std::int32_t count) {
-    if (problem.find(" is outside 2002-01-01 00:00..2061-12-31 23:59") != std::string::npos) return true;
+bool RightRefusal(const Cycles::Problem& problem, const ZentavoCli::Date& from, std::int32_t count) {
+    if (Wording::Describe(problem).find(" is outside 2002-01-01 00:00..2061-12-31 23:59") != std::string::npos) return true;
     const bool past = Cycles::DaysFromCivil(from.year, from.month, from.day) + count - 1 > Cycles::DaysFromCivil(2061, 12, 31);
-    return past && problem == Cycles::CheckSearchReach({from.year, from.month, from.day}, count);
+    const auto reach = Cycles::CheckSearchReach({from.year, from.month, from.day}, count);
+    return past && !reach && problem == reach.Refusal();
 }
 
 // The classical search: refused by name, or double-hours in time order over the days asked (only
@@ -34,13 +36,12 @@ bool RightRefusal(const std::string& problem, const ZentavoCli::Date& from, std:
 int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view point, std::string_view from, std::string_view days) {
     const auto method = Classical::EveryMethod[choice % 4];
     const auto supplement = choice & 4 ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
-    Classical::MethodQuery query;
-    query.code = "untouched";
-    const std::string problem = Classical::ReadMethodQuery(Classical::MethodOption(method), point, supplement, query);
-    if (!problem.empty()) {
-        if (query.code != "untouched" || problem.find("never opens by the ") == std::string::npos) std::abort();
+    const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), point, supplement);
+    if (!read) {
+        if (Wording::Describe(read.Refusal()).find("never opens by the ") == std::string::npos) std::abort();
         return 0;
     }
+    const Classical::MethodQuery& query = read.Value();
     ZentavoCli::Date date{1, 1, 1};
     std::int32_t count = -1;
     if (!ZentavoCli::ParseDate(from, date).empty() || !ZentavoCli::ParseDays(days, count).empty()) return 0;
@@ -50,8 +51,8 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     const Cycles::TimeSetting setting{static_cast<Cycles::TimeMode>(choice / 8 % 3), static_cast<double>(place) * 1.4 - 178.5};
     ZentavoCli::PractitionerClock clock(offset);
     const auto found = ZentavoCli::SearchMethod(query, date, count, setting, clock);
-    if (!found.problem.empty()) {
-        if (!found.stretches.empty() || !RightRefusal(found.problem, date, count)) std::abort();
+    if (found.problem) {
+        if (!found.stretches.empty() || !RightRefusal(*found.problem, date, count)) std::abort();
         return 0;
     }
     const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;
@@ -59,7 +60,7 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     const Cycles::ClockZone zone(offset);
     const auto opens = [&](std::int64_t utcMinute) {
         const auto read = Classical::ReadHour(Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60));
-        return read.problem.empty() && Classical::Answer(method, read.hour, supplement).Names(query.code);
+        return !read.problem && Classical::Answer(method, read.hour, supplement).Names(query.code);
     };
     std::int64_t previousEnd = first - 3 * 60;
     for (std::size_t i = 0; i < found.stretches.size(); ++i) {
@@ -91,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the open point.
     if (!Classical::NormalCode(point).empty()) return SearchByMethod(data[0], data[1], point, from, days);
 
-    Cycles::PointQuery query;
-    query.name = "untouched";
-    const std::string pointProblem = Cycles::ReadPointQuery(point, query);
-    if (!pointProblem.empty() && (query.name != "untouched" || pointProblem.rfind("point '", 0) != 0)) std::abort();
+    const auto read = Cycles::ReadPointQuery(point);
+    const std::string pointProblem = read ? std::string() : Wording::Describe(read.Refusal());
+    if (!read && pointProblem.rfind("point '", 0) != 0) std::abort();
+    const Cycles::PointQuery query = read ? read.Value() : Cycles::PointQuery{};
     ZentavoCli::Date date{1, 1, 1};
     const std::string dateProblem = ZentavoCli::ParseDate(from, date);
     if (!dateProblem.empty() && (date.year != 1 || date.month != 1 || date.day != 1)) std::abort();
@@ -106,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Cycles::TimeSetting setting{mode, static_cast<double>(data[1]) * 1.4 - 178.5};
     ZentavoCli::PractitionerClock clock(offset);
     const auto found = ZentavoCli::SearchStretches(query, date, count, setting, clock);
-    if (!found.problem.empty()) {
-        if (!found.stretches.empty() || !RightRefusal(found.problem, date, count)) std::abort();
+    if (found.problem) {
+        if (!found.stretches.empty() || !RightRefusal(*found.problem, date, count)) std::abort();
         return 0;
     }
     const std::int64_t first = Cycles::DaysFromCivil(date.year, date.month, date.day) * 1440 - offset;

@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "Cycles/PlaceEntry.h"
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ long ShowableCharacters(std::string_view quoted) {
 }
 
 void CheckQuoted(std::string_view text) {
-    const std::string quoted = Cycles::Quoted(text);
+    const std::string quoted = Wording::Quoted(text);
     const bool cut = quoted.size() >= 5 && quoted.compare(quoted.size() - 4, 4, "...'") == 0;
     const std::string_view inside = std::string_view(quoted).substr(1, quoted.size() - (cut ? 5 : 2));
     const long characters = ShowableCharacters(inside);
@@ -55,26 +56,24 @@ void CheckQuoted(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    double degrees = 1000;
-    const std::string problem = Cycles::ReadLongitude(text, degrees);
-    if (problem.empty()) {
+    if (const auto read = Cycles::ReadLongitude(text)) {
+        const double degrees = read.Value();
         if (!(std::fabs(degrees) <= Cycles::LongestLongitude)) std::abort();
-        double again = 1000;
-        if (!Cycles::ReadLongitude(Cycles::LongitudeText(degrees), again).empty()) std::abort();
-        if (!(std::fabs(again - degrees) <= 0.00005 + 1e-12)) std::abort();
-    } else if (degrees != 1000 || problem.rfind("longitude '", 0) != 0) {
+        const auto again = Cycles::ReadLongitude(Cycles::LongitudeText(degrees));
+        if (!again) std::abort();
+        if (!(std::fabs(again.Value() - degrees) <= 0.00005 + 1e-12)) std::abort();
+    } else if (Wording::Describe(read.Refusal()).rfind("longitude '", 0) != 0) {
         std::abort();
     }
 
     CheckQuoted(text);
 
-    std::int32_t minutes = 100000;
-    const std::string wrong = Cycles::ReadUtcOffset(text, minutes);
-    if (wrong.empty()) {
+    if (const auto read = Cycles::ReadUtcOffset(text)) {
+        const std::int32_t minutes = read.Value();
         if (minutes < Cycles::LowestUtcOffset || minutes > Cycles::HighestUtcOffset) std::abort();
-        std::int32_t again = 100000;
-        if (!Cycles::ReadUtcOffset(Cycles::UtcOffsetText(minutes).View(), again).empty() || again != minutes) std::abort();
-    } else if (minutes != 100000 || wrong.rfind("UTC offset '", 0) != 0) {
+        const auto again = Cycles::ReadUtcOffset(Cycles::UtcOffsetText(minutes).View());
+        if (!again || again.Value() != minutes) std::abort();
+    } else if (Wording::Describe(read.Refusal()).rfind("UTC offset '", 0) != 0) {
         std::abort();
     }
     return 0;

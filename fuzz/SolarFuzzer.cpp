@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::llabs(trueSeconds - meanSeconds) > 17 * 60) std::abort();
     // The solar date moved a day at a time must be the date counted afresh.
     if (!(Cycles::CivilFromSeconds(trueSeconds) == sun.moment)) std::abort();
-    if (sun.problem.empty() != Cycles::IsCovered(trueSeconds)) std::abort();
-    if (mean.problem.empty() != Cycles::IsCovered(meanSeconds)) std::abort();
+    if (!sun.problem != Cycles::IsCovered(trueSeconds)) std::abort();
+    if (!mean.problem != Cycles::IsCovered(meanSeconds)) std::abort();
     return 0;
 }

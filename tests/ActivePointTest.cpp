@@ -3,6 +3,8 @@
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cycles, SelectActivePointCases, ::testing::Values(
 
 TEST(SelectActivePoint, LabelsFollowThePoint) {
     const auto moment = PillarsOf(2003, 10, 5, 14, 30);
-    const auto point = SelectActivePoint(moment.pillars, Sex::Man);
+    const auto point = SelectActivePoint(moment.Value(), Sex::Man);
     ASSERT_TRUE(point);
     EXPECT_EQ(point->pointLabel.View(), "zentavo - F1 ");
     EXPECT_EQ(point->meridianLabel.View(), "meridian - Small Intestine");
@@ -76,8 +78,8 @@ TEST(DescribeChart, NamesHandSidePointAndMeridian) {
     const auto man = SelectActivePoint(WithDayAndHour("Aj", "Lf1"), Sex::Man);
     const auto woman = SelectActivePoint(WithDayAndHour("Aj", "Fa2"), Sex::Woman);
     ASSERT_TRUE(man && woman);
-    EXPECT_EQ(DescribeChart(*man), "Right hand, back of the fingers: point F1, Small Intestine");
-    EXPECT_EQ(DescribeChart(*woman), "Right hand, palm side: point A11, Lung");
+    EXPECT_EQ(Wording::DescribeChart(*man), "Right hand, back of the fingers: point F1, Small Intestine");
+    EXPECT_EQ(Wording::DescribeChart(*woman), "Right hand, palm side: point A11, Lung");
     // The point's row is the hour meridian's, so the description and the label never disagree.
     for (const char* hour : {"Fa1", "Kb2", "Ce3", "Dh4", "Ll5", "Gg1", "Ak2", "Bj3", "Ci4", "Dd5", "Ef1", "Hc2"}) {
         const auto point = SelectActivePoint(WithDayAndHour("Be", hour), Sex::Woman);

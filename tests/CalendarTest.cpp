@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Cycles/Calendar.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
@@ -58,13 +60,14 @@ TEST(CalendarText, EscapesWhatTextValuesMayNotHold) {
 
 TEST(Calendar, OneEventPerStretchInUtcWithStableUids) {
     const ClockZone zone(60);
-    PointQuery query;
-    ASSERT_EQ(ReadPointQuery("K34", query), "");
+    const auto read = ReadPointQuery("K34");
+    ASSERT_TRUE(read);
+    const PointQuery& query = read.Value();
     const std::int64_t from = SecondsFromCivil({{2026, 12, 14}, 23, 0, 0}) / 60;
     const auto found = FindOpenStretches(query, from, from + 2 * 1440, {}, zone);
     ASSERT_EQ(found.stretches.size(), 2u);  // 00:00-00:59 and 23:00-23:59 on the 15th, clock time
 
-    const auto events = CalendarEventsOf(found.stretches, {});
+    const auto events = Wording::CalendarEventsOf(found.stretches, {});
     const std::string first = WriteCalendar(events, 1'800'000'000), again = WriteCalendar(events, 1'800'009'999);
     const auto lines = Lines(first);
     EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");

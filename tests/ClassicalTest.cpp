@@ -12,6 +12,9 @@
 #include "Classical/Reading.h"
 #include "Cycles/Pillars.h"
 #include "TestZones.h"
+#include "Wording/Wording.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Classical {
 namespace {
@@ -106,9 +109,9 @@ TEST(ClassicalReading, TheHourStemFormulaGivesTheCalculationsHourPillars) {
     // Five days cover every hour pillar twice; the formula must give each stem the tables hold.
     for (int day = 1; day <= 10; ++day)
         for (int hour = 0; hour < 23; ++hour) {
-            const auto tables = Cycles::PillarsOf(2026, 12, day, hour, 30).pillars;
+            const auto tables = Cycles::PillarsOf(2026, 12, day, hour, 30).Value();
             const auto read = ReadHour({{2026, 12, day}, hour, 30, 0});
-            ASSERT_TRUE(read.problem.empty());
+            ASSERT_FALSE(read.problem);
             EXPECT_EQ(StemCode[static_cast<std::size_t>(read.hour.hour.stem)], tables.hour.View()[0]) << day << " " << hour;
             EXPECT_EQ(BranchCode[static_cast<std::size_t>(read.hour.hour.branch)], tables.hour.View()[1]);
             EXPECT_EQ(read.hour.hour.stem, HourStem(read.hour.day.stem, read.hour.hour.branch));
@@ -126,16 +129,16 @@ TEST(ClassicalReading, TheDayBeginsAt2300) {
     EXPECT_EQ(ReadingText(before.hour), "day Jia-Zi (Kk), hour Yi-Hai (Lj)");
     EXPECT_EQ(ReadingText(late.hour), "day Yi-Chou (Ll) (the next day's, from 23:00), hour Bing-Zi (Fk)");
     // The calculation itself keeps its own reckoning: its 23:30 is the same day's Zi hour.
-    EXPECT_EQ(Cycles::PillarsOf(2026, 12, 16, 23, 30).pillars.hour.View().substr(0, 2), "Kk");
+    EXPECT_EQ(Cycles::PillarsOf(2026, 12, 16, 23, 30).Value().hour.View().substr(0, 2), "Kk");
     // The next day's 00:30 reads what 23:30 read.
     EXPECT_EQ(ReadHour({{2026, 12, 17}, 0, 30, 0}).hour.hour, late.hour.hour);
     EXPECT_EQ(ReadHour({{2026, 12, 17}, 0, 30, 0}).hour.day, late.hour.day);
     // The tables' last evening reads the day after them; beyond them nothing is read.
     const auto last = ReadHour({{2061, 12, 31}, 23, 59, 0});
-    EXPECT_TRUE(last.problem.empty());
+    EXPECT_FALSE(last.problem);
     EXPECT_EQ(last.hour.day.stem, (ReadHour({{2061, 12, 31}, 12, 0, 0}).hour.day.stem + 1) % 10);
-    EXPECT_FALSE(ReadHour({{2062, 1, 1}, 0, 0, 0}).problem.empty());
-    EXPECT_FALSE(ReadHour({{2001, 12, 31}, 23, 0, 0}).problem.empty());
+    EXPECT_TRUE(ReadHour({{2062, 1, 1}, 0, 0, 0}).problem);
+    EXPECT_TRUE(ReadHour({{2001, 12, 31}, 23, 0, 0}).problem);
 }
 
 // --- The stem method ------------------------------------------------------------------------------
@@ -378,15 +381,14 @@ TEST(ClassicalMethods, NamesAndQueriesAreRead) {
     for (auto text : {"", "fa", "na", "najia", "ling gui 2", "l.i.n.g.g.u.i", "LINGGUIBAFA", "ling  gui", " ling gui", "ling gui fa",
                       "na zi ba fa", "ling_gui", "ling-gui\n"})
         EXPECT_FALSE(ReadMethod(text, method)) << text;
-    MethodQuery query;
-    EXPECT_EQ(ReadMethodQuery("ling-gui", "lu7", NaJiaSupplement::None, query), "");
-    EXPECT_EQ(query.code, "LU7");
-    EXPECT_EQ(ReadMethodQuery("fei-teng", "LU11", NaJiaSupplement::None, query),
+    const auto read = ReadMethodQuery("ling-gui", "lu7", NaJiaSupplement::None);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.Value().code, "LU7");
+    EXPECT_EQ(Testing::Said(ReadMethodQuery("fei-teng", "LU11", NaJiaSupplement::None)),
               "LU11 never opens by the Flying Eight (Fei Teng Ba Fa)");
-    EXPECT_EQ(ReadMethodQuery("na-zi", "KI6", NaJiaSupplement::None, query), "KI6 never opens by the branch method (Na Zi Fa)");
-    EXPECT_EQ(ReadMethodQuery("nope", "LU7", NaJiaSupplement::None, query), "method 'nope' is not na-jia, na-zi, ling-gui or fei-teng");
-    EXPECT_NE(ReadMethodQuery("na-jia", "ZZ9", NaJiaSupplement::None, query).find("is not a point"), std::string::npos);
-    EXPECT_EQ(query.code, "LU7") << "a refused query leaves the last one";
+    EXPECT_EQ(Testing::Said(ReadMethodQuery("na-zi", "KI6", NaJiaSupplement::None)), "KI6 never opens by the branch method (Na Zi Fa)");
+    EXPECT_EQ(Testing::Said(ReadMethodQuery("nope", "LU7", NaJiaSupplement::None)), "method 'nope' is not na-jia, na-zi, ling-gui or fei-teng");
+    EXPECT_NE(Testing::Said(ReadMethodQuery("na-jia", "ZZ9", NaJiaSupplement::None)).find("is not a point"), std::string::npos);
 }
 
 // --- The search -----------------------------------------------------------------------------------
@@ -409,7 +411,7 @@ std::int32_t DaysToNextDayByWalking(std::int64_t utcMinute, const Cycles::TimeSe
 bool OpensAt(const MethodQuery& query, std::int64_t utcMinute, const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     const auto moment = Cycles::CivilFromSeconds(Cycles::CalculationMinute(utcMinute, setting, zone) * 60);
     const auto read = ReadHour(moment, DaysToNextDayByWalking(utcMinute, setting, zone));
-    EXPECT_TRUE(read.problem.empty());
+    EXPECT_FALSE(read.problem);
     return Answer(query.method, read.hour, query.supplement).Names(query.code);
 }
 
@@ -447,7 +449,7 @@ TEST(MethodSearch, FindsWhatEveryMinuteSaysAcrossTheClocksChanges) {
         const auto& zone = c.zone;
         const std::int64_t to = c.from + c.days * 1440;
         const auto found = FindMethodStretches(c.query, c.from, to, c.setting, zone);
-        ASSERT_TRUE(found.problem.empty()) << c.name << ": " << found.problem;
+        ASSERT_FALSE(found.problem) << c.name << ": " << Testing::Said(found.problem);
         ASSERT_FALSE(found.stretches.empty()) << c.name;
         std::size_t next = 0;
         for (std::int64_t minute = c.from; minute < to; ++minute) {
@@ -476,7 +478,7 @@ TEST(MethodSearch, TheNextDayIsTheDayThePlaceLived) {
     EXPECT_EQ(Cycles::DaysToNextDayLived(late, {}, apia), 2);
     EXPECT_EQ(PillarName(HourAt(late, {}, apia).day), "Geng-Shen (Bg)");
     const auto found = FindMethodStretches({Method::NaZi, "GB38"}, UtcMinute(2011, 12, 29, 10), UtcMinute(2011, 12, 31, 10), {}, apia);
-    const auto rows = Cycles::StretchRows(found);
+    const auto rows = Wording::StretchRows(found);
     ASSERT_FALSE(rows.empty());
     const auto zi = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.date == "2011-12-29"; });
     ASSERT_NE(zi, rows.end());
@@ -503,13 +505,13 @@ TEST(MethodSearch, TheZiDoubleHourIsWholeAtTheEdgesOfTheDays) {
     ASSERT_FALSE(found.stretches.empty());
     EXPECT_EQ(found.stretches.front().utcFirst, UtcMinute(2026, 12, 16, 23));
     EXPECT_EQ(found.stretches.front().utcEnd, UtcMinute(2026, 12, 17, 1));
-    const auto rows = Cycles::StretchRows(found);
+    const auto rows = Wording::StretchRows(found);
     EXPECT_EQ(rows.front().date, "2026-12-16");
     EXPECT_EQ(rows.front().time, "23:00-00:59+1");
     EXPECT_EQ(rows.front().reach, "opened before the days asked");
     // The tables' first minute: the double-hour before it cannot be read, and the search starts there.
     const auto atStart = FindMethodStretches({Method::NaZi, "GB38"}, UtcMinute(2002, 1, 1, 0), UtcMinute(2002, 1, 2, 0), {}, utc);
-    ASSERT_TRUE(atStart.problem.empty()) << atStart.problem;
+    ASSERT_FALSE(atStart.problem) << Testing::Said(atStart.problem);
     ASSERT_FALSE(atStart.stretches.empty());
     EXPECT_EQ(atStart.stretches.front().utcFirst, UtcMinute(2002, 1, 1, 0));
 }

@@ -13,6 +13,8 @@
 #include "Cycles/PointText.h"
 #include "Cycles/ZoneProbe.h"
 #include "TestZones.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
@@ -33,8 +35,8 @@ Answer BruteForce(std::int64_t utcMinute, const TimeSetting& setting, const Cloc
     CivilMoment moment = CivilFromSeconds((utcMinute + offset) * 60);
     if (setting.mode != TimeMode::Clock) moment = SolarMomentOf(moment, offset, setting.longitude, setting.mode).moment;
     const auto result = PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.hour, moment.minute);
-    EXPECT_FALSE(result.refusal);
-    return {*SelectActivePoint(result.pillars, Sex::Man), *SelectActivePoint(result.pillars, Sex::Woman)};
+    EXPECT_TRUE(result);
+    return {*SelectActivePoint(result.Value(), Sex::Man), *SelectActivePoint(result.Value(), Sex::Woman)};
 }
 
 
@@ -85,7 +87,7 @@ TEST(OpenStretches, AgreeWithTheMomentCalculationMinuteByMinute) {
         SCOPED_TRACE(w.name);
         const std::int64_t to = w.from + w.days * 1440;
         const auto every = FindOpenStretches(EveryPointQuery(), w.from, to, w.setting, w.zone);
-        ASSERT_EQ(every.problem, "");
+        ASSERT_EQ(Testing::Said(every.problem), "");
         ASSERT_FALSE(every.stretches.empty());
         // The stretches tile the window, each whole: the first from the minute it opened, the last
         // to the minute it closed, even beyond the window. No two neighbours show the same points.
@@ -111,9 +113,12 @@ TEST(OpenStretches, AgreeWithTheMomentCalculationMinuteByMinute) {
                          every.stretches[k].woman == every.stretches[k + 1].woman);
         }
         // One point and one meridian: the minutes that the calculation gives them.
-        PointQuery point, meridian;
-        ASSERT_EQ(ReadPointQuery(std::string(TrimmedCode(every.stretches[1].man)), point), "");
-        ASSERT_EQ(ReadPointQuery(std::string(1, MeridianLetters[static_cast<std::size_t>(every.stretches[2].man.pointIndex / 5)]), meridian), "");
+        const auto pointRead = ReadPointQuery(std::string(TrimmedCode(every.stretches[1].man)));
+        const auto meridianRead = ReadPointQuery(std::string(1, MeridianLetters[static_cast<std::size_t>(every.stretches[2].man.pointIndex / 5)]));
+        ASSERT_TRUE(pointRead);
+        ASSERT_TRUE(meridianRead);
+        const PointQuery& point = pointRead.Value();
+        const PointQuery& meridian = meridianRead.Value();
         const auto ofPoint = FindOpenStretches(point, w.from, to, w.setting, w.zone);
         const auto ofMeridian = FindOpenStretches(meridian, w.from, to, w.setting, w.zone);
 
@@ -173,11 +178,12 @@ TEST(OpenStretches, AStretchIsTheSameWhateverRangeFindsIt) {
     // J6 stays open past the midnight after it; a one-day and a two-day search give each whole.
     const TimeSetting sun{TimeMode::TrueSolar, -8.5};
     const ClockZone zone = Madrid2026();
-    PointQuery tripleHeater;
-    ASSERT_EQ(ReadPointQuery("j", tripleHeater), "");
+    const auto read = ReadPointQuery("j");
+    ASSERT_TRUE(read);
+    const PointQuery& tripleHeater = read.Value();
     const auto oneDay = UtcSpanOfClockDays({2026, 6, 2}, 1, zone);
     const auto one = FindOpenStretches(tripleHeater, oneDay.first, oneDay.end, sun, zone);
-    ASSERT_EQ(one.problem, "");
+    ASSERT_EQ(Testing::Said(one.problem), "");
     ASSERT_GE(one.stretches.size(), 2u);
     const auto& j3 = one.stretches.front();
     EXPECT_EQ(TrimmedCode(j3.man), "J3");
@@ -204,23 +210,23 @@ TEST(OpenStretches, ATimeTheClockShowsTwiceIsMarkedWithItsOffset) {
     std::vector<std::string> marked;
     for (const auto& s : day.stretches) {
         if (s.firstShownTwice || s.lastShownTwice)
-            marked.push_back(TableClockTime(s.clockFirst, s.offsetFirst, s.firstShownTwice) + "-" +
-                             TableClockTime(s.clockLast, s.offsetLast, s.lastShownTwice));
+            marked.push_back(Wording::TableClockTime(s.clockFirst, s.offsetFirst, s.firstShownTwice) + "-" +
+                             Wording::TableClockTime(s.clockLast, s.offsetLast, s.lastShownTwice));
     }
     EXPECT_EQ(marked, (std::vector<std::string>{"02:19 (UTC+02:00)-02:18 (UTC+01:00)", "02:19 (UTC+01:00)-04:18"}));
-    EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.end), "UTC+02:00, UTC+01:00 from 2026-10-25 02:00");
-    EXPECT_EQ(DescribeOffsets(Madrid2026(), span.first, span.first + 30), "UTC+02:00");
+    EXPECT_EQ(Wording::OffsetsText(OffsetsBetween(Madrid2026(), span.first, span.end)), "UTC+02:00, UTC+01:00 from 2026-10-25 02:00");
+    EXPECT_EQ(Wording::OffsetsText(OffsetsBetween(Madrid2026(), span.first, span.first + 30)), "UTC+02:00");
     // A clock that jumps at the date's midnight: Santiago went from UTC-04:00 to UTC-03:00 at
     // 2026-09-06 04:00 UTC (zdump), so that day's clock began at 01:00.
     const ClockZone santiago({{UtcMinute(2026, 1, 1, 0), -4 * 60}, {UtcMinute(2026, 9, 6, 4), -3 * 60}});
     const auto sixth = UtcSpanOfClockDays({2026, 9, 6}, 1, santiago);
-    EXPECT_EQ(DescribeOffsets(santiago, sixth.first, sixth.end), "UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)");
+    EXPECT_EQ(Wording::OffsetsText(OffsetsBetween(santiago, sixth.first, sixth.end)), "UTC-03:00; clocks jump from 00:00 to 01:00 (UTC-04:00 to UTC-03:00)");
 }
 
 TEST(OpenStretches, ADayTheClockSkippedIsRefusedByItsJump) {
     // Samoa skipped 2011-12-30: no plan of that day, by the clock or by the sun; the days around
     // it are whole.
-    EXPECT_EQ(CheckDayHappens({2011, 12, 30}, {}, Apia2011(), "Pacific/Apia"),
+    EXPECT_EQ(Testing::Said(CheckDayHappens({2011, 12, 30}, {}, Apia2011(), "Pacific/Apia")),
               "2011-12-30 never happened in Pacific/Apia: clocks jump from 2011-12-30 00:00 to 2011-12-31 00:00 "
               "(UTC-10:00 to UTC+14:00)");
     // The sun's date there moved with the clock's, from 29 December 22:3x to 30 December 22:3x:
@@ -230,10 +236,10 @@ TEST(OpenStretches, ADayTheClockSkippedIsRefusedByItsJump) {
     EXPECT_GT(solarDay.end - solarDay.first, 60);
     EXPECT_LT(solarDay.end - solarDay.first, 120);
     for (const CivilDate day : {CivilDate{2011, 12, 29}, CivilDate{2011, 12, 31}}) {
-        EXPECT_EQ(CheckDayHappens(day, {}, Apia2011(), "Pacific/Apia"), "");
-        EXPECT_EQ(CheckDayHappens(day, {TimeMode::TrueSolar, -171.77}, Apia2011(), "Pacific/Apia"), "");
+        EXPECT_EQ(Testing::Said(CheckDayHappens(day, {}, Apia2011(), "Pacific/Apia")), "");
+        EXPECT_EQ(Testing::Said(CheckDayHappens(day, {TimeMode::TrueSolar, -171.77}, Apia2011(), "Pacific/Apia")), "");
     }
-    EXPECT_EQ(ReadClock(Apia2011(), UtcMinute(2011, 12, 30, 12), "Pacific/Apia").problem,
+    EXPECT_EQ(Testing::Said(ReadClock(Apia2011(), UtcMinute(2011, 12, 30, 12), "Pacific/Apia").problem),
               "clock time 2011-12-30 12:00 does not exist in Pacific/Apia: clocks jump from 2011-12-30 00:00 to "
               "2011-12-31 00:00 (UTC-10:00 to UTC+14:00)");
 }
@@ -242,7 +248,7 @@ TEST(OpenStretches, ASearchThatLeavesTheTablesIsRefusedByName) {
     const auto found = FindOpenStretches(EveryPointQuery(), UtcMinute(2061, 12, 31, 0), UtcMinute(2062, 1, 2, 0),
                                          {TimeMode::MeanSolar, 15}, ClockZone(60));
     EXPECT_TRUE(found.stretches.empty());
-    EXPECT_EQ(found.problem, "mean solar time 2062-01-01 00:00:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
+    EXPECT_EQ(Testing::Said(found.problem), "mean solar time 2062-01-01 00:00:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
 }
 
 // The tables begin and end inside the double-hour 23:00-00:59: the stretch holding their first or
@@ -268,15 +274,15 @@ TEST(OpenStretches, AStretchCutByTheTablesEdgeIsMarked) {
     };
     for (const auto& c : cases) {
         const auto found = FindOpenStretches(EveryPointQuery(), c.from, c.to, c.setting, ClockZone(0));
-        ASSERT_EQ(found.problem, "") << c.name;
+        ASSERT_EQ(Testing::Said(found.problem), "") << c.name;
         ASSERT_GE(found.stretches.size(), 12u) << c.name;
-        EXPECT_EQ(StretchMarks(found.stretches.front(), c.from, c.to), c.firstMarks) << c.name;
-        EXPECT_EQ(StretchMarks(found.stretches.back(), c.from, c.to), c.lastMarks) << c.name;
-        for (std::size_t i = 1; i + 1 < found.stretches.size(); ++i) EXPECT_EQ(StretchMarks(found.stretches[i], c.from, c.to), "") << c.name;
+        EXPECT_EQ(Wording::StretchMarks(found.stretches.front(), c.from, c.to), c.firstMarks) << c.name;
+        EXPECT_EQ(Wording::StretchMarks(found.stretches.back(), c.from, c.to), c.lastMarks) << c.name;
+        for (std::size_t i = 1; i + 1 < found.stretches.size(); ++i) EXPECT_EQ(Wording::StretchMarks(found.stretches[i], c.from, c.to), "") << c.name;
         // Brute force: the moment a minute beyond the cut lies outside the tables, while its point
         // would have gone on: the last minute inside is of the double-hour 23:00-00:59.
         // The calendar's event says it too.
-        const auto events = CalendarEventsOf(found.stretches, c.setting);
+        const auto events = Wording::CalendarEventsOf(found.stretches, c.setting);
         EXPECT_EQ(events.back().description.ends_with("\nCut at the tables' end: it stays open after them."), found.stretches.back().cutAtEnd) << c.name;
         EXPECT_EQ(events.front().description.ends_with("\nCut at the tables' start: it was open before them."), found.stretches.front().cutAtStart) << c.name;
         if (found.stretches.back().cutAtEnd) {
@@ -313,8 +319,9 @@ TEST(PointQuery, ReadsCodesLettersAndNamesInAnyCase) {
         {"LUNG", {0, 1, 2, 3, 4}, "Lung"}, {"j", {55, 56, 57, 58, 59}, "Triple Heater"},
     };
     for (const auto& c : cases) {
-        PointQuery query;
-        ASSERT_EQ(ReadPointQuery(c.text, query), "") << c.text;
+        const auto read = ReadPointQuery(c.text);
+        ASSERT_TRUE(read) << c.text;
+        const PointQuery& query = read.Value();
         std::vector<int> wanted;
         for (int i = 0; i < 60; ++i)
             if (query.Wants(i)) wanted.push_back(i);
@@ -322,8 +329,7 @@ TEST(PointQuery, ReadsCodesLettersAndNamesInAnyCase) {
         EXPECT_EQ(query.name, c.name) << c.text;
     }
     for (const char* text : {"", "F9", "X1", "m", "F1 F2", "Small", "F01", "F1\x1b"}) {
-        PointQuery query;
-        EXPECT_NE(ReadPointQuery(text, query).find("is not a point code (such as F1 or K34)"), std::string::npos) << text;
+        EXPECT_NE(Testing::Said(ReadPointQuery(text)).find("is not a point code (such as F1 or K34)"), std::string::npos) << text;
     }
 }
 
@@ -337,16 +343,16 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
     // 12:57 by the clock at UTC+00:00 with solar time equal to it: F1 opens at 13:00 for a man.
     const ClockZone zone(0);
     const auto near = ReadMomentOnClock({{2003, 10, 5}, 12, 57, 0}, {TimeMode::MeanSolar, 0}, zone, "UTC");
-    ASSERT_EQ(near.problem, "");
+    ASSERT_EQ(Testing::Said(near.problem), "");
     EXPECT_EQ(near.moment, (CivilMoment{{2003, 10, 5}, 12, 57, 0}));
     ASSERT_TRUE(near.next);
     EXPECT_EQ(TrimmedCode(near.next->man), "F1");
     EXPECT_EQ(near.next->utcFirst - near.reading.utcMinute, 3);
     // One sentence for every front end: the hand and side only for a patient whose sex is known.
-    EXPECT_EQ(NextStretchText(*near.next, near.reading.utcMinute, std::nullopt), "F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes");
-    EXPECT_EQ(NextStretchText(*near.next, near.reading.utcMinute, Sex::Woman),
+    EXPECT_EQ(Wording::NextStretchText(*near.next, near.reading.utcMinute, std::nullopt), "F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes");
+    EXPECT_EQ(Wording::NextStretchText(*near.next, near.reading.utcMinute, Sex::Woman),
               "F1 (Small Intestine) opens at 13:00 on the clock, in 3 minutes: left hand, back of the fingers");
-    EXPECT_EQ(NextStretchText(*near.next, near.next->utcFirst - 1, Sex::Man),
+    EXPECT_EQ(Wording::NextStretchText(*near.next, near.next->utcFirst - 1, Sex::Man),
               "F1 (Small Intestine) opens at 13:00 on the clock, in 1 minute: right hand, back of the fingers");
     EXPECT_FALSE(ReadMomentOnClock({{2003, 10, 5}, 12, 54, 0}, {}, zone, "UTC").next);
     // In the hour the clock shows twice the next stretch's clock time names its pass: Chatham went
@@ -355,24 +361,24 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
                              {SecondsFromCivil({{2026, 4, 4}, 14, 0, 0}) / 60, 12 * 60 + 45}});
     const auto repeated = ReadMomentOnClock({{2026, 4, 5}, 2, 57, 0}, {}, chatham, "Pacific/Chatham");
     ASSERT_TRUE(repeated.next);
-    EXPECT_EQ(NextStretchText(*repeated.next, repeated.reading.utcMinute, std::nullopt), "A11 (Lung) opens at 03:00 (UTC+13:45) on the clock, in 3 minutes");
+    EXPECT_EQ(Wording::NextStretchText(*repeated.next, repeated.reading.utcMinute, std::nullopt), "A11 (Lung) opens at 03:00 (UTC+13:45) on the clock, in 3 minutes");
 
     // A skipped minute is the clock's problem for solar time, which needs the instant; by the clock
     // it is answered as entered, as the designed windows answer it, with a note. A moment outside
     // the tables is the calculation's.
     const std::string jump = "clock time 2026-03-29 02:30 does not exist in Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)";
     const auto skipped = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {TimeMode::TrueSolar, -3.7}, Madrid2026(), "Madrid");
-    EXPECT_EQ(skipped.problem, jump);
+    EXPECT_EQ(Testing::Said(skipped.problem), jump);
     EXPECT_EQ(skipped.reading.problem, skipped.problem);
     const auto byClock = ReadMomentOnClock({{2026, 3, 29}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
-    EXPECT_EQ(byClock.problem, "");
-    EXPECT_EQ(byClock.reading.note, jump + "; the point is that of 02:30 as entered");
-    EXPECT_EQ(byClock.pillars, PillarsOf(2026, 3, 29, 2, 30).pillars);
+    EXPECT_EQ(Testing::Said(byClock.problem), "");
+    EXPECT_EQ(Testing::Note(byClock.reading), jump + "; the point is that of 02:30 as entered");
+    EXPECT_EQ(byClock.pillars, PillarsOf(2026, 3, 29, 2, 30).Value());
     const auto early = ReadMomentOnClock({{2002, 1, 1}, 0, 10, 0}, {TimeMode::MeanSolar, -10}, zone, "UTC");
-    EXPECT_EQ(early.problem, "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
-    EXPECT_EQ(early.reading.problem, "");
+    EXPECT_EQ(Testing::Said(early.problem), "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
+    EXPECT_EQ(Testing::Said(early.reading.problem), "");
     const auto twice = ReadMomentOnClock({{2026, 10, 25}, 2, 30, 0}, {}, Madrid2026(), "Madrid");
-    EXPECT_EQ(twice.reading.note, "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the first is used");
+    EXPECT_EQ(Testing::Note(twice.reading), "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the first is used");
     EXPECT_EQ(twice.reading.utcMinute, UtcMinute(2026, 10, 25, 0, 30));
 }
 
@@ -382,10 +388,10 @@ TEST(MomentOnClock, PlacesTheClockMinuteAndAnnouncesTheNextStretch) {
 TEST(MomentOnClock, AnInstantIsReadInItsOwnPassOfTheRepeatedHour) {
     const auto zone = Madrid2026();
     const auto second = ReadMomentAtInstant(UtcMinute(2026, 10, 25, 1, 30), {}, zone, "Madrid");
-    EXPECT_EQ(second.problem, "");
+    EXPECT_EQ(Testing::Said(second.problem), "");
     EXPECT_EQ(second.reading.offsetMinutes, 60);
-    EXPECT_EQ(second.reading.note, "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the second is used");
-    EXPECT_EQ(ReadMomentAtInstant(UtcMinute(2026, 10, 25, 0, 30), {}, zone, "Madrid").reading.note,
+    EXPECT_EQ(Testing::Note(second.reading), "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the second is used");
+    EXPECT_EQ(Testing::Note(ReadMomentAtInstant(UtcMinute(2026, 10, 25, 0, 30), {}, zone, "Madrid").reading),
               "clock time 2026-10-25 02:30 happens twice in Madrid (UTC+02:00, then UTC+01:00); the first is used");
     const TimeSetting sun{TimeMode::TrueSolar, -3.7};
     const auto first = ReadMomentOnClock({{2026, 10, 25}, 2, 30, 0}, sun, zone, "Madrid");
@@ -397,8 +403,8 @@ TEST(MomentOnClock, AnInstantIsReadInItsOwnPassOfTheRepeatedHour) {
         for (const std::int64_t change : {UtcMinute(2026, 3, 29, 1), UtcMinute(2026, 10, 25, 1)}) {
             for (std::int64_t minute = change - 180; minute < change + 180; ++minute) {
                 const auto read = ReadMomentAtInstant(minute, setting, zone, "Madrid");
-                ASSERT_EQ(read.problem, "") << minute;
-                EXPECT_EQ(read.reading.problem, "") << minute;
+                ASSERT_EQ(Testing::Said(read.problem), "") << minute;
+                EXPECT_EQ(Testing::Said(read.reading.problem), "") << minute;
                 EXPECT_EQ(read.reading.utcMinute, minute);
                 const auto brute = BruteForce(minute, setting, zone);
                 EXPECT_EQ(SelectActivePoint(read.pillars, Sex::Man), brute.man) << minute;
@@ -434,8 +440,8 @@ TEST(ProbedClock, ReadsAndSkipsEveryMinuteAsTheZoneDoes) {
                 const ClockReading read = probed.Read(minute, name);
                 ASSERT_EQ(read.utcMinute, whole.utcMinute) << name << " " << minute;
                 ASSERT_EQ(read.problem, whole.problem) << name << " " << minute;
-                ASSERT_EQ(read.note, whole.note) << name << " " << minute;
-                ASSERT_EQ(probed.Skips(minute), !whole.problem.empty()) << name << " " << minute;
+                ASSERT_EQ(Testing::Note(read), Testing::Note(whole)) << name << " " << minute;
+                ASSERT_EQ(probed.Skips(minute), whole.problem.has_value()) << name << " " << minute;
                 skipped += probed.Skips(minute);
             }
         }
@@ -467,7 +473,7 @@ TEST(DayPlan, HoldsEveryMinuteOfItsDayAndNoOther) {
     };
     for (const auto& c : cases) {
         const StretchSearch plan = StretchesOfDay(c.day, c.setting, c.zone);
-        ASSERT_TRUE(plan.problem.empty()) << c.name;
+        ASSERT_TRUE(!plan.problem) << c.name;
         const std::int64_t midnight = DaysFromCivil(c.day.year, c.day.month, c.day.day) * MinutesPerDay;
         std::size_t next = 0;
         int minutes = 0;

@@ -2,20 +2,20 @@
 
 #include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
-#include "Cycles/ReadingGuide.h"
+#include "Wording/ReadingGuide.h"
 
 namespace Cycles {
 namespace {
 
 TEST(PillarLines, SampleMomentReadsCharacterForCharacter) {
     const auto result = PillarsOf(2003, 10, 5, 14, 30);
-    const auto lines = ComposePillarLines(result.pillars);
+    const auto lines = ComposePillarLines(result.Value());
     EXPECT_EQ(lines[0].View(), "Hf-year- Kidney,Small Intestine");
     EXPECT_EQ(lines[1].View(), "Gi-month-Urinary Bladder,Pericardium");
     EXPECT_EQ(lines[2].View(), "Aj-day- Lung,Triple Heater");
     EXPECT_EQ(lines[3].View(), "Lf-time-Liver,Small Intestine");
     // Composing works on copies: the pillars keep their upper-case stems.
-    EXPECT_EQ(result.pillars.day.View(), "Aj");
+    EXPECT_EQ(result.Value().day.View(), "Aj");
 }
 
 TEST(PillarLines, SameMeridianTwiceAndTheLongestLine) {
@@ -71,7 +71,7 @@ TEST(MeridianNames, EveryLetterInEitherCase) {
 // The guide is written from the tables: its letters must be the published letter code, and its
 // examples what the calculation gives for 2003-10-05 14:30.
 TEST(ReadingGuide, LettersAreTheLetterCodeAndTheExamplesTheCalculations) {
-    const auto guide = GuideToTheCodes();
+    const auto guide = Wording::GuideToTheCodes();
     const char* const published[] = {"Lung",    "Large Intestine", "Stomach",     "Spleen",
                                      "Heart",   "Small Intestine", "Urinary Bladder", "Kidney",
                                      "Pericardium", "Triple Heater", "Gall Bladder", "Liver"};

@@ -19,11 +19,11 @@ class WorkedMoments : public ::testing::TestWithParam<WorkedMoment> {};
 TEST_P(WorkedMoments, GiveTheirPillars) {
     const auto& m = GetParam();
     const auto result = PillarsOf(m.year, m.month, m.day, m.hour, m.minutes);
-    ASSERT_FALSE(result.refusal);
-    EXPECT_EQ(result.pillars.year.View(), m.yearPair);
-    EXPECT_EQ(result.pillars.month.View(), m.monthPair);
-    EXPECT_EQ(result.pillars.day.View(), m.dayPair);
-    EXPECT_EQ(result.pillars.hour.View(), m.hourTriple);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.Value().year.View(), m.yearPair);
+    EXPECT_EQ(result.Value().month.View(), m.monthPair);
+    EXPECT_EQ(result.Value().day.View(), m.dayPair);
+    EXPECT_EQ(result.Value().hour.View(), m.hourTriple);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, WorkedMoments, ::testing::Values(
@@ -44,12 +44,12 @@ TEST(HourPeriod, BoundariesFallInTheRightPeriodAloneAndThroughTheStep) {
         {5, 0, 1},   {22, 59, 9},  {23, 0, 10},  {23, 59, 10}, {24, 0, 10},
     };
     CalculationState state;
-    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
+    ASSERT_TRUE(RunDateStep(state, 2002, 1, 1));
     for (const auto& c : cases) {
         const int minuteOfDay = c.hour * 60 + c.minutes;
         EXPECT_EQ(HourPeriodOf(minuteOfDay, 7), c.period) << c.hour << ":" << c.minutes;
         if (c.hour == 24) continue;
-        ASSERT_FALSE(RunTimeStep(state, c.hour, c.minutes));
+        ASSERT_TRUE(RunTimeStep(state, c.hour, c.minutes));
         EXPECT_EQ(state.HourPeriod, c.period) << c.hour << ":" << c.minutes;
         EXPECT_EQ(state.MinuteOfDay, minuteOfDay);
         EXPECT_EQ(state.hourTimes60, c.hour * 60);
@@ -64,25 +64,25 @@ TEST(HourPeriod, AMinuteOutsideTheDayKeepsThePreviousPeriod) {
 
 TEST(DateStep, LeapDayAndTheDayAfterAreConsecutiveEntries) {
     CalculationState state;
-    ASSERT_FALSE(RunDateStep(state, 2004, 2, 29));
+    ASSERT_TRUE(RunDateStep(state, 2004, 2, 29));
     EXPECT_EQ(state.DayIndex, 9);
     EXPECT_EQ(state.DaysInMonth[1], 29);
-    ASSERT_FALSE(RunDateStep(state, 2004, 3, 1));
+    ASSERT_TRUE(RunDateStep(state, 2004, 3, 1));
     EXPECT_EQ(state.DayIndex, 10);
-    ASSERT_FALSE(RunDateStep(state, 2005, 3, 1));
+    ASSERT_TRUE(RunDateStep(state, 2005, 3, 1));
     EXPECT_EQ(state.DaysInMonth[1], 28);
 }
 
 TEST(Steps, ARefusedInputLeavesTheStateAsItWas) {
     CalculationState state;
-    ASSERT_FALSE(RunDateStep(state, 2003, 10, 5));
-    ASSERT_FALSE(RunTimeStep(state, 14, 30));
+    ASSERT_TRUE(RunDateStep(state, 2003, 10, 5));
+    ASSERT_TRUE(RunTimeStep(state, 14, 30));
     const auto before = state;
-    EXPECT_TRUE(RunDateStep(state, 2062, 1, 1));
-    EXPECT_TRUE(RunDateStep(state, 2005, 2, 29));
-    EXPECT_TRUE(RunDateStep(state, -2147483647 - 1, 1, 1));
-    EXPECT_TRUE(RunTimeStep(state, 24, 0));
-    EXPECT_TRUE(RunTimeStep(state, 14, -1));
+    EXPECT_FALSE(RunDateStep(state, 2062, 1, 1));
+    EXPECT_FALSE(RunDateStep(state, 2005, 2, 29));
+    EXPECT_FALSE(RunDateStep(state, -2147483647 - 1, 1, 1));
+    EXPECT_FALSE(RunTimeStep(state, 24, 0));
+    EXPECT_FALSE(RunTimeStep(state, 14, -1));
     EXPECT_TRUE(state == before);
 }
 
@@ -101,20 +101,20 @@ int DayIndexCountedByHand(int year, int month, int day) {
 
 TEST(WholeRange, EveryDayAdvancesTheCyclesByOne) {
     CalculationState state;
-    ASSERT_FALSE(RunDateStep(state, 2002, 1, 1));
+    ASSERT_TRUE(RunDateStep(state, 2002, 1, 1));
     auto previous = state;
     int days = 1;
     for (int year = 2002; year <= 2061; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= MonthLength(year, month); ++day) {
                 if (year == 2002 && month == 1 && day == 1) continue;
-                ASSERT_FALSE(RunDateStep(state, year, month, day));
+                ASSERT_TRUE(RunDateStep(state, year, month, day));
                 ASSERT_EQ(state.DayIndex, (previous.DayIndex + 1) % 60) << year << "-" << month << "-" << day;
                 ASSERT_EQ(state.DayIndex, DayIndexCountedByHand(year, month, day));
                 ASSERT_EQ(state.YearIndex, previous.YearIndex + (month == 1 && day == 1 ? 1 : 0));
                 ASSERT_EQ(state.MonthIndex, (previous.MonthIndex + (day == 1 ? 1 : 0)) % 60);
                 // Every hour of a day is in the block of its day entry.
-                ASSERT_FALSE(RunTimeStep(state, 12, 0));
+                ASSERT_TRUE(RunTimeStep(state, 12, 0));
                 ASSERT_EQ(state.HourIndex, 12 * (state.DayIndex % 5) + 4);  // 12:00 is period 4
                 previous = state;
                 ++days;
@@ -129,9 +129,9 @@ TEST(WholeRange, DaysSixtyApartShareTheirPairAndDaysFiveApartTheirHours) {
     const auto a = PillarsOf(2010, 6, 15, 10, 20);
     const auto b = PillarsOf(2010, 8, 14, 10, 20);  // 60 days on
     const auto c = PillarsOf(2010, 6, 20, 9, 5);    // 5 days on, same period
-    EXPECT_EQ(a.pillars.day, b.pillars.day);
-    EXPECT_EQ(a.pillars.hour, c.pillars.hour);
-    EXPECT_NE(a.pillars.day, c.pillars.day);
+    EXPECT_EQ(a.Value().day, b.Value().day);
+    EXPECT_EQ(a.Value().hour, c.Value().hour);
+    EXPECT_NE(a.Value().day, c.Value().day);
 }
 
 }  // namespace

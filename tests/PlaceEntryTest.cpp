@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Cycles/PlaceEntry.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
@@ -15,13 +17,13 @@ TEST(Longitude, ReadsTheFormsPeopleWrite) {
         {"121.47E", 121.47}, {"007.5", 7.5},
     };
     for (const auto& c : cases) {
-        double degrees = 999;
-        EXPECT_EQ(ReadLongitude(c.text, degrees), "") << c.text;
-        EXPECT_NEAR(degrees, c.degrees, 1e-12) << c.text;
+        const auto read = ReadLongitude(c.text);
+        ASSERT_TRUE(read) << c.text << ": " << Testing::Said(read);
+        EXPECT_NEAR(read.Value(), c.degrees, 1e-12) << c.text;
     }
 }
 
-TEST(Longitude, RefusesEverythingElseByNameAndKeepsTheValue) {
+TEST(Longitude, RefusesEverythingElseByName) {
     struct Case { const char* text; const char* problem; };
     const char* notALongitude = "is not degrees east or west (such as 13.4, -3.7, 3.7W or 13";
     const Case cases[] = {
@@ -34,11 +36,11 @@ TEST(Longitude, RefusesEverythingElseByNameAndKeepsTheValue) {
         {"13°75'E", "has minutes or seconds of 60 or more"},
     };
     for (const auto& c : cases) {
-        double degrees = 42;
-        const std::string problem = ReadLongitude(c.text, degrees);
+        const auto read = ReadLongitude(c.text);
+        ASSERT_FALSE(read) << c.text;
+        const std::string problem = Testing::Said(read);
         EXPECT_EQ(problem.rfind("longitude '", 0), 0u) << c.text << ": " << problem;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << ": " << problem;
-        EXPECT_EQ(degrees, 42) << c.text;
     }
 }
 
@@ -50,23 +52,20 @@ TEST(UtcOffset, ReadsTheFormsPeopleWrite) {
         {"-12:00", -720}, {"+05:45", 345}, {" +01:00 ", 60},
     };
     for (const auto& c : cases) {
-        std::int32_t minutes = 999;
-        EXPECT_EQ(ReadUtcOffset(c.text, minutes), "") << c.text;
-        EXPECT_EQ(minutes, c.minutes) << c.text;
+        const auto read = ReadUtcOffset(c.text);
+        ASSERT_TRUE(read) << c.text << ": " << Testing::Said(read);
+        EXPECT_EQ(read.Value(), c.minutes) << c.text;
     }
 }
 
 TEST(UtcOffset, RefusesEverythingElseByName) {
     const char* texts[] = {"", "2", "02:00", "+", "+2:0", "+020", "+02:60", "+2:00:00", "Europe/Madrid", "+1.5", "UTC+"};
     for (const char* text : texts) {
-        std::int32_t minutes = 7;
-        const std::string problem = ReadUtcOffset(text, minutes);
+        const std::string problem = Testing::Said(ReadUtcOffset(text));
         EXPECT_NE(problem.find("is not +HH:MM, -HH:MM, +H or Z"), std::string::npos) << text << ": " << problem;
-        EXPECT_EQ(minutes, 7);
     }
-    std::int32_t minutes = 7;
-    EXPECT_EQ(ReadUtcOffset("+14:30", minutes), "UTC offset '+14:30' is outside -12:00..+14:00");
-    EXPECT_EQ(ReadUtcOffset("-13", minutes), "UTC offset '-13' is outside -12:00..+14:00");
+    EXPECT_EQ(Testing::Said(ReadUtcOffset("+14:30")), "UTC offset '+14:30' is outside -12:00..+14:00");
+    EXPECT_EQ(Testing::Said(ReadUtcOffset("-13")), "UTC offset '-13' is outside -12:00..+14:00");
 }
 
 TEST(PlaceTexts, WriteLongitudesAndOffsetsAsTheAnswersShowThem) {

@@ -7,6 +7,8 @@
 
 #include "Cycles/Pillars.h"
 #include "Cycles/SolarTime.h"
+#include "tests/Said.h"
+#include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
@@ -127,10 +129,10 @@ TEST(SolarMoment, GivesTheReferenceMomentsWithinTwoSeconds) {
 TEST(SolarMoment, MovesTheDateAcrossMidnightAndTheDayPillarWithIt) {
     // 00:10 at UTC+00:00, 10 degrees west: 40 minutes earlier, on the day before.
     const auto solar = SolarMomentOf({{2003, 10, 5}, 0, 10, 0}, 0, -10, TimeMode::MeanSolar);
-    ASSERT_TRUE(solar.problem.empty());
+    ASSERT_FALSE(solar.problem);
     EXPECT_EQ(solar.moment, (CivilMoment{{2003, 10, 4}, 23, 30, 0}));
-    EXPECT_EQ(PillarsOf(2003, 10, 4, 23, 30).pillars.day, PillarsOf(2003, 10, 4, 12, 0).pillars.day);
-    EXPECT_NE(PillarsOf(2003, 10, 4, 23, 30).pillars.day, PillarsOf(2003, 10, 5, 0, 10).pillars.day);
+    EXPECT_EQ(PillarsOf(2003, 10, 4, 23, 30).Value().day, PillarsOf(2003, 10, 4, 12, 0).Value().day);
+    EXPECT_NE(PillarsOf(2003, 10, 4, 23, 30).Value().day, PillarsOf(2003, 10, 5, 0, 10).Value().day);
     // And forwards: 23:50 at UTC+00:00, 10 degrees east.
     EXPECT_EQ(SolarMomentOf({{2003, 10, 5}, 23, 50, 0}, 0, 10, TimeMode::MeanSolar).moment,
               (CivilMoment{{2003, 10, 6}, 0, 30, 0}));
@@ -138,11 +140,11 @@ TEST(SolarMoment, MovesTheDateAcrossMidnightAndTheDayPillarWithIt) {
 
 TEST(SolarMoment, RefusesAMomentOutsideTheTablesByName) {
     const auto early = SolarMomentOf({{2002, 1, 1}, 0, 10, 0}, 0, -10, TimeMode::MeanSolar);
-    EXPECT_EQ(early.problem, "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
+    EXPECT_EQ(Testing::Said(early.problem), "mean solar time 2001-12-31 23:30:00 is outside 2002-01-01 00:00..2061-12-31 23:59");
     const auto late = SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, 0, 2, TimeMode::TrueSolar);
-    EXPECT_NE(late.problem.find("true solar time 2062-01-01 "), std::string::npos) << late.problem;
+    EXPECT_NE(Testing::Said(late.problem).find("true solar time 2062-01-01 "), std::string::npos) << Testing::Said(late.problem);
     // The last covered minute keeps its seconds and is taken.
-    EXPECT_TRUE(SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, 0, 0.1, TimeMode::MeanSolar).problem.empty());
+    EXPECT_FALSE(SolarMomentOf({{2061, 12, 31}, 23, 59, 0}, 0, 0.1, TimeMode::MeanSolar).problem);
 }
 
 TEST(SolarMoment, KeepsThePlacesDateOnBothSidesOfTheDateLine) {

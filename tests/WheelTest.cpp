@@ -12,6 +12,7 @@
 #include "Cycles/PointText.h"
 #include "Wheel/DayWheel.h"
 #include "TestZones.h"
+#include "Wording/Wording.h"
 
 namespace Wheel {
 namespace {
@@ -61,7 +62,7 @@ Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt, Layout
     Drawn drawn;
     const Cycles::ClockZone zone = d.zone;
     drawn.day = Cycles::DayOfStretches(d.date, d.setting, {[zone](std::int64_t, std::int64_t) { return zone; }, "Test/Zone"});
-    EXPECT_EQ(drawn.day.problem, "") << d.name;
+    EXPECT_FALSE(drawn.day.problem) << d.name;
     DayRequest request;
     request.date = d.date;
     request.day = &drawn.day;
@@ -214,7 +215,7 @@ TEST(DayWheel, StretchesAreNamedAsThePlanSpeaksThem) {
         if (group.role != "stretch") continue;
         const auto& open = drawn.day.stretches[stretch++];
         const bool now = open.utcFirst <= hand && hand < open.utcEnd;
-        EXPECT_EQ(group.name, Cycles::WrittenSpan(open, d.date, drawn.day.utcFrom, drawn.day.utcTo) + ", " + Cycles::SpokenPoints(open) +
+        EXPECT_EQ(group.name, Wording::WrittenSpan(open, d.date, drawn.day.utcFrom, drawn.day.utcTo) + ", " + Wording::SpokenPoints(open) +
                                   (now ? ", now" : ""));
         EXPECT_FALSE(group.description.empty());
         for (const auto& shape : group.shapes)

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Cycles/Cycles.h"
+#include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
 #include "Classical/Guide.h"
 #include "Classical/MethodSearch.h"
@@ -107,9 +108,9 @@ std::int64_t Whole(double value) {
     return static_cast<std::int64_t>(value);
 }
 
-int Refuse(const Cycles::Refusal& refusal) {
-    answer.Line("refused", Cycles::FieldName(refusal.field));
-    answer.Line("message", Cycles::DescribeRefusal(refusal));
+int Refuse(const Cycles::Problem& refusal) {
+    answer.Line("refused", Wording::FieldName(refusal.field));
+    answer.Line("message", Wording::Describe(refusal));
     return answer.Finish(Refused);
 }
 
@@ -133,9 +134,9 @@ void MomentLines(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& po
     answer.Line("pointerFromRight", point.PointerFromRight ? "1" : "0");
     answer.Line("pointLabel", point.pointLabel.View());
     answer.Line("meridianLabel", point.meridianLabel.View());
-    answer.Line("hand", Cycles::HandName(point));
-    answer.Line("viewName", Cycles::ViewName(point));
-    answer.Line("description", Cycles::DescribeChart(point));
+    answer.Line("hand", Wording::HandName(point));
+    answer.Line("viewName", Wording::ViewName(point));
+    answer.Line("description", Wording::DescribeChart(point));
 }
 
 int RefuseWith(std::string_view field, std::string_view message) {
@@ -211,8 +212,8 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
                        const Classical::MethodQuery* searched = nullptr) {
     for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
-        const std::string first = Cycles::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
-        const std::string last = Cycles::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
+        const std::string first = Wording::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
+        const std::string last = Wording::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
         char utcFirst[24], utcEnd[24];
         const auto firstEnd = std::to_chars(utcFirst, utcFirst + sizeof utcFirst, stretch.utcFirst).ptr;
         const auto endEnd = std::to_chars(utcEnd, utcEnd + sizeof utcEnd, stretch.utcEnd).ptr;
@@ -225,7 +226,7 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
                            std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
                            std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd)),
                            stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0",
-                           Cycles::StretchMarks(stretch, found.utcFrom, found.utcTo)});
+                           Wording::StretchMarks(stretch, found.utcFrom, found.utcTo)});
         // The classical methods in the stretch: the day and hour read, then each method's codes.
         const auto methods = Classical::MethodsOf(stretch, supplement);
         const auto& a = methods.answers;
@@ -242,7 +243,7 @@ void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSuppl
 // stretch is said without its hand).
 int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, int man,
                         const Cycles::TimeSetting& setting, double partner) {
-    if (!found.problem.empty()) return RefuseWith(found.reading.problem.empty() ? "date" : "time", found.problem);
+    if (found.problem) return RefuseWith(found.reading.problem ? "time" : "date", Wording::Describe(*found.problem));
     const auto sex = man == 0 ? Cycles::Sex::Woman : Cycles::Sex::Man;
     const auto point = Cycles::SelectActivePoint(found.pillars, sex);
     if (!point) return answer.Finish(Failed);
@@ -252,23 +253,23 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
     answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(found.reading.offsetMinutes).View(),
                          std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
     if (setting.mode != Cycles::TimeMode::Clock)
-        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Cycles::TimeModeName(setting.mode),
+        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Wording::ModeName(setting.mode),
                              Cycles::LongitudeText(setting.longitude)});
-    if (!found.reading.note.empty()) answer.Line("note", found.reading.note);
+    if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Line("note", note);
     const auto patient = man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex);
-    if (found.next) answer.Line("next", Cycles::NextStretchText(*found.next, found.reading.utcMinute, patient));
+    if (found.next) answer.Line("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
     // The stretch after this one however far off, for the page's quiet line under the chart on the
     // minutes before the notice. A stretch lasts at most three hours of the clock (on the day the
     // clock goes back): an hour more at a time, so that near the tables' end the search stops at
     // the first stretch past them, not at one still within them. A clock time skipped, answered as
     // entered, has no instant to count from.
-    if (found.reading.problem.empty()) {
+    if (!found.reading.problem) {
         const std::int64_t from = found.reading.utcMinute;
         for (std::int64_t hours = 1; hours <= 4; ++hours) {
             const auto coming = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), from, from + hours * 60 + 1, setting, zone);
-            if (!coming.problem.empty()) break;
+            if (coming.problem) break;
             if (coming.stretches.size() > 1) {
-                answer.Line("then", Cycles::ComingStretchText(coming.stretches[1], patient));
+                answer.Line("then", Wording::ComingStretchText(coming.stretches[1], patient));
                 break;
             }
         }
@@ -277,7 +278,7 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
     static_cast<void>(partner);  // the methods come with the whole module
 #else
     const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
-    if (!read.problem.empty()) return answer.Finish(Failed);  // not reached: the pillars were read
+    if (read.problem) return answer.Finish(Failed);  // not reached: the pillars were read
     MethodLines(read.hour, SupplementOf(partner));
 #endif
     return answer.Finish(Answered);
@@ -294,12 +295,13 @@ extern "C" {
 __attribute__((export_name("zentavo_moment"))) int ZentavoMoment(double year, double month, double day, double hour,
                                                                   double minutes, int man) {
     answer.Clear();
-    if (auto wrong = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)))
-        return Refuse(*wrong);
-    const auto [pillars, refusal] =
+    if (auto checked = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)); !checked)
+        return Refuse(checked.Refusal());
+    const auto calculated =
         Cycles::PillarsOf(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                           static_cast<std::int32_t>(day), static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes));
-    if (refusal) return Refuse(*refusal);
+    if (!calculated) return Refuse(calculated.Refusal());
+    const Cycles::PillarSet& pillars = calculated.Value();
     const auto point = Cycles::SelectActivePoint(pillars, man ? Cycles::Sex::Man : Cycles::Sex::Woman);
     if (!point) return answer.Finish(Failed);
     MomentLines(pillars, *point);
@@ -316,7 +318,7 @@ __attribute__((export_name("zentavo_input_size"))) std::size_t ZentavoInputSize(
 // holds is cut there, and so quoted as cut.
 __attribute__((export_name("zentavo_quoted"))) int ZentavoQuoted(double length) {
     answer.Clear();
-    answer.Line("quoted", Cycles::Quoted(InputText(length)));
+    answer.Line("quoted", Wording::Quoted(InputText(length)));
     return answer.Finish(Answered);
 }
 
@@ -324,11 +326,12 @@ __attribute__((export_name("zentavo_quoted"))) int ZentavoQuoted(double length) 
 // as the answer (refused "longitude", message).
 __attribute__((export_name("zentavo_longitude"))) double ZentavoLongitude(double length) {
     answer.Clear();
-    double degrees = 0;
-    if (auto wrong = Cycles::ReadLongitude(InputText(length), degrees); !wrong.empty()) {
-        RefuseWith("longitude", wrong);
+    const auto read = Cycles::ReadLongitude(InputText(length));
+    if (!read) {
+        RefuseWith("longitude", Wording::Describe(read.Refusal()));
         return NAN;
     }
+    const double degrees = read.Value();
     answer.Line("longitude", Cycles::LongitudeText(degrees));
     return degrees;
 }
@@ -367,8 +370,8 @@ __attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double yea
     answer.Clear();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
-    if (auto wrong = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)))
-        return Refuse(*wrong);
+    if (auto checked = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)); !checked)
+        return Refuse(checked.Refusal());
     const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                      static_cast<std::int32_t>(day)},
                                     static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes), 0};
@@ -388,8 +391,8 @@ __attribute__((export_name("zentavo_moment_at_instant"))) int ZentavoMomentAtIns
                                            Cycles::DaysFromCivil(2200, 1, 1) * Cycles::MinutesPerDay);
     const auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, zoneName);
     const auto clock = Cycles::CivilFromSeconds((minute + found.reading.offsetMinutes) * 60);
-    if (auto wrong = Cycles::ValidateMoment(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute))
-        return Refuse(*wrong);
+    if (auto checked = Cycles::ValidateMoment(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute); !checked)
+        return Refuse(checked.Refusal());
     return AnswerMomentOnClock(found, clock, man, setting, partner);
 }
 
@@ -407,15 +410,16 @@ __attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double
     lastPlan.reset();
     Cycles::TimeSetting setting;
     if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
-    if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
+    if (auto checked = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day)); !checked) return Refuse(checked.Refusal());
     const Cycles::CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
-    if (auto never = Cycles::CheckDayHappens(date, setting, zone, zoneName); !never.empty()) return RefuseWith("date", never);
+    if (auto happens = Cycles::CheckDayHappens(date, setting, zone, zoneName); !happens)
+        return RefuseWith("date", Wording::Describe(happens.Refusal()));
     auto found = Cycles::StretchesOfDay(date, setting, zone);
-    if (!found.problem.empty() || found.stretches.empty()) return RefuseWith("date", found.problem);
+    if (found.problem || found.stretches.empty()) return RefuseWith("date", found.problem ? Wording::Describe(*found.problem) : "");
     PillarLines(found.stretches.front().pillars, 3);
-    answer.Line("offsets", found.offsets);
-    const std::string heading = Cycles::PlanHeading(date, setting, Whole(estimated) == 1, Cycles::ClockHeading(zoneName, found));
+    answer.Line("offsets", found.offsets ? Wording::OffsetsText(*found.offsets) : "");
+    const std::string heading = Wording::PlanHeading(date, setting, Whole(estimated) == 1, Wording::ClockHeading(zoneName, found));
     answer.Line("heading", heading);
     AnswerStretchRows(found, SupplementOf(partner));
     lastPlan = found;
@@ -445,30 +449,35 @@ __attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength,
     Cycles::PointQuery query;
     Classical::MethodQuery methodQuery;
     if (methodNumber == 0) {
-        if (auto wrong = Cycles::ReadPointQuery(InputText(queryLength), query); !wrong.empty()) return RefuseWith("point", wrong);
+        const auto read = Cycles::ReadPointQuery(InputText(queryLength));
+        if (!read) return RefuseWith("point", Wording::Describe(read.Refusal()));
+        query = read.Value();
     } else {
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(methodNumber - 1)];
-        if (auto wrong = Classical::ReadMethodQuery(Classical::MethodOption(chosen), InputText(queryLength), supplement, methodQuery);
-            !wrong.empty())
-            return RefuseWith("point", wrong);
+        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(chosen), InputText(queryLength), supplement);
+        if (!read) return RefuseWith("point", Wording::Describe(read.Refusal()));
+        methodQuery = read.Value();
     }
-    if (auto wrong = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day))) return Refuse(*wrong);
+    if (auto checked = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day)); !checked) return Refuse(checked.Refusal());
     const std::int64_t count = Whole(days);
-    if (auto wrong = Cycles::CheckSearchDays(count); !wrong.empty()) return RefuseWith("days", wrong);
+    if (auto checked = Cycles::CheckSearchDays(count); !checked) return RefuseWith("days", Wording::Describe(checked.Refusal()));
     const Cycles::CivilDate from{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                  static_cast<std::int32_t>(day)};
-    if (auto past = Cycles::CheckSearchReach(from, count); !past.empty()) return RefuseWith("days", past);
+    if (auto reach = Cycles::CheckSearchReach(from, count); !reach) return RefuseWith("days", Wording::Describe(reach.Refusal()));
     const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
-    if (span.first == span.end) return RefuseWith("date", Cycles::CheckDayHappens(from, {}, zone, zoneName));
+    if (span.first == span.end) {
+        const auto happens = Cycles::CheckDayHappens(from, {}, zone, zoneName);
+        return RefuseWith("date", happens ? std::string() : Wording::Describe(happens.Refusal()));
+    }
     auto found = methodNumber == 0 ? Cycles::FindOpenStretches(query, span.first, span.end, setting, zone)
                                    : Classical::FindMethodStretches(methodQuery, span.first, span.end, setting, zone);
-    if (!found.problem.empty()) return RefuseWith("date", found.problem);
+    if (found.problem) return RefuseWith("date", Wording::Describe(*found.problem));
     answer.Line("name", methodNumber == 0 ? query.name : methodQuery.code);
-    if (methodNumber != 0) answer.Line("title", Classical::QueryTitle(methodQuery));
-    answer.Line("offsets", found.offsets);
-    answer.Line("heading", Cycles::SearchHeading(methodNumber == 0 ? query.name + " open" : Classical::QueryTitle(methodQuery), from,
+    if (methodNumber != 0) answer.Line("title", Wording::QueryTitle(methodQuery));
+    answer.Line("offsets", found.offsets ? Wording::OffsetsText(*found.offsets) : "");
+    answer.Line("heading", Wording::SearchHeading(methodNumber == 0 ? query.name + " open" : Wording::QueryTitle(methodQuery), from,
                                                  static_cast<std::int32_t>(count), setting, Whole(estimated) == 1,
-                                                 Cycles::ClockHeading(zoneName, found)));
+                                                 Wording::ClockHeading(zoneName, found)));
     AnswerStretchRows(found, supplement, methodNumber != 0 ? &methodQuery : nullptr);
     lastFound = std::move(found.stretches);
     lastSetting = setting;
@@ -532,7 +541,7 @@ __attribute__((export_name("zentavo_chart_dots"))) int ZentavoChartDots(int side
 // meridian letter, a to l (letter, meridian), then a "paragraph" row per further paragraph.
 __attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() {
     answer.Clear();
-    const auto guide = Cycles::GuideToTheCodes();
+    const auto guide = Wording::GuideToTheCodes();
     answer.Line("letters", guide.letters);
     for (const auto& meaning : guide.meanings) answer.Row("letter", {std::string_view(&meaning.letter, 1), meaning.meridian});
     for (const auto& paragraph : guide.paragraphs) answer.Line("paragraph", paragraph);
@@ -542,8 +551,8 @@ __attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() 
 // The last plan's or search's stretches as an iCalendar file, made at a UTC instant (seconds).
 __attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stampSeconds) {
     answer.Clear();
-    const auto events = lastMethodQuery ? Classical::MethodEventsOf({lastFound, {}, 0, 0, {}}, *lastMethodQuery, lastSetting)
-                                        : Cycles::CalendarEventsOf(lastFound, lastSetting);
+    const auto events = lastMethodQuery ? Wording::MethodEventsOf({lastFound, {}, 0, 0, {}}, *lastMethodQuery, lastSetting)
+                                        : Wording::CalendarEventsOf(lastFound, lastSetting);
     answer.Raw(Cycles::WriteCalendar(events, Whole(stampSeconds)));
     return answer.Finish(Answered);
 }

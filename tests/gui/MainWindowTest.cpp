@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> LinesOf(int year, int month, int day, int hour, int minutes) {
     const auto moment = Cycles::PillarsOf(year, month, day, hour, minutes);
     std::vector<std::string> lines;
-    for (const auto& line : Cycles::ComposePillarLines(moment.pillars)) lines.emplace_back(line.View());
+    for (const auto& line : Cycles::ComposePillarLines(moment.Value())) lines.emplace_back(line.View());
     return lines;
 }
 

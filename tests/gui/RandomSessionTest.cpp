@@ -69,10 +69,10 @@ protected:
                 EXPECT_TRUE(Platform::TryStrToInt(time.toStdU16String(), hour)) << time.toStdString();
             }
             const auto moment = Cycles::PillarsOf(year_, month_, day_, hour, minutes);
-            EXPECT_FALSE(moment.refusal) << year_ << "-" << month_ << "-" << day_ << " " << hour << ":" << minutes;
-            expectedPillars_ = moment.pillars;
+            EXPECT_TRUE(moment) << year_ << "-" << month_ << "-" << day_ << " " << hour << ":" << minutes;
+            expectedPillars_ = moment.Value();
             std::vector<std::string> lines;
-            for (const auto& line : Cycles::ComposePillarLines(moment.pillars)) lines.emplace_back(line.View());
+            for (const auto& line : Cycles::ComposePillarLines(moment.Value())) lines.emplace_back(line.View());
             expectedLines_ = lines;
         }
         if (now.find("NEW") == std::string::npos) ADD_FAILURE() << "NEW disabled";

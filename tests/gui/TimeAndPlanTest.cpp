@@ -30,6 +30,7 @@
 #include "Platform/WholeFile.h"
 #include "Wheel/Svg.h"
 #include "WindowDriver.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -972,7 +973,7 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     }
     const auto& found = plan.ShownPlan()->found;
     for (const auto& stretch : stretches) {
-        const std::string name = Cycles::WrittenSpan(stretch, {2026, 3, 29}, found.utcFrom, found.utcTo) + ", " + Cycles::SpokenPoints(stretch);
+        const std::string name = Wording::WrittenSpan(stretch, {2026, 3, 29}, found.utcFrom, found.utcTo) + ", " + Wording::SpokenPoints(stretch);
         EXPECT_NE(std::find(spoken.begin(), spoken.end(), name), spoken.end()) << name;
     }
     EXPECT_NE(std::find(spoken.begin(), spoken.end(), "23:00\u201323:59, K25 Gall Bladder, left hand back for a man, right hand back for a woman"),

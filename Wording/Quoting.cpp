@@ -1,6 +1,6 @@
-#include "Cycles/Quoting.h"
+#include "Wording/Quoting.h"
 
-namespace Cycles {
+namespace Wording {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at the start of `text` and its code point, or 0
@@ -46,4 +46,4 @@ std::string Quoted(std::string_view text) {
     return out + "'";
 }
 
-}  // namespace Cycles
+}  // namespace Wording

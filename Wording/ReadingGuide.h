@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Cycles {
+namespace Wording {
 
 struct LetterMeaning {
     char letter;
@@ -24,4 +24,4 @@ struct ReadingGuide {
 // The guide, its examples being the moment 2003-10-05 14:30 as the calculation gives it.
 ReadingGuide GuideToTheCodes();
 
-}  // namespace Cycles
+}  // namespace Wording

@@ -1,4 +1,4 @@
-#include "Cycles/ReadingGuide.h"
+#include "Wording/ReadingGuide.h"
 
 #include <algorithm>
 
@@ -8,7 +8,10 @@
 #include "Cycles/PointText.h"
 #include "Cycles/Tables.h"
 
-namespace Cycles {
+namespace Wording {
+
+// The guide is written from the calculation's own tables and answers.
+using namespace Cycles;
 namespace {
 
 constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -52,7 +55,7 @@ ReadingGuide GuideToTheCodes() {
                     " letters are ever stems: " + ListOf(neverStems) + " never are.";
 
     // The examples: 2003-10-05 14:30, a man.
-    const PillarSet pillars = PillarsOf(2003, 10, 5, 14, 30).pillars;
+    const PillarSet pillars = PillarsOf(2003, 10, 5, 14, 30).Value();
     const auto lines = ComposePillarLines(pillars);
     const auto point = SelectActivePoint(pillars, Sex::Man).value();
     const std::string_view year = pillars.year.View(), hour = pillars.hour.View();
@@ -78,4 +81,4 @@ ReadingGuide GuideToTheCodes() {
     return guide;
 }
 
-}  // namespace Cycles
+}  // namespace Wording

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Cycles {
+namespace Wording {
 
 // Characters that move, hide or reorder the text around them on a terminal or a page.
 constexpr bool SteersText(char32_t c) {
@@ -22,4 +22,4 @@ constexpr bool SteersText(char32_t c) {
 // The text between single quotes, its first 32 characters only, then "..." if there were more.
 std::string Quoted(std::string_view text);
 
-}  // namespace Cycles
+}  // namespace Wording

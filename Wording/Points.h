@@ -1,0 +1,23 @@
+#pragma once
+// Where a point is found, said: "right hand, back of the fingers" as the chart shows it, "right
+// hand, back" in a table's cell, "right hand back" as a row is spoken, and the whole chart as a
+// screen reader reads it: "Right hand, back of the fingers: point F1, Small Intestine".
+
+#include <string>
+
+#include "Cycles/Types.h"
+
+namespace Wording {
+
+std::string HandName(const Cycles::ActivePoint& point);  // "left hand" / "right hand"
+std::string ViewName(const Cycles::ActivePoint& point);  // "back of the fingers" / "palm side"
+std::string ChartPlace(const Cycles::ActivePoint& point);   // "right hand, back of the fingers"
+std::string TablePlace(const Cycles::ActivePoint& point);   // "right hand, back"
+std::string SpokenPlace(const Cycles::ActivePoint& point);  // "right hand back"
+
+std::string DescribeChart(const Cycles::ActivePoint& point);
+
+// The text with its first letter a capital, for a text that begins a sentence.
+std::string Capitalised(std::string text);
+
+}  // namespace Wording

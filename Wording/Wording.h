@@ -1,0 +1,11 @@
+#pragma once
+// Everything the front ends need from the wording.
+
+#include "Wording/Calendar.h"
+#include "Wording/Clock.h"
+#include "Wording/Messages.h"
+#include "Wording/Plans.h"
+#include "Wording/Points.h"
+#include "Wording/Problems.h"
+#include "Wording/Quoting.h"
+#include "Wording/ReadingGuide.h"
