@@ -92,6 +92,14 @@ bool LongitudeIsEstimated(const Cycles::TimeSetting& setting) {
     return setting.mode != Cycles::TimeMode::Clock && TimeKeeping::Instance().LongitudeIsEstimated();
 }
 
+// The classical methods by their titles, each begun with a capital: "Stem method (Na Jia Fa)".
+void AddMethodTitles(QComboBox& box) {
+    for (const auto method : Classical::EveryMethod) {
+        const auto title = Classical::MethodTitle(method);
+        box.addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
+    }
+}
+
 QTableWidget* MakeTable(QWidget* parent, const QString& name) {
     auto* table = new QTableWidget(0, static_cast<int>(Columns.size()), parent);
     table->setObjectName(name);
@@ -104,6 +112,15 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name) {
     table->setAlternatingRowColors(true);
     table->setAccessibleName(name == "planTable" ? "The day's plan" : "When the point is open");
     return table;
+}
+
+// A tab's heading over its table: the day, the time followed and the clock, to be read and copied.
+QLabel* MakeHeading(QWidget* page, const QString& name) {
+    auto* heading = new QLabel(page);
+    heading->setObjectName(name);
+    heading->setWordWrap(true);
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return heading;
 }
 
 // The printed page: black on white whatever the screen's theme, the heading above the table.
@@ -148,10 +165,23 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("PlanWindow");
     setWindowTitle("Plan");
     setSizeGripEnabled(true);
-    auto& keeping = TimeKeeping::Instance();
+    // Made in the order Tab moves through them: the date's row, the tabs, the buttons.
+    QHBoxLayout* top = MakeDateRow();
+    MakeTabs();
+    QHBoxLayout* bottom = MakeButtonRow();
+    LayOut(top, bottom);
+    ConnectControls();
+    FollowTheClock();
+    AddShortcuts();
+    FollowTimeKeeping();
+    UseStandardDialogs();
+    modeBox->setCurrentIndex(TimeModeIndex(TimeKeeping::Instance().Choice().mode));
+    ShowPlan();
+}
 
+QHBoxLayout* PlanWindow::MakeDateRow() {
     auto* top = new QHBoxLayout;
-    dateEdit = new DateField(keeping.Today(), this);
+    dateEdit = new DateField(TimeKeeping::Instance().Today(), this);
     dateEdit->setObjectName("dateEdit");
     dateEdit->setAccessibleName("Date of the plan");
     modeBox = new QComboBox(this);
@@ -178,44 +208,51 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     top->addSpacing(12);
     top->addWidget(partnerBox);
     top->addStretch();
+    return top;
+}
 
+void PlanWindow::MakeTabs() {
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
+    tabs->addTab(MakePlanTab(), "The day's p&lan");
+    tabs->addTab(MakeFindTab(), "&When is it open?");
+    // The wheel's tab costs nothing until it is opened.
+    wheelPage = new QWidget(tabs);
+    wheelPage->setObjectName("wheelPage");
+    tabs->addTab(wheelPage, "The day as a wh&eel");
+}
+
+QWidget* PlanWindow::MakePlanTab() {
     auto* planPage = new QWidget(tabs);
     auto* planLayout = new QVBoxLayout(planPage);
-    planHeading = new QLabel(planPage);
-    planHeading->setObjectName("planHeading");
-    planHeading->setWordWrap(true);
-    planHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    planHeading = MakeHeading(planPage, "planHeading");
     planTable = MakeTable(planPage, "planTable");
     planLayout->addWidget(planHeading);
     planLayout->addWidget(planTable, 1);
-    tabs->addTab(planPage, "The day's p&lan");
+    return planPage;
+}
 
+QWidget* PlanWindow::MakeFindTab() {
     auto* findPage = new QWidget(tabs);
     auto* findLayout = new QVBoxLayout(findPage);
+    QHBoxLayout* query = MakeQueryRow(findPage);
+    findHeading = MakeHeading(findPage, "findHeading");
+    findTable = MakeTable(findPage, "findTable");
+    findLayout->addLayout(query);
+    findLayout->addWidget(findHeading);
+    findLayout->addWidget(findTable, 1);
+    return findPage;
+}
+
+QHBoxLayout* PlanWindow::MakeQueryRow(QWidget* findPage) {
     auto* query = new QHBoxLayout;
     methodBox = new QComboBox(findPage);
     methodBox->setObjectName("methodBox");
     methodBox->addItem("Open point (the chart)");
-    for (const auto method : Classical::EveryMethod) {
-        const auto title = Classical::MethodTitle(method);
-        methodBox->addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
-    }
+    AddMethodTitles(*methodBox);
     methodBox->setAccessibleName("Method");
-    pointBox = new QComboBox(findPage);
-    pointBox->setObjectName("pointBox");
-    pointBox->setEditable(true);
-    pointBox->setInsertPolicy(QComboBox::NoInsert);
-    FillPoints();
-    // The list offers what contains the letters typed, and the field keeps what was typed: a
-    // letter is a meridian's code of its own (l is Liver), never the start of a name completed in
-    // the field.
-    pointBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    pointBox->completer()->setFilterMode(Qt::MatchContains);
-    pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    pointBox->setAccessibleName("Point or meridian");
-    fromEdit = new DateField(keeping.Today(), findPage);
+    MakePointBox(findPage);
+    fromEdit = new DateField(TimeKeeping::Instance().Today(), findPage);
     fromEdit->setObjectName("fromEdit");
     fromEdit->setAccessibleName("From");
     daysBox = new QSpinBox(findPage);
@@ -235,31 +272,40 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     }
     query->addWidget(findButton);
     query->addStretch();
-    findHeading = new QLabel(findPage);
-    findHeading->setObjectName("findHeading");
-    findHeading->setWordWrap(true);
-    findHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    findTable = MakeTable(findPage, "findTable");
-    findLayout->addLayout(query);
-    findLayout->addWidget(findHeading);
-    findLayout->addWidget(findTable, 1);
-    tabs->addTab(findPage, "&When is it open?");
-    // The wheel's tab costs nothing until it is opened.
-    wheelPage = new QWidget(tabs);
-    wheelPage->setObjectName("wheelPage");
-    tabs->addTab(wheelPage, "The day as a wh&eel");
+    return query;
+}
 
+void PlanWindow::MakePointBox(QWidget* findPage) {
+    pointBox = new QComboBox(findPage);
+    pointBox->setObjectName("pointBox");
+    pointBox->setEditable(true);
+    pointBox->setInsertPolicy(QComboBox::NoInsert);
+    FillPoints();
+    // The list offers what contains the letters typed, and the field keeps what was typed: a
+    // letter is a meridian's code of its own (l is Liver), never the start of a name completed in
+    // the field.
+    pointBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    pointBox->completer()->setFilterMode(Qt::MatchContains);
+    pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    pointBox->setAccessibleName("Point or meridian");
+}
+
+QHBoxLayout* PlanWindow::MakeButtonRow() {
     auto* bottom = new QHBoxLayout;
     calendarButton = new QPushButton("Add to &calendar…", this);
     calendarButton->setObjectName("calendarButton");
     printButton = new QPushButton("&Print…", this);
     printButton->setObjectName("printButton");
     auto* closeButton = new QPushButton("Close", this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(calendarButton);
     bottom->addWidget(printButton);
     bottom->addStretch();
     bottom->addWidget(closeButton);
+    return bottom;
+}
 
+void PlanWindow::LayOut(QHBoxLayout* top, QHBoxLayout* bottom) {
     // Room for a whole date beside the calendar button whatever the face: the edits' own measure
     // falls a digit short with the faces Wine lends the Windows build.
     for (DateField* edit : {dateEdit, fromEdit})
@@ -274,7 +320,9 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     // Enter belongs to the field or the row it is pressed in (a row's Enter takes its moment),
     // never to a button nobody pointed at.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+}
 
+void PlanWindow::ConnectControls() {
     const auto guarded = [this](void (PlanWindow::*handler)()) {
         return [this, handler] { Platform::RunHandler([&] { (this->*handler)(); }); };
     };
@@ -290,8 +338,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
             QSettings settings;
             if (partner) settings.setValue(PartnerKey, true);
             else settings.remove(PartnerKey);
-            ShowPlan();
-            if (search_) Find();
+            ShowAgain();
         });
     });
     connect(pointBox->lineEdit(), &QLineEdit::returnPressed, this, guarded(&PlanWindow::Find));
@@ -300,6 +347,14 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == WheelTab) Platform::RunHandler([this] { ShowWheel(); });
     });
+    connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
+    connect(planTable, &QTableWidget::cellActivated, this,
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(plan_, row); }); });
+    connect(findTable, &QTableWidget::cellActivated, this,
+            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(search_, row); }); });
+}
+
+void PlanWindow::FollowTheClock() {
     // The hand follows the clock while the plan is of today: looked at twice a minute.
     auto* minutes = new QTimer(this);
     connect(minutes, &QTimer::timeout, this, [this] {
@@ -307,26 +362,27 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
             Platform::RunHandler([this] { ShowWheel(); });
     });
     minutes->start(30000);
-    connect(printButton, &QPushButton::clicked, this, guarded(&PlanWindow::Print));
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(planTable, &QTableWidget::cellActivated, this,
-            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(plan_, row); }); });
-    connect(findTable, &QTableWidget::cellActivated, this,
-            [this](int row, int) { Platform::RunHandler([&] { TakeStretch(search_, row); }); });
+}
+
+void PlanWindow::AddShortcuts() {
     for (auto [keys, button] : {std::pair{QKeySequence(QKeySequence::Print), printButton},
                                 std::pair{QKeySequence(QKeySequence::Save), calendarButton}})
         connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
-    connect(&keeping, &TimeKeeping::Changed, this, [this] {
+}
+
+void PlanWindow::FollowTimeKeeping() {
+    connect(&TimeKeeping::Instance(), &TimeKeeping::Changed, this, [this] {
         Platform::RunHandler([this] {
             modeBox->setCurrentIndex(TimeModeIndex(TimeKeeping::Instance().Choice().mode));
             // "Forget" takes the stem method's choice too.
             const QSignalBlocker quiet(partnerBox);
             partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
-            ShowPlan();
-            if (search_) Find();
+            ShowAgain();
         });
     });
+}
 
+void PlanWindow::UseStandardDialogs() {
     chooseFile_ = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, "Add to calendar", suggested, "iCalendar files (*.ics)");
     };
@@ -334,8 +390,11 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    modeBox->setCurrentIndex(TimeModeIndex(keeping.Choice().mode));
+}
+
+void PlanWindow::ShowAgain() {
     ShowPlan();
+    if (search_) Find();
 }
 
 void PlanWindow::FillPoints() {
@@ -415,10 +474,7 @@ void PlanWindow::MakeWheel() {
     auto* top = new QHBoxLayout;
     wheelMethodBox = new QComboBox(wheelPage);
     wheelMethodBox->setObjectName("wheelMethodBox");
-    for (const auto method : Classical::EveryMethod) {
-        const auto title = Classical::MethodTitle(method);
-        wheelMethodBox->addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
-    }
+    AddMethodTitles(*wheelMethodBox);
     wheelMethodBox->setAccessibleName("Method on the wheel");
     auto* label = new QLabel("Method on the w&heel:", wheelPage);
     label->setBuddy(wheelMethodBox);

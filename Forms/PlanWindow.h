@@ -20,6 +20,7 @@
 #include "Cycles/Planning.h"
 #include "Forms/DateField.h"
 
+class QHBoxLayout;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -92,6 +93,25 @@ public:
     void ShowWheel();
 
 private:
+    // The window's parts, each made once by the constructor: the date's row, the tabs and what
+    // each holds, the buttons under them, then what the controls do.
+    QHBoxLayout* MakeDateRow();
+    void MakeTabs();
+    QWidget* MakePlanTab();
+    QWidget* MakeFindTab();
+    QHBoxLayout* MakeQueryRow(QWidget* findPage);
+    void MakePointBox(QWidget* findPage);
+    QHBoxLayout* MakeButtonRow();
+    void LayOut(QHBoxLayout* top, QHBoxLayout* bottom);
+    void ConnectControls();
+    void FollowTheClock();
+    void AddShortcuts();
+    void FollowTimeKeeping();
+    void UseStandardDialogs();
+    // The plan shown again, and the search if there is one: the stem method's choice or the time
+    // kept has changed.
+    void ShowAgain();
+
     const std::optional<Shown>& InView() const;
     void MakeWheel();
     void Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute);
