@@ -220,6 +220,12 @@ Result<> CheckDayHappens(const CivilDate& day, const TimeSetting& setting, const
 // The UTC minutes of `days` days of the clock from `from`: from its midnight to the midnight after
 // the last day; a midnight the clock skips counts from the minute it jumps to. What a search covers.
 UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone);
+// The UTC minutes whose zone changes reading `days` days of the clock from `from` needs: from
+// ZoneMargin before its midnight to ZoneMargin after the midnight that ends the last day.
+constexpr UtcSpan ZoneSpanOfDays(const CivilDate& from, std::int64_t days = 1) {
+    const std::int64_t midnight = DaysFromCivil(from.year, from.month, from.day) * MinutesPerDay;
+    return {midnight - ZoneMargin, midnight + days * MinutesPerDay + ZoneMargin};
+}
 
 // A query for all sixty points: a day's plan is the search over one day.
 PointQuery EveryPointQuery();

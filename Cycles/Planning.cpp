@@ -15,16 +15,16 @@ StretchSearch Refused(Problem problem) {
 }  // namespace
 
 StretchSearch DayOfStretches(const CivilDate& date, const TimeSetting& setting, const ZoneSource& zone) {
-    const std::int64_t start = DayNumber(date) * MinutesPerDay;
-    const ClockZone clock = zone.between(start - 3 * MinutesPerDay, start + 4 * MinutesPerDay);
+    const UtcSpan around = ZoneSpanOfDays(date);
+    const ClockZone clock = zone.between(around.first, around.end);
     if (auto happens = CheckDayHappens(date, setting, clock, zone.name); !happens) return Refused(happens.Refusal());
     return StretchesOfDay(date, setting, clock);
 }
 
 ClockDays ClockDaysOf(const CivilDate& from, std::int32_t days, const ZoneSource& zone) {
     if (auto reach = CheckSearchReach(from, days); !reach) return {ClockZone(0), {0, 0}, reach.Refusal()};
-    const std::int64_t start = DayNumber(from) * MinutesPerDay;
-    ClockDays covered{zone.between(start - 3 * MinutesPerDay, start + (days + 3) * MinutesPerDay), {}, {}};
+    const UtcSpan around = ZoneSpanOfDays(from, days);
+    ClockDays covered{zone.between(around.first, around.end), {}, {}};
     covered.span = UtcSpanOfClockDays(from, days, covered.clock);
     // Days that all never happened (a search of the one day a zone skipped) are refused as a plan is.
     if (covered.span.first == covered.span.end)

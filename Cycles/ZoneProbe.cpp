@@ -28,7 +28,7 @@ ClockZone ProbeClockZone(const OffsetLookup& offsetAt, std::int64_t utcFrom, std
 }
 
 const ClockZone& ProbedClock::BlockOf(std::int64_t clockMinute) {
-    // A block's zone reaches three days beyond it on both sides; ReadClock needs two.
+    // A block's zone reaches ZoneMargin beyond it on both sides; ReadClock needs two days.
     constexpr std::int64_t BlockMinutes = 64 * MinutesPerDay, MostBlocks = 4096;
     const std::int64_t block = FloorDivide(clockMinute, BlockMinutes);
     if (last_ && block == lastBlock_) return *last_;
@@ -38,7 +38,7 @@ const ClockZone& ProbedClock::BlockOf(std::int64_t clockMinute) {
             blocks_.clear();
             last_ = nullptr;
         }
-        const std::int64_t from = block * BlockMinutes - 3 * MinutesPerDay, to = (block + 1) * BlockMinutes + 3 * MinutesPerDay;
+        const std::int64_t from = block * BlockMinutes - ZoneMargin, to = (block + 1) * BlockMinutes + ZoneMargin;
         kept = blocks_.emplace(block, Between(from, to)).first;
     }
     lastBlock_ = block;

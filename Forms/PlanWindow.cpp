@@ -496,8 +496,8 @@ void PlanWindow::ShowWheel() {
     auto& keeping = TimeKeeping::Instance();
     const QDate date = dateEdit->date();
     const Cycles::CivilDate civil = CivilOf(date);
-    const std::int64_t midnight = Cycles::DaysFromCivil(civil.year, civil.month, civil.day) * Cycles::MinutesPerDay;
-    const Cycles::ClockZone zone = keeping.Source().between(midnight - 3 * Cycles::MinutesPerDay, midnight + 4 * Cycles::MinutesPerDay);
+    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(civil);
+    const Cycles::ClockZone zone = keeping.Source().between(around.first, around.end);
     Wheel::DayRequest request;
     request.date = civil;
     request.day = &plan_->found;

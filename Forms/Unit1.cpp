@@ -51,7 +51,7 @@ QString Hhmm(const Cycles::CivilMoment& moment) { return Platform::ToQString(Cyc
 Cycles::MomentOnClock ReadMomentOn(const Cycles::CivilMoment& clock, std::optional<std::int64_t> instant) {
     auto& keeping = Forms::TimeKeeping::Instance();
     const std::int64_t minute = instant ? *instant : Cycles::SecondsFromCivil(clock) / 60;
-    const auto zone = keeping.Source().between(minute - 3 * Cycles::MinutesPerDay, minute + 3 * Cycles::MinutesPerDay);
+    const auto zone = keeping.Source().between(minute - Cycles::ZoneMargin, minute + Cycles::ZoneMargin);
     const std::string name = keeping.ZoneName().toStdString();
     return instant ? Cycles::ReadMomentAtInstant(*instant, keeping.Setting(), zone, name)
                    : Cycles::ReadMomentOnClock(clock, keeping.Setting(), zone, name);

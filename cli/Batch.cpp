@@ -254,7 +254,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
             if (!placed) placed = zoneClock->Read(clockMinute);
             const std::int64_t utc = placed->utcMinute;
             daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
-                                                       zoneClock->ZoneBetween(utc - 3 * Cycles::MinutesPerDay, utc + 3 * Cycles::MinutesPerDay));
+                                                       zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));
         }
         const auto read = Classical::ReadHour(calculated, daysToNextDay);
         if (read.problem) return Wording::Describe(*read.problem);  // not reached: the pillars were read above

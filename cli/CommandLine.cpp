@@ -286,7 +286,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
             const auto reading = clock.Read(Cycles::SecondsFromCivil(asEntered) / 60);
             report.daysToNextDay = Cycles::DaysToNextDayLived(
                 reading.utcMinute, setting,
-                clock.ZoneBetween(reading.utcMinute - 3 * Cycles::MinutesPerDay, reading.utcMinute + 3 * Cycles::MinutesPerDay));
+                clock.ZoneBetween(reading.utcMinute - Cycles::ZoneMargin, reading.utcMinute + Cycles::ZoneMargin));
         }
         const auto lines = MethodLines(report.moment, report.daysToNextDay, supplement);
         if (!lines.problem.empty()) return Refuse(lines.problem);

@@ -51,7 +51,7 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
                                     clockMoment.time.hour, clockMoment.time.minutes, 0};
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
-    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
+    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - Cycles::ZoneMargin, clockMinute + Cycles::ZoneMargin);
     const auto answer = Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name());
     if (answer.problem) return {{}, Wording::Describe(*answer.problem), {}};
 
@@ -73,7 +73,7 @@ std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
     const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
                                     clockMoment.time.hour, clockMoment.time.minutes, 0};
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
-    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - 3 * MinutesPerDay, clockMinute + 3 * MinutesPerDay);
+    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - Cycles::ZoneMargin, clockMinute + Cycles::ZoneMargin);
     const auto answer = Cycles::ReadMomentOnClock(civil, {}, zone, clock.Name());
     std::string text;
     if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) text += "note: " + note + "\n";
@@ -103,7 +103,8 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
                      PractitionerClock& clock, const WheelOptions& options) {
     const Cycles::CivilDate civil{date.year, date.month, date.day};
     const std::int64_t midnight = Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay;
-    const Cycles::ClockZone zone = clock.ZoneBetween(midnight - 3 * MinutesPerDay, midnight + 4 * MinutesPerDay);
+    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(civil);
+    const Cycles::ClockZone zone = clock.ZoneBetween(around.first, around.end);
     Wheel::DayRequest request;
     request.date = civil;
     request.day = &day;
