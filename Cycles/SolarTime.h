@@ -12,10 +12,10 @@
 
 #include "Cycles/CivilTime.h"
 #include "Cycles/Problem.h"
+#include "Cycles/Tables.h"
 #include "Cycles/TimeMode.h"
 
 namespace Cycles {
-
 
 // Sine and cosine of an angle in degrees, by reduction to ±45° and a fixed polynomial: only IEEE
 // additions, multiplications, divisions and floor, so Linux, Windows and WebAssembly agree to the
@@ -43,8 +43,8 @@ double EquationOfTime(std::int64_t utcSeconds);
 std::int64_t SolarCorrection(std::int64_t utcSeconds, double longitude, TimeMode mode, std::int32_t clockOffsetMinutes);
 
 // The moments the tables cover, to the minute.
-inline constexpr CivilMoment FirstCoveredMoment{{2002, 1, 1}, 0, 0, 0};
-inline constexpr CivilMoment LastCoveredMoment{{2061, 12, 31}, 23, 59, 59};
+inline constexpr CivilMoment FirstCoveredMoment{{FirstYear, 1, 1}, 0, 0, 0};
+inline constexpr CivilMoment LastCoveredMoment{{LastYear, 12, 31}, 23, 59, 59};
 // Whether the calculation can take a moment (its seconds are dropped before it does).
 constexpr bool IsCovered(std::int64_t civilSeconds) {
     return civilSeconds >= SecondsFromCivil(FirstCoveredMoment) && civilSeconds <= SecondsFromCivil(LastCoveredMoment);
