@@ -12,6 +12,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
+#include "cli/Figures.h"
 #include "cli/MethodReports.h"
 #include "cli/MomentArguments.h"
 #include "cli/OptionReader.h"
@@ -33,11 +34,11 @@ constexpr const char* Usage =
     "  zentavo-cli --batch                 one result line per line \"DATE TIME SEX\" of standard input\n"
     "  zentavo-cli --find=POINT [--from=DATE] [--days=N]\n"
     "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
-    "                                      is open, N days (1..366, 7 if not given) from DATE (today)\n"
+    "                                      is open, N days (1..@LONGEST_SEARCH_DAYS@, 7 if not given) from DATE (today)\n"
     "  zentavo-cli -h, --help              this text\n"
     "  zentavo-cli -v, -V, --version       the version\n"
     "\n"
-    "DATE is YYYY-MM-DD from 2002-01-01 to 2061-12-31. TIME is a two-digit hour and two-digit\n"
+    "DATE is YYYY-MM-DD from @FIRST_YEAR@-01-01 to @LAST_YEAR@-12-31. TIME is a two-digit hour and two-digit\n"
     "minutes on a 24-hour clock: 14:30, 1430, 14.30 or 14-30. SEX is man or woman (m or w, in any\n"
     "case). --schedule=DATE and -- before arguments that begin with a dash work too.\n"
     "\n"
@@ -79,7 +80,7 @@ constexpr const char* Usage =
     "                           double-hour; with --wheel: the method on the wheel\n"
     "  --na-jia=xu|partner      the stem method's closed hours: left closed (xu, the default) or\n"
     "                           given the point their partner day opens at the same hour pillar,\n"
-    "                           where that day opens one (@CLOSED@ of the 60 hour pillars stay closed\n"
+    "                           where that day opens one (@HOUR_PILLARS_CLOSED@ of the 60 hour pillars stay closed\n"
     "                           on both days)\n"
     "Their day begins at 23:00: from 23:00 the next day's pillar and its Zi hour are read.\n"
     "\n"
@@ -159,10 +160,8 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
 
     if (help) {
-        std::string usage = Usage;
-        const std::string closed = std::to_string(Classical::HourPillarsClosedOnBothDays());
-        usage.replace(usage.find("@CLOSED@"), 8, closed);
-        return Print(usage + "\n" + GuideAsText(100));
+        // The figures the help names are the calculation's own.
+        return Print(WithFigures(Usage) + "\n" + GuideAsText(100));
     }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 
