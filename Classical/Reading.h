@@ -12,16 +12,18 @@
 
 #include "Cycles/CivilTime.h"
 #include "Cycles/Problem.h"
+#include "Cycles/Tables.h"
 
 namespace Classical {
 
-// Stems 0..9 Jia..Gui and branches 0..11 Zi..Hai, in pinyin and in the calculation's letters.
-inline constexpr std::array<std::string_view, 10> StemNames = {"Jia", "Yi",   "Bing", "Ding", "Wu",
-                                                               "Ji",  "Geng", "Xin",  "Ren",  "Gui"};
-inline constexpr std::array<std::string_view, 12> BranchNames = {"Zi", "Chou", "Yin",  "Mao", "Chen", "Si",
-                                                                 "Wu", "Wei",  "Shen", "You", "Xu",   "Hai"};
-inline constexpr std::string_view StemCode = "KLFECDBAGH";
-inline constexpr std::string_view BranchCode = "klabcdefghij";
+// Stems 0..9 Jia..Gui and branches 0..11 Zi..Hai, in the calculation's letters (its tables' cycle)
+// and in pinyin.
+inline constexpr std::string_view StemCode = Cycles::CycleStems;
+inline constexpr std::string_view BranchCode = Cycles::CycleBranches;
+inline constexpr std::array<std::string_view, StemCode.size()> StemNames = {"Jia", "Yi",   "Bing", "Ding", "Wu",
+                                                                            "Ji",  "Geng", "Xin",  "Ren",  "Gui"};
+inline constexpr std::array<std::string_view, BranchCode.size()> BranchNames = {"Zi", "Chou", "Yin",  "Mao", "Chen", "Si",
+                                                                                "Wu", "Wei",  "Shen", "You", "Xu",   "Hai"};
 
 // The hour's stem from the day's stem and the hour's branch.
 constexpr int HourStem(int dayStem, int hourBranch) { return (2 * dayStem + hourBranch) % 10; }
