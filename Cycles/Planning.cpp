@@ -4,8 +4,6 @@
 namespace Cycles {
 namespace {
 
-std::int64_t DayNumber(const CivilDate& date) { return DaysFromCivil(date.year, date.month, date.day); }
-
 StretchSearch Refused(Problem problem) {
     StretchSearch search;
     search.problem = std::move(problem);

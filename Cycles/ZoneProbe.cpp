@@ -52,8 +52,10 @@ ClockReading ProbedClock::Read(std::int64_t clockMinute, std::string_view zoneNa
     const ClockZone& zone = BlockOf(clockMinute);
     const std::int64_t before = clockMinute - 2 * MinutesPerDay;
     if (zone.NextChangeAfter(before) > clockMinute + 2 * MinutesPerDay) {
-        const std::int32_t offset = zone.OffsetAt(before);
-        return {clockMinute - offset, offset, {}, {}};
+        ClockReading reading;
+        reading.offsetMinutes = zone.OffsetAt(before);
+        reading.utcMinute = clockMinute - reading.offsetMinutes;
+        return reading;
     }
     return ReadClock(zone, clockMinute, zoneName);
 }
