@@ -35,7 +35,7 @@ long ShowableCharacters(std::string_view quoted) {
             c = (c << 6) | (next & 0x3F);
         }
         const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || Cycles::SteersText(c)) return -1;
+        if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || Wording::SteersText(c)) return -1;
         at += length;
     }
     return characters;
