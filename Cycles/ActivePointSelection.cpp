@@ -1,12 +1,11 @@
 #include "Cycles/ActivePointSelection.h"
 
-#include "Cycles/PillarText.h"
 #include "Cycles/Tables.h"
 
 namespace Cycles {
 namespace {
 
-// Hour meridians whose pointer comes in from the right, for each chart window in its order.
+// Hour meridians whose pointer comes in from the right, for each chart in its order (ChartOf).
 constexpr std::array<std::string_view, 4> PointerFromRightLetters = {"cb", "fg", "eh", "la"};
 
 // The point for a day stem of the given polarity, an hour meridian row and a point digit
@@ -26,12 +25,8 @@ constexpr ActivePoint Select(bool yinStem, int row, int digit, Sex sex) {
     point.y = point.ChartSide == 'L' ? LeftY[index] : RightY[index];
 
     const char meridian = MeridianLetters[static_cast<std::size_t>(row)];
-    const auto window = static_cast<std::size_t>(ChartWindowOf(point));
-    point.PointerFromRight = PointerFromRightLetters[window].find(meridian) != std::string_view::npos;
-
-    point.pointLabel = ComposePointLabel(point.pointCode.View());
-    const char hourPair[2] = {'-', meridian};
-    point.meridianLabel = ComposeMeridianLabel(std::string_view(hourPair, 2));
+    const auto chart = static_cast<std::size_t>(ChartOf(point));
+    point.PointerFromRight = PointerFromRightLetters[chart].find(meridian) != std::string_view::npos;
     return point;
 }
 

@@ -11,13 +11,8 @@ namespace Cycles {
 // no step produced (letters outside the tables) is refused with nullopt.
 [[nodiscard]] std::optional<ActivePoint> SelectActivePoint(const PillarSet& pillars, Sex sex);
 
-// The window that shows a point's chart: left or right hand, back of the fingers or palm side.
-[[nodiscard]] constexpr ChartWindow ChartWindowOf(char side, char view) {
-    if (view == 'd') return side == 'L' ? ChartWindow::Form2 : ChartWindow::Form3;
-    return side == 'L' ? ChartWindow::Form4 : ChartWindow::Form5;
-}
-[[nodiscard]] constexpr ChartWindow ChartWindowOf(const ActivePoint& point) {
-    return ChartWindowOf(point.ChartSide, point.ChartView);
-}
+// The four charts in their order: left and right hand, back of the fingers; left and right, palm side.
+[[nodiscard]] constexpr int ChartOf(char side, char view) { return (view == 'd' ? 0 : 2) + (side == 'L' ? 0 : 1); }
+[[nodiscard]] constexpr int ChartOf(const ActivePoint& point) { return ChartOf(point.ChartSide, point.ChartView); }
 
 }  // namespace Cycles

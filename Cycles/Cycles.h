@@ -5,7 +5,6 @@
 #include "Cycles/Calendar.h"
 #include "Cycles/CivilTime.h"
 #include "Cycles/OpenStretches.h"
-#include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"

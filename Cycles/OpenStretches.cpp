@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/Tables.h"
 

@@ -1,6 +1,5 @@
 #include "Cycles/PointText.h"
 
-#include "Cycles/PillarText.h"
 #include "Cycles/Tables.h"
 
 namespace Cycles {

@@ -109,6 +109,14 @@ constexpr int PositionIn(const LetterPositions& positions, char c) {
     return positions[static_cast<unsigned char>(c)];
 }
 
+constexpr char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Name of the meridian a letter stands for, in either case; empty for any other character.
+constexpr std::string_view MeridianName(char letter) {
+    const int row = PositionIn(MeridianPositions, LowerCase(letter));
+    return row < 0 ? std::string_view{} : MeridianNames[static_cast<std::size_t>(row)];
+}
+
 // ---------------------------------------------------------------------------------------------
 // Structure proofs. The sexagenary cycle is written with the meridian letter of each stem and
 // branch: entry n is stem n mod 10 followed by branch n mod 12.

@@ -24,19 +24,7 @@ struct PillarSet {
 
 enum class Sex : std::uint8_t { Woman = 0, Man = 1 };
 
-// The chart window that shows a point: hand and side of the fingers.
-enum class ChartWindow {
-    Form2,  // left hand, back of the fingers
-    Form3,  // right hand, back of the fingers
-    Form4,  // left hand, palm side
-    Form5,  // right hand, palm side
-};
-
-// A pillar line of the main window holds at most 40 characters, a chart label at most 26.
-using PillarLine = ShortText<48>;
-using ChartLabel = PillarLine;
-
-// The chart is told by side and view alone; ChartWindowOf names its window.
+// The chart is told by side and view alone: the hand, and the back of the fingers or the palm side.
 struct ActivePoint {
     char ChartSide = 'L';           // 'L' left hand, 'R' right hand
     char ChartView = 'u';           // 'u' palm side (yin rows), 'd' back of the fingers (yang rows)
@@ -45,8 +33,6 @@ struct ActivePoint {
     std::int32_t x = 0;             // position in the 490 x 418 picture area
     std::int32_t y = 0;
     bool PointerFromRight = false;  // the pointer line comes in from the right of the point
-    ChartLabel pointLabel;          // "zentavo - " and the padded code
-    ChartLabel meridianLabel;       // "meridian - " and the hour meridian's name
 
     friend bool operator==(const ActivePoint&, const ActivePoint&) = default;
 };

@@ -105,8 +105,8 @@ void TChartForm::Bind(const Controls& controls) {
 void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
     controls_.Edit1->setText(QString::number(point.x));
     controls_.Edit2->setText(QString::number(point.y));
-    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(point.pointLabel.View()));
-    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(point.meridianLabel.View()));
+    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(Wording::PointLabel(point)));
+    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(Wording::MeridianLabel(point)));
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
     // What the picture shows, for a screen reader: the window and the picture both say it.

@@ -31,7 +31,6 @@
 
 #include "Classical/Points.h"
 #include "Cycles/Calendar.h"
-#include "Cycles/PillarText.h"
 #include "Cycles/Tables.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
@@ -458,8 +457,8 @@ void PlanWindow::ShowPlan() {
     shown.heading = Q(Wording::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
                                           Wording::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
     if (!shown.found.stretches.empty()) {
-        const auto lines = Cycles::ComposePillarLines(shown.found.stretches.front().pillars);
-        for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i].View());
+        const auto lines = Wording::ComposePillarLines(shown.found.stretches.front().pillars);
+        for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i]);
     }
     planHeading->setText(shown.heading + "\n" + shown.pillars.join("\n"));
     plan_ = std::move(shown);

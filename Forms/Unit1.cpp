@@ -350,9 +350,9 @@ bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::Pillar
     shownClock_ = clock;
     momentLine_ = momentLine;
     ShowTimeLine();
-    const auto lines = Cycles::ComposePillarLines(*shownPillars_);
+    const auto lines = Wording::ComposePillarLines(*shownPillars_);
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
-    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i].View()));
+    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i]));
     return true;
 }
 
@@ -380,7 +380,7 @@ void TForm1::ShowPointFor(Cycles::Sex sex) {
     const auto point = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex) : std::nullopt;
     if (!point) throw std::runtime_error("No moment has been computed yet");
 
-    Forms::ChartWindow(Cycles::ChartWindowOf(*point)).ShowPoint(*point);
+    Forms::ChartWindow(*point).ShowPoint(*point);
 
     Button5->setEnabled(false);
     Button3->setEnabled(false);

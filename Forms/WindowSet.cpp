@@ -1,5 +1,7 @@
 #include "Forms/WindowSet.h"
 
+#include "Cycles/ActivePointSelection.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -46,9 +48,9 @@ void DestroyWindowSet() {
     Form1 = nullptr;
 }
 
-TChartForm& ChartWindow(Cycles::ChartWindow window) {
+TChartForm& ChartWindow(const Cycles::ActivePoint& point) {
     TChartForm* const charts[] = {Form2, Form3, Form4, Form5};
-    TChartForm* const chart = charts[static_cast<std::size_t>(window)];
+    TChartForm* const chart = charts[static_cast<std::size_t>(Cycles::ChartOf(point))];
     if (!chart) throw std::logic_error("The chart windows have not been created");
     return *chart;
 }

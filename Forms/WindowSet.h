@@ -12,8 +12,9 @@ void CreateWindowSet();
 // Destroys them, last created first, and clears the global references.
 void DestroyWindowSet();
 
-// The chart window of the set that shows a point's chart (Form2 .. Form5); the set must exist.
-TChartForm& ChartWindow(Cycles::ChartWindow window);
+// The window that shows a point's chart: Form2 the left hand and Form3 the right, back of the
+// fingers; Form4 and Form5 the same hands, palm side. The set must exist.
+TChartForm& ChartWindow(const Cycles::ActivePoint& point);
 
 // Everything the program does: the window set, the message loop until the main window closes,
 // and the standard error box for anything that escapes. Returns 0.

@@ -1,6 +1,5 @@
 #include "Wording/Plans.h"
 
-#include "Cycles/PillarText.h"
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/PointText.h"
 #include "Wording/Clock.h"

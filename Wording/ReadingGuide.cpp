@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/PillarText.h"
+#include "Wording/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
 #include "Cycles/Tables.h"
@@ -62,7 +62,7 @@ ReadingGuide GuideToTheCodes() {
     guide.paragraphs.push_back(
         "The four lines are the pillars of the year, the month, the day and the two-hour period (\"time\") of the "
         "moment, each followed by the meridians of its two letters. For 2003-10-05 14:30 the first line is \"" +
-        std::string(lines[0].View()) + "\": the year's stem " + year[0] + ", " + std::string(MeridianName(year[0])) +
+        lines[0] + "\": the year's stem " + year[0] + ", " + std::string(MeridianName(year[0])) +
         ", and its branch " + year[1] + ", " + std::string(MeridianName(year[1])) + ".");
     guide.paragraphs.push_back(
         "The hour's pillar also holds a digit, 1 to " + std::to_string(PointDigits.size()) +

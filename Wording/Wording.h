@@ -2,6 +2,7 @@
 // Everything the front ends need from the wording.
 
 #include "Wording/Calendar.h"
+#include "Wording/PillarText.h"
 #include "Wording/Clock.h"
 #include "Wording/Messages.h"
 #include "Wording/Plans.h"

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "Cycles/CivilTime.h"
-#include "Cycles/PillarText.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
 #include "Wording/Wording.h"
@@ -42,12 +41,12 @@ std::string DescribeMoment(const Moment& moment) {
     if (!point) throw std::logic_error("no point for a computed moment");
 
     std::string out;
-    for (const auto& line : Cycles::ComposePillarLines(pillars)) AppendLine(out, line.View());
+    for (const auto& line : Wording::ComposePillarLines(pillars)) AppendLine(out, line);
     out += Wording::ChartPlace(*point) + ": " + std::string(Cycles::TrimmedCode(*point)) +
            " at " + std::to_string(point->x) + "," + std::to_string(point->y) + ", pointer from the " +
            (point->PointerFromRight ? "right" : "left") + "\n";
-    AppendLine(out, point->pointLabel.View());
-    AppendLine(out, point->meridianLabel.View());
+    AppendLine(out, Wording::PointLabel(*point));
+    AppendLine(out, Wording::MeridianLabel(*point));
     return out;
 }
 

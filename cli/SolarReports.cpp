@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/PillarText.h"
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
@@ -94,8 +93,8 @@ std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, con
                          const PractitionerClock& clock) {
     std::string out = Wording::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
     if (day.stretches.empty()) return out;
-    const auto lines = Cycles::ComposePillarLines(day.stretches.front().pillars);
-    for (std::size_t i = 0; i < 3; ++i) out += std::string(lines[i].View()) + "\n";
+    const auto lines = Wording::ComposePillarLines(day.stretches.front().pillars);
+    for (std::size_t i = 0; i < 3; ++i) out += lines[i] + "\n";
     return out + "\n" + DatedRows(day);
 }
 

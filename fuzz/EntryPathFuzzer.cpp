@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(state.HourIndex >= 0 && state.HourIndex < 60);
 
-    for (const auto& line : Cycles::ComposePillarLines(state.pillars)) Require(line.Size() >= 8 && line.Size() <= 40);
+    for (const auto& line : Wording::ComposePillarLines(state.pillars)) Require(line.size() >= 8 && line.size() <= 40);
     const auto point = Cycles::SelectActivePoint(state.pillars, sex);
     Require(point.has_value());
     Require(point->pointIndex >= 0 && point->pointIndex < 60);
     Require(point->x >= 0 && point->x < Cycles::ChartWidth && point->y >= 0 && point->y < Cycles::ChartHeight);
-    Require(point->pointLabel.View().starts_with("zentavo - ") && point->meridianLabel.View().starts_with("meridian - "));
+    Require(Wording::PointLabel(*point).starts_with("zentavo - ") && Wording::MeridianLabel(*point).starts_with("meridian - "));
     return 0;
 }

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "Cycles/PillarText.h"
+#include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
+#include "Wording/PillarText.h"
 #include "Wording/ReadingGuide.h"
 
 namespace Cycles {
 namespace {
 
+using Wording::ComposePillarLines;
+using Wording::ComposePillarText;
+
 TEST(PillarLines, SampleMomentReadsCharacterForCharacter) {
     const auto result = PillarsOf(2003, 10, 5, 14, 30);
     const auto lines = ComposePillarLines(result.Value());
-    EXPECT_EQ(lines[0].View(), "Hf-year- Kidney,Small Intestine");
-    EXPECT_EQ(lines[1].View(), "Gi-month-Urinary Bladder,Pericardium");
-    EXPECT_EQ(lines[2].View(), "Aj-day- Lung,Triple Heater");
-    EXPECT_EQ(lines[3].View(), "Lf-time-Liver,Small Intestine");
+    EXPECT_EQ(lines[0], "Hf-year- Kidney,Small Intestine");
+    EXPECT_EQ(lines[1], "Gi-month-Urinary Bladder,Pericardium");
+    EXPECT_EQ(lines[2], "Aj-day- Lung,Triple Heater");
+    EXPECT_EQ(lines[3], "Lf-time-Liver,Small Intestine");
     // Composing works on copies: the pillars keep their upper-case stems.
     EXPECT_EQ(result.Value().day.View(), "Aj");
 }
@@ -25,10 +29,10 @@ TEST(PillarLines, SameMeridianTwiceAndTheLongestLine) {
     pillars.day = CyclePair("Cc");
     pillars.hour = HourTriple("Fa2");
     const auto lines = ComposePillarLines(pillars);
-    EXPECT_EQ(lines[0].View(), "Bg-year- Large Intestine,Urinary Bladder");
-    EXPECT_EQ(lines[0].Size(), 40u);
-    EXPECT_EQ(lines[2].View(), "Cc-day- Stomach,Stomach");
-    EXPECT_EQ(lines[3].View(), "Fa-time-Small Intestine,Lung");
+    EXPECT_EQ(lines[0], "Bg-year- Large Intestine,Urinary Bladder");
+    EXPECT_EQ(lines[0].size(), 40u);
+    EXPECT_EQ(lines[2], "Cc-day- Stomach,Stomach");
+    EXPECT_EQ(lines[3], "Fa-time-Small Intestine,Lung");
 }
 
 TEST(ComposePillarText, ModesCaseAndUnknownLetters) {
@@ -45,16 +49,22 @@ TEST(ComposePillarText, ModesCaseAndUnknownLetters) {
         {"", 2, ""},
     };
     for (const auto& c : cases) {
-        PillarLine target("x:");
+        std::string target("x:");
         ComposePillarText(target, c.source, c.mode);
-        EXPECT_EQ(target.View(), std::string("x:") + c.expected) << c.source << " mode " << c.mode;
+        EXPECT_EQ(target, std::string("x:") + c.expected) << c.source << " mode " << c.mode;
     }
 }
 
 TEST(ChartLabels, KeepThePaddingOfATwoCharacterCode) {
-    EXPECT_EQ(ComposePointLabel("A14").View(), "zentavo - A14");
-    EXPECT_EQ(ComposePointLabel("A9 ").View(), "zentavo - A9 ");
-    EXPECT_EQ(ComposeMeridianLabel("Lf1").View(), "meridian - Small Intestine");
+    PillarSet pillars;
+    pillars.day = CyclePair("Hh");
+    pillars.hour = HourTriple("Ka1");
+    EXPECT_EQ(Wording::PointLabel(*SelectActivePoint(pillars, Sex::Man)), "zentavo - A14");
+    pillars.hour = HourTriple("Ga5");
+    EXPECT_EQ(Wording::PointLabel(*SelectActivePoint(pillars, Sex::Man)), "zentavo - A5 ");
+    pillars.day = CyclePair("Aj");
+    pillars.hour = HourTriple("Lf1");
+    EXPECT_EQ(Wording::MeridianLabel(*SelectActivePoint(pillars, Sex::Man)), "meridian - Small Intestine");
 }
 
 TEST(MeridianNames, EveryLetterInEitherCase) {

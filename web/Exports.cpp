@@ -115,8 +115,8 @@ int Refuse(const Cycles::Problem& refusal) {
 }
 
 void PillarLines(const Cycles::PillarSet& pillars, std::size_t count) {
-    const auto lines = Cycles::ComposePillarLines(pillars);
-    for (std::size_t i = 0; i < count; ++i) answer.Line("line", lines[i].View());
+    const auto lines = Wording::ComposePillarLines(pillars);
+    for (std::size_t i = 0; i < count; ++i) answer.Line("line", lines[i]);
 }
 
 // A moment's pillars and the point chosen for it, as zentavo_moment gives them.
@@ -132,8 +132,8 @@ void MomentLines(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& po
     answer.Line("x", point.x);
     answer.Line("y", point.y);
     answer.Line("pointerFromRight", point.PointerFromRight ? "1" : "0");
-    answer.Line("pointLabel", point.pointLabel.View());
-    answer.Line("meridianLabel", point.meridianLabel.View());
+    answer.Line("pointLabel", Wording::PointLabel(point));
+    answer.Line("meridianLabel", Wording::MeridianLabel(point));
     answer.Line("hand", Wording::HandName(point));
     answer.Line("viewName", Wording::ViewName(point));
     answer.Line("description", Wording::DescribeChart(point));

@@ -4,13 +4,14 @@
 
 #include "Cycles/Cycles.h"
 #include "Platform/Dialogs.h"
+#include "Wording/Wording.h"
 
 namespace {
 
 std::vector<std::string> LinesOf(int year, int month, int day, int hour, int minutes) {
     const auto moment = Cycles::PillarsOf(year, month, day, hour, minutes);
     std::vector<std::string> lines;
-    for (const auto& line : Cycles::ComposePillarLines(moment.Value())) lines.emplace_back(line.View());
+    for (const auto& line : Wording::ComposePillarLines(moment.Value())) lines.push_back(line);
     return lines;
 }
 

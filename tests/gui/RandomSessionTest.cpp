@@ -8,6 +8,7 @@
 
 #include "Cycles/Cycles.h"
 #include "Platform/IntegerConversion.h"
+#include "Wording/Wording.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
             EXPECT_TRUE(moment) << year_ << "-" << month_ << "-" << day_ << " " << hour << ":" << minutes;
             expectedPillars_ = moment.Value();
             std::vector<std::string> lines;
-            for (const auto& line : Cycles::ComposePillarLines(moment.Value())) lines.emplace_back(line.View());
+            for (const auto& line : Wording::ComposePillarLines(moment.Value())) lines.push_back(line);
             expectedLines_ = lines;
         }
         if (now.find("NEW") == std::string::npos) ADD_FAILURE() << "NEW disabled";
@@ -111,8 +112,8 @@ TEST_F(RandomSession, ThousandsOfActionsKeepEveryPromise) {
             if (pressed && expectedPillars_) {
                 const auto point = Cycles::SelectActivePoint(*expectedPillars_, *pressed);
                 EXPECT_TRUE(point);
-                EXPECT_EQ(chart, &Forms::ChartWindow(Cycles::ChartWindowOf(*point)));
-                EXPECT_EQ(chart->findChild<QLabel*>("StaticText3")->text().toStdString(), point->pointLabel.View());
+                EXPECT_EQ(chart, &Forms::ChartWindow(*point));
+                EXPECT_EQ(chart->findChild<QLabel*>("StaticText3")->text().toStdString(), Wording::PointLabel(*point));
                 EXPECT_EQ(chart->findChild<QLineEdit*>("Edit1")->text(), QString::number(point->x));
                 EXPECT_EQ(chart->findChild<QLineEdit*>("Edit3")->text(), point->PointerFromRight ? "1" : "0");
             }
