@@ -504,6 +504,7 @@ void PlanWindow::ShowWheel() {
     request.heading = plan_->heading.toStdString();
     request.method = Classical::EveryMethod[static_cast<std::size_t>(std::max(0, wheelMethodBox->currentIndex()))];
     request.supplement = plan_->supplement;
+    request.words = &Wording::WheelWording();
     if (date == keeping.Today()) request.hand = QDateTime::currentSecsSinceEpoch() / 60;
     wheelView->SetPicture(Wheel::DrawDay(request));
 }

@@ -7,13 +7,9 @@
 
 #include "Classical/MethodSearch.h"
 #include "Cycles/CivilTime.h"
-#include "Cycles/PlaceEntry.h"
-#include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Wheel/PhoneWheel.h"
-#include "Wording/Plans.h"
-#include "Wording/Problems.h"
 
 namespace Wheel {
 namespace {
@@ -62,7 +58,7 @@ struct Line {
     bool bold;
     std::string fallback = {};  // set in its place where the text does not fit ("" for nothing)
     double fallbackSize = 0;
-    std::string glue = " ";  // what comes before it where it is said outside the arc after another line
+    std::string glue = {};  // what comes before it where it is said outside the arc after another line ("": the words' Between)
 };
 
 // What an arc has no room for: said outside the rings, with a line from where it belongs.
@@ -71,11 +67,6 @@ struct Aside {
     bool bold = false;
     double radius = 0, angle = 0;  // where in the arc the line starts
 };
-
-// "HH:MM" of a dial minute, whichever day's clock it lies on.
-std::string Hhmm(std::int64_t dialMinute) {
-    return std::string(Cycles::ClockText(static_cast<std::int32_t>(DialMinute(dialMinute))).View());
-}
 
 Shape TextShape(std::string text, double size, bool bold, Ink ground, double radius, double angle, double turn) {
     Shape shape;
@@ -97,18 +88,20 @@ Shape TextShape(std::string text, double size, bool bold, Ink ground, double rad
 // Texts set along a stretch's arc in a band, each line on its own radius, turned to read from the
 // left wherever they stand; a line that does not fit falls back to a smaller one. Where not even the
 // first line fits along the arc, it is set across the band instead, along the radius, if it fits
-// there. Whatever finds no room is said outside the rings (`asides`), never left out.
+// there. Whatever finds no room is said outside the rings (`asides`), never left out, its lines
+// in one with `between` between them where a line brings no glue of its own.
 void SetLines(std::vector<Shape>& shapes, std::vector<Aside>& asides, const std::vector<Line>& lines, const std::vector<double>& radii,
-              double from, double to, Ink ground, const Band& band) {
+              double from, double to, Ink ground, const Band& band, std::string_view between) {
     const double middle = std::fmod((from + to) / 2, 360.0);
     // In the lower half the text is turned over so it never stands on its head; there the first
     // line, read first, is the inner one.
     const bool lower = middle > 90 && middle < 270;
     const double turn = lower ? middle - 180 : middle;
     Aside aside{{}, false, band.outer - 3, middle};
-    const auto setAside = [&aside, &lines](std::size_t i) {
+    const auto setAside = [&aside, &lines, between](std::size_t i) {
         if (aside.text.empty()) aside.bold = lines[i].bold;
-        aside.text += (aside.text.empty() ? "" : lines[i].glue) + lines[i].text;
+        if (!aside.text.empty()) aside.text += lines[i].glue.empty() ? between : std::string_view(lines[i].glue);
+        aside.text += lines[i].text;
     };
     bool narrow = false;  // a line found no room along the arc: the rest are said with it
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -299,7 +292,7 @@ void DrawAside(std::vector<Shape>& shapes, const Aside& aside, const Placed& pla
     shapes.push_back(std::move(text));
 }
 
-Shape Sector(const Band& band, double from, double to, Ink fill, std::int64_t dialFirst, std::int64_t minutes, int lap) {
+Shape Sector(const Band& band, double from, double to, Ink fill, Ring ring, std::int64_t dialFirst, std::int64_t minutes, int lap) {
     Shape shape;
     shape.kind = Shape::Kind::Sector;
     shape.inner = band.inner;
@@ -309,6 +302,10 @@ Shape Sector(const Band& band, double from, double to, Ink fill, std::int64_t di
     shape.fill = fill;
     shape.stroke = Ink::Rule;
     shape.strokeWidth = 1;
+    shape.ring = ring;
+    shape.dialFirst = dialFirst;
+    shape.dialEnd = dialFirst + minutes;
+    shape.lap = lap;
     shape.data = {{"minutes", std::to_string(dialFirst) + " " + std::to_string(dialFirst + minutes)}, {"lap", std::to_string(lap)}};
     return shape;
 }
@@ -389,11 +386,348 @@ std::vector<Piece> PiecesOf(const Cycles::StretchSearch& day, const Cycles::Cloc
     return pieces;
 }
 
-// "a 25-hour day", "a day of 23 h 30 min"; empty for 24 hours.
-std::string DayLength(std::int64_t minutes) {
-    if (minutes == MinutesPerDay) return {};
-    if (minutes % 60 == 0) return "a " + std::to_string(minutes / 60) + "-hour day";
-    return "a day of " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+// The day's drawing as each of its parts reads it: the request, what is said, the clock, and the
+// stretches cut into their parts on the dial.
+struct DayDial {
+    const DayRequest& request;
+    const Words& words;
+    const Cycles::StretchSearch& day;
+    const Cycles::ClockZone& zone;
+    std::int64_t midnight;
+    std::vector<Piece> pieces;
+    std::optional<std::size_t> underHand;  // the row of the stretch the hand stands in
+};
+
+DayDial DialOf(const DayRequest& request) {
+    const auto& day = *request.day;
+    const auto& zone = *request.zone;
+    const std::int64_t midnight = Cycles::DaysFromCivil(request.date.year, request.date.month, request.date.day) * MinutesPerDay;
+    std::optional<std::size_t> underHand;
+    if (request.hand)
+        for (std::size_t r = 0; r < day.stretches.size(); ++r)
+            if (day.stretches[r].utcFirst <= *request.hand && *request.hand < day.stretches[r].utcEnd) underHand = r;
+    return {request, *request.words, day, zone, midnight, PiecesOf(day, zone, midnight), underHand};
+}
+
+// The date's length on its clock, in minutes.
+std::int64_t DayMinutes(const DayDial& d) {
+    const auto span = Cycles::UtcSpanOfClockDays(d.request.date, 1, d.zone);
+    return span.end - span.first;
+}
+
+// What the clock does on the date, as far as the day's stretches reach: each change of its offset,
+// in their order.
+std::vector<ClockChange> ChangesSeen(const DayDial& d) {
+    const auto span = Cycles::UtcSpanOfClockDays(d.request.date, 1, d.zone);
+    const auto& stretches = d.day.stretches;
+    const std::int64_t seenFirst = std::min(span.first, stretches.empty() ? span.first : stretches.front().utcFirst);
+    const std::int64_t seenEnd = std::max(span.end, stretches.empty() ? span.end : stretches.back().utcEnd);
+    std::vector<ClockChange> seen;
+    const auto& changes = d.zone.Changes();
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const std::int64_t at = changes[i].utcMinute;
+        if (at < seenFirst || at > seenEnd) continue;
+        const std::int32_t before = changes[i - 1].offsetMinutes, after = changes[i].offsetMinutes;
+        if (before == after) continue;
+        // The clock minutes it skips, or shows again: from the lower reading to the higher.
+        const std::int64_t low = at + std::min(before, after) - d.midnight, high = at + std::max(before, after) - d.midnight;
+        // A change at the last minute the day's stretches reach counts where it touches the date's
+        // own clock: a skip of the date's last half hour is there to see.
+        if (at == seenEnd && low >= MinutesPerDay) continue;
+        // A jump across midnight (Apia's skipped day) is said with its dates, as the plan's notes say it.
+        const auto kind = low < 0 || high > MinutesPerDay ? ClockChange::Kind::Jumps
+                          : after > before                ? ClockChange::Kind::Skips
+                                                          : ClockChange::Kind::Repeats;
+        seen.push_back({kind, at, low, high});
+    }
+    return seen;
+}
+
+// The rim: the clock's hours round the dial, and where the clock skips or repeats on it. The hours'
+// numbers' room goes into `numbers`, where no text said outside the rings may stand.
+Group DrawRim(const DayDial& d, const std::vector<ClockChange>& changes, std::int64_t dayMinutes, std::vector<Box>& numbers) {
+    Group rim;
+    rim.role = "rim";
+    Shape face;
+    face.kind = Shape::Kind::Circle;
+    face.outer = RimRadius;
+    face.fill = Ink::Paper;
+    face.stroke = Ink::Text;
+    face.strokeWidth = 1.5;
+    rim.shapes.push_back(face);
+    for (const auto& change : changes) {
+        // Only the part on this date's clock.
+        const std::int64_t markFirst = std::max<std::int64_t>(change.low, 0), markEnd = std::min<std::int64_t>(change.high, MinutesPerDay);
+        if (markFirst >= markEnd) continue;
+        Shape mark = Sector({RimRadius, TickOuter}, AngleOf(markFirst), AngleOf(markFirst) + static_cast<double>(markEnd - markFirst) * DegreesPerMinute,
+                            Ink::Mark, Ring::Mark, markFirst, markEnd - markFirst, 1);
+        mark.strokeWidth = 0;
+        rim.shapes.push_back(mark);
+    }
+    for (int hour = 0; hour < 24; ++hour) {
+        const double angle = hour * 15.0;
+        const bool major = hour % 6 == 0;
+        const std::string number = d.words.Hour(hour);
+        const double half = TextWidth(number, 13, major) / 2 + 1;
+        numbers.push_back({X(HourLabelRadius, angle) - half, Y(HourLabelRadius, angle) - 7, X(HourLabelRadius, angle) + half,
+                           Y(HourLabelRadius, angle) + 7});
+        Shape tick;
+        tick.kind = Shape::Kind::Line;
+        tick.stroke = Ink::Text;
+        tick.strokeWidth = major ? 2.5 : 1.2;
+        tick.x1 = X(RimRadius, angle);
+        tick.y1 = Y(RimRadius, angle);
+        tick.x2 = X(major ? TickOuter + 2 : TickOuter - 3, angle);
+        tick.y2 = Y(major ? TickOuter + 2 : TickOuter - 3, angle);
+        rim.shapes.push_back(tick);
+        rim.shapes.push_back(Text(number, X(HourLabelRadius, angle), Y(HourLabelRadius, angle) + 0.35 * 13, 13, major));
+    }
+    rim.name = d.words.Rim(changes, d.zone, dayMinutes);
+    return rim;
+}
+
+// Which pass of the inner ring a part stands on: another day's clock, or a time shown twice.
+InnerPass PassOf(const Piece& piece) {
+    return piece.dialFirst < 0 ? InnerPass::DayBefore : piece.dialFirst >= MinutesPerDay ? InnerPass::NextDay : InnerPass::Again;
+}
+
+// What a stretch's rings are painted with: stressed in every ring under the hand.
+struct StretchInks {
+    Ink hour, point, method, again;
+};
+
+// A stretch's texts in its three outer rings, set in its part from `from` to `to`: the double-hour
+// and meridian, the open point (with the hand and side for a known sex), the method's points.
+void SetRingTexts(const DayDial& d, const Cycles::OpenStretch& stretch, const Classical::StretchMethods& methods,
+                  const Classical::MethodAnswer& answer, const StretchInks& inks, double from, double to, std::vector<Shape>& texts,
+                  std::vector<Aside>& asides) {
+    const std::string between = d.words.Between();
+    const std::string branch = d.words.Branch(methods.hour.hour.branch), meridian = d.words.Meridian(stretch);
+    SetLines(texts, asides, {{branch, 13, true}, {meridian, 11, false, meridian, 9}}, {262, 242}, from, to, inks.hour, HourBand,
+             between);
+    const std::string code(Cycles::TrimmedCode(stretch.man));
+    std::vector<Line> pointLines = {{code, 16, true, code, 12}};
+    std::vector<double> pointRadii = {200, 180};
+    if (d.request.sex) {
+        // The hand and side on one line where it fits, else the hand over the side.
+        const PlaceWords place = d.words.Place(*d.request.sex == Cycles::Sex::Man ? stretch.man : stretch.woman);
+        if (place.hand.empty() || place.side.empty() || TextWidth(place.whole, 9, false) <= 180 * (to - from) * Pi / 180 - TextMargin) {
+            pointLines.push_back({place.whole, 11, false, place.whole, 9});
+        } else {
+            pointLines.push_back({place.hand, 9, false});
+            pointLines.push_back({place.side, 9, false, {}, 0, place.between});
+            pointRadii = {204, 189, 178};
+        }
+    }
+    SetLines(texts, asides, pointLines, pointRadii, from, to, inks.point, PointBand, between);
+    const MethodWords points = d.words.MethodPoints(answer);
+    std::vector<Line> methodLines = {{points.whole, 12, false}};
+    std::vector<double> methodRadii = {146, 128};
+    if (!points.last.empty() && TextWidth(points.whole, 12, false) > 145 * (to - from) * Pi / 180 - TextMargin) {
+        // Two points over each other, the inner line kept off the band's narrow edge so that an
+        // hour's arc holds both.
+        methodLines = {{points.first, 12, false, points.first, 10}, {points.last, 12, false, points.last, 10}};
+        methodRadii = {148, 132};
+    }
+    SetLines(texts, asides, methodLines, methodRadii, from, to, inks.method, MethodBand, between);
+}
+
+// A stretch of the plan, row `r`: its parts on the dial, its texts where they fit, and in `asides`
+// those said outside the rings.
+Group DrawStretch(const DayDial& d, std::size_t r, const std::vector<RowCells>& rows, std::vector<Aside>& asides) {
+    const auto& stretch = d.day.stretches[r];
+    const auto methods = Classical::MethodsOf(stretch, d.request.supplement);
+    const auto& answer = methods.answers[static_cast<std::size_t>(d.request.method)];
+    const bool now = d.underHand == r;
+    Group group;
+    group.role = "stretch";
+    group.row = r;
+    // Named as the plan writes its row, first minute to last, with the day it falls on.
+    group.name = d.words.Stretch(d.day, r, d.request.date, now);
+    group.description = d.words.StretchMethod(answer, methods.hour);
+    const std::string code(Cycles::TrimmedCode(stretch.man));
+    group.data = {{"row", std::to_string(r)},
+                  {"date", rows[r].date},
+                  {"time", rows[r].time},
+                  {"hour", rows[r].hour},
+                  {"point", code},
+                  {"utc-first", std::to_string(stretch.utcFirst)},
+                  {"utc-end", std::to_string(stretch.utcEnd)},
+                  {"method", answer.Codes(" ")}};
+    const int branchIndex = methods.hour.hour.branch;
+    const StretchInks inks{now ? Ink::Now : branchIndex % 2 == 0 ? Ink::HourEven : Ink::HourOdd, now ? Ink::Now : Ink::Point,
+                           now ? Ink::Now : Ink::Method, now ? Ink::Now : Ink::Again};
+    // The texts go on the stretch's longest part the dial shows the first time.
+    const Piece* labelled = nullptr;
+    for (const auto& piece : d.pieces)
+        if (piece.row == r && piece.lap == 1 && (!labelled || piece.utcEnd - piece.utcFirst > labelled->utcEnd - labelled->utcFirst))
+            labelled = &piece;
+    std::vector<Shape> texts;
+    for (const auto& piece : d.pieces) {
+        if (piece.row != r) continue;
+        const std::int64_t minutes = piece.utcEnd - piece.utcFirst;
+        const double from = AngleOf(piece.dialFirst), to = from + static_cast<double>(minutes) * DegreesPerMinute;
+        if (piece.lap == 1) {
+            group.shapes.push_back(Sector(HourBand, from, to, inks.hour, Ring::Hour, piece.dialFirst, minutes, 1));
+            group.shapes.push_back(Sector(PointBand, from, to, inks.point, Ring::Point, piece.dialFirst, minutes, 1));
+            group.shapes.push_back(Sector(MethodBand, from, to, inks.method, Ring::Method, piece.dialFirst, minutes, 1));
+            if (&piece == labelled) SetRingTexts(d, stretch, methods, answer, inks, from, to, texts, asides);
+            continue;
+        }
+        group.shapes.push_back(Sector(AgainBand, from, to, inks.again, Ring::Again, piece.dialFirst, minutes, 2));
+        // Which pass: another day's clock, or the offset of the time shown twice.
+        const std::string note = d.words.InnerNote(PassOf(piece), d.zone.OffsetAt(piece.utcFirst));
+        SetLines(texts, asides, {{code, 12, true}, {note, 10, false}}, {90, 74}, from, to, inks.again, AgainBand, d.words.Between());
+    }
+    for (auto& text : texts) group.shapes.push_back(std::move(text));
+    return group;
+}
+
+// What the arcs had no room for, once every text in them is known, so that no leader runs across
+// one: each aside of `pending` with its leader in its stretch's group, clear of the hours'
+// `numbers`. Returns how far out from the centre they reach.
+double PlaceAsides(Picture& picture, const std::vector<std::pair<std::size_t, Aside>>& pending, const std::vector<Box>& numbers) {
+    std::vector<TextRoom> texts;
+    for (const auto& group : picture.groups)
+        for (const auto& shape : group.shapes)
+            if (shape.kind == Shape::Kind::Text) texts.push_back(RoomOf(shape));
+    // Each placed where the ones before it leave room: laid out in the stretches' order, deepest in
+    // the rings first (their leaders have the farthest to go) and outermost first, the layout whose
+    // leaders cross the fewest texts and leaders is kept.
+    std::vector<std::size_t> inOrder(pending.size());
+    for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = i;
+    auto deepest = inOrder, outermost = inOrder;
+    std::stable_sort(deepest.begin(), deepest.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius < pending[b].second.radius; });
+    std::stable_sort(outermost.begin(), outermost.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius > pending[b].second.radius; });
+    std::vector<Placed> layout;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const auto* order : {&inOrder, &deepest, &outermost}) {
+        auto room = numbers;
+        std::vector<std::pair<DialPoint, DialPoint>> leaders;
+        std::vector<Placed> placed(pending.size());
+        std::size_t crossings = 0;
+        for (const std::size_t i : *order) {
+            placed[i] = PlaceAside(pending[i].second, numbers, room, texts, leaders);
+            crossings += placed[i].crossings;
+        }
+        if (crossings < fewest) {
+            fewest = crossings;
+            layout = std::move(placed);
+        }
+    }
+    double extent = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        DrawAside(picture.groups[pending[i].first].shapes, pending[i].second, layout[i]);
+        const Box& box = layout[i].box;
+        extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
+    }
+    return extent;
+}
+
+// How large the centre's lines (text and size) may be set, up to half as large again: inside the
+// inner ring's radius, or out to its rim where no inner arc stands, so that the date and its notes
+// are read on a wheel drawn small (the desktop's tab, a printed page).
+double CentreScale(const DayDial& d, const std::vector<std::pair<std::string, double>>& lines) {
+    std::vector<std::pair<double, double>> innerArcs;
+    for (const auto& piece : d.pieces)
+        if (piece.lap == 2) {
+            const double from = AngleOf(piece.dialFirst);
+            innerArcs.emplace_back(from - 3, from + static_cast<double>(piece.utcEnd - piece.utcFirst) * DegreesPerMinute + 3);
+        }
+    const auto free = [&](double x, double y) {
+        const double r = std::hypot(x, y);
+        if (r <= AgainBand.inner - 4) return true;
+        if (r > AgainBand.outer - 4) return false;
+        const double angle = std::fmod(std::atan2(x, -y) * 180 / Pi + 360, 360);
+        return std::none_of(innerArcs.begin(), innerArcs.end(), [angle](const auto& arc) {
+            return (angle >= arc.first && angle <= arc.second) || (angle + 360 >= arc.first && angle + 360 <= arc.second);
+        });
+    };
+    const auto fits = [&](double scale) {
+        double height = 0;
+        for (const auto& line : lines) height += line.second * scale * 1.3;
+        double y = -height / 2;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double size = lines[i].second * scale, half = TextWidth(lines[i].first, size, i == 0) / 2;
+            y += size * 1.3;
+            const double top = y - 1.3 * size, bottom = y;
+            for (const double x : {-half, 0.0, half})
+                if (!free(x, top) || !free(x, bottom)) return false;
+        }
+        return true;
+    };
+    double scale = 1.5;
+    while (scale > 1 && !fits(scale)) scale -= 0.05;
+    return scale;
+}
+
+// The centre: the date, what the clock does on it, and what the inner ring holds; the lines centred
+// as a block.
+Group DrawCentre(const DayDial& d, const std::vector<ClockChange>& changes, std::int64_t dayMinutes) {
+    std::vector<std::pair<std::string, double>> lines = {{d.words.Date(d.request.date), 15}};
+    if (dayMinutes != MinutesPerDay) lines.emplace_back(d.words.DayLength(dayMinutes), 11);
+    for (const auto& change : changes)
+        if (change.kind != ClockChange::Kind::Jumps) lines.emplace_back(d.words.CentreChange(change), 10);
+    std::array<bool, 3> held{};  // by InnerPass
+    for (const auto& piece : d.pieces)
+        if (piece.lap == 2) held[static_cast<std::size_t>(PassOf(piece))] = true;
+    for (const InnerPass pass : {InnerPass::Again, InnerPass::DayBefore, InnerPass::NextDay})
+        if (held[static_cast<std::size_t>(pass)]) lines.emplace_back(d.words.InnerLegend(pass), 10);
+    const double scale = CentreScale(d, lines);
+    Group centre;
+    centre.role = "centre";
+    double height = 0;
+    for (const auto& line : lines) height += line.second * scale * 1.3;
+    double y = -height / 2;
+    std::vector<std::string> said;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double size = lines[i].second * scale;
+        y += size * 1.3;
+        centre.shapes.push_back(Text(lines[i].first, 0, y - 0.3 * size, size, i == 0));
+        said.push_back(lines[i].first);
+    }
+    centre.name = d.words.Centre(said);
+    return centre;
+}
+
+// The hand, where the day's stretches hold the moment: outside the rings, never across their
+// texts (the stretch under it is stressed in every ring instead); on the inner ring's pass it
+// points there too.
+std::optional<Group> DrawHand(const DayDial& d) {
+    if (!d.request.hand || !d.underHand) return std::nullopt;
+    const std::int64_t moment = *d.request.hand;
+    for (const auto& piece : d.pieces) {
+        if (moment < piece.utcFirst || moment >= piece.utcEnd) continue;
+        const std::int64_t dial = piece.dialFirst + (moment - piece.utcFirst);
+        const double angle = AngleOf(dial);
+        Group hand;
+        hand.role = "hand";
+        hand.dialMinute = dial;
+        hand.name = d.words.Hand(dial, d.zone.OffsetAt(moment));
+        hand.data = {{"utc-minute", std::to_string(moment)}, {"minutes", std::to_string(dial)}};
+        std::vector<std::pair<double, double>> reaches = {{HourBand.outer, HandLength}};
+        if (piece.lap == 2) reaches.emplace_back(AgainBand.inner - 4, AgainBand.outer + 2);
+        for (const auto& [from, to] : reaches) {
+            Shape line;
+            line.kind = Shape::Kind::Line;
+            line.stroke = Ink::Hand;
+            line.strokeWidth = 3;
+            line.x1 = X(from, angle);
+            line.y1 = Y(from, angle);
+            line.x2 = X(to, angle);
+            line.y2 = Y(to, angle);
+            hand.shapes.push_back(line);
+        }
+        Shape tip;
+        tip.kind = Shape::Kind::Circle;
+        tip.x1 = X(RimRadius, angle);
+        tip.y1 = Y(RimRadius, angle);
+        tip.outer = 5;
+        tip.fill = Ink::Hand;
+        hand.shapes.push_back(tip);
+        return hand;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -447,317 +781,24 @@ Picture DrawDay(const DayRequest& request) {
         full.layout = Layout::Full;
         return PhoneWheel(request, DrawDay(full));
     }
-    const auto& day = *request.day;
-    const auto& zone = *request.zone;
-    const std::int64_t midnight = Cycles::DaysFromCivil(request.date.year, request.date.month, request.date.day) * MinutesPerDay;
+    const DayDial d = DialOf(request);
     Picture picture;
     picture.radius = PictureRadius;
-    picture.name = "The day as a wheel: " + request.heading;
-
-    // The rim: the clock's hours, and where the clock skips or repeats on this dial.
-    Group rim;
-    rim.role = "rim";
-    {
-        Shape face;
-        face.kind = Shape::Kind::Circle;
-        face.outer = RimRadius;
-        face.fill = Ink::Paper;
-        face.stroke = Ink::Text;
-        face.strokeWidth = 1.5;
-        rim.shapes.push_back(face);
-    }
-    const auto span = Cycles::UtcSpanOfClockDays(request.date, 1, zone);
-    std::vector<std::string> rimNotes;
-    std::vector<std::string> centreNotes;
-    const std::string length = DayLength(span.end - span.first);
-    const std::int64_t seenFirst = std::min(span.first, day.stretches.empty() ? span.first : day.stretches.front().utcFirst);
-    const std::int64_t seenEnd = std::max(span.end, day.stretches.empty() ? span.end : day.stretches.back().utcEnd);
-    const auto& changes = zone.Changes();
-    for (std::size_t i = 1; i < changes.size(); ++i) {
-        const std::int64_t at = changes[i].utcMinute;
-        if (at < seenFirst || at > seenEnd) continue;
-        const std::int32_t before = changes[i - 1].offsetMinutes, after = changes[i].offsetMinutes;
-        if (before == after) continue;
-        // The clock minutes it skips, or shows again: from the lower reading to the higher.
-        const std::int64_t low = at + std::min(before, after) - midnight, high = at + std::max(before, after) - midnight;
-        // A change at the last minute the day's stretches reach counts where it touches the date's
-        // own clock: a skip of the date's last half hour is there to see.
-        if (at == seenEnd && low >= MinutesPerDay) continue;
-        // On the rim only the part on this date's clock; a jump across midnight (Apia's skipped
-        // day) is said with its dates, as the plan's notes say it.
-        const std::int64_t markFirst = std::max<std::int64_t>(low, 0), markEnd = std::min<std::int64_t>(high, MinutesPerDay);
-        if (markFirst < markEnd) {
-            Shape mark = Sector({RimRadius, TickOuter}, AngleOf(markFirst),
-                                AngleOf(markFirst) + static_cast<double>(markEnd - markFirst) * DegreesPerMinute, Ink::Mark, markFirst,
-                                markEnd - markFirst, 1);
-            mark.strokeWidth = 0;
-            rim.shapes.push_back(mark);
-        }
-        if (low < 0 || high > MinutesPerDay) {
-            rimNotes.push_back(Wording::JumpText(Cycles::JumpAt(zone, at)));
-            continue;
-        }
-        // The date's end is "24:00", as the skip of its last half hour is said: "23:30-24:00".
-        const std::string upTo = high == MinutesPerDay ? "24:00" : Hhmm(high);
-        const std::string what = after > before ? "the clock skips " + Hhmm(low) + "-" + upTo
-                                                : "the clock shows " + Hhmm(low) + "-" + upTo + " twice";
-        rimNotes.push_back(what);
-        centreNotes.push_back(after > before ? Hhmm(low) + " on to " + Hhmm(high) : Hhmm(high) + " back to " + Hhmm(low));
-    }
-    // The hours' numbers, and later each text said outside the rings: where no other may stand.
-    std::vector<Box> taken;
+    picture.name = d.words.Picture(request.heading);
+    const auto changes = ChangesSeen(d);
+    const std::int64_t dayMinutes = DayMinutes(d);
+    std::vector<Box> numbers;  // the hours' numbers, where no aside may stand
+    picture.groups.push_back(DrawRim(d, changes, dayMinutes, numbers));
+    const auto rows = d.words.Rows(d.day);
     std::vector<std::pair<std::size_t, Aside>> pending;  // with the stretch's group
-    double extent = 0;
-    for (int hour = 0; hour < 24; ++hour) {
-        const double angle = hour * 15.0;
-        const bool major = hour % 6 == 0;
-        const double half = TextWidth(std::to_string(hour), 13, major) / 2 + 1;
-        taken.push_back({X(HourLabelRadius, angle) - half, Y(HourLabelRadius, angle) - 7, X(HourLabelRadius, angle) + half,
-                         Y(HourLabelRadius, angle) + 7});
-        Shape tick;
-        tick.kind = Shape::Kind::Line;
-        tick.stroke = Ink::Text;
-        tick.strokeWidth = major ? 2.5 : 1.2;
-        tick.x1 = X(RimRadius, angle);
-        tick.y1 = Y(RimRadius, angle);
-        tick.x2 = X(major ? TickOuter + 2 : TickOuter - 3, angle);
-        tick.y2 = Y(major ? TickOuter + 2 : TickOuter - 3, angle);
-        rim.shapes.push_back(tick);
-        rim.shapes.push_back(Text(std::to_string(hour), X(HourLabelRadius, angle), Y(HourLabelRadius, angle) + 0.35 * 13, 13, major));
-    }
-    rim.name = "The clock's hours, midnight at the top";
-    for (const auto& note : rimNotes) rim.name += "; " + note;
-    if (!length.empty()) rim.name += ": " + length;
-    picture.groups.push_back(std::move(rim));
-
-    // The stretches, each with its parts on the dial.
-    const auto pieces = PiecesOf(day, zone, midnight);
-    const auto rows = Wording::StretchRows(day);
-    std::optional<std::size_t> underHand;
-    if (request.hand)
-        for (std::size_t r = 0; r < day.stretches.size(); ++r)
-            if (day.stretches[r].utcFirst <= *request.hand && *request.hand < day.stretches[r].utcEnd) underHand = r;
-    for (std::size_t r = 0; r < day.stretches.size(); ++r) {
-        const auto& stretch = day.stretches[r];
-        const auto methods = Classical::MethodsOf(stretch, request.supplement);
-        const auto& answer = methods.answers[static_cast<std::size_t>(request.method)];
-        const bool now = underHand == r;
-        Group group;
-        group.role = "stretch";
-        // Named as the plan writes its row, first minute to last, with the day it falls on.
-        group.name = Wording::WrittenSpan(stretch, request.date, day.utcFrom, day.utcTo) + ", " + Wording::SpokenPoints(stretch) +
-                     (now ? ", now" : "");
-        group.description = Classical::MethodLine(answer, methods.hour);
-        const std::string code(Cycles::TrimmedCode(stretch.man));
-        group.data = {{"row", std::to_string(r)},
-                      {"date", rows[r].date},
-                      {"time", rows[r].time},
-                      {"hour", rows[r].hour},
-                      {"point", code},
-                      {"utc-first", std::to_string(stretch.utcFirst)},
-                      {"utc-end", std::to_string(stretch.utcEnd)},
-                      {"method", answer.Codes(" ")}};
-        const int branchIndex = methods.hour.hour.branch;
-        const std::string branch(Classical::BranchNames[static_cast<std::size_t>(branchIndex)]);
-        const Ink hourInk = now ? Ink::Now : branchIndex % 2 == 0 ? Ink::HourEven : Ink::HourOdd;
-        const Ink pointInk = now ? Ink::Now : Ink::Point;
-        const Ink methodInk = now ? Ink::Now : Ink::Method;
-        const Ink againInk = now ? Ink::Now : Ink::Again;
-        // The texts go on the stretch's longest part the dial shows the first time.
-        const Piece* labelled = nullptr;
-        for (const auto& piece : pieces)
-            if (piece.row == r && piece.lap == 1 && (!labelled || piece.utcEnd - piece.utcFirst > labelled->utcEnd - labelled->utcFirst))
-                labelled = &piece;
-        std::vector<Shape> texts;
+    for (std::size_t r = 0; r < d.day.stretches.size(); ++r) {
         std::vector<Aside> asides;
-        for (const auto& piece : pieces) {
-            if (piece.row != r) continue;
-            const std::int64_t minutes = piece.utcEnd - piece.utcFirst;
-            const double from = AngleOf(piece.dialFirst), to = from + static_cast<double>(minutes) * DegreesPerMinute;
-            if (piece.lap == 1) {
-                group.shapes.push_back(Sector(HourBand, from, to, hourInk, piece.dialFirst, minutes, 1));
-                group.shapes.push_back(Sector(PointBand, from, to, pointInk, piece.dialFirst, minutes, 1));
-                group.shapes.push_back(Sector(MethodBand, from, to, methodInk, piece.dialFirst, minutes, 1));
-                if (&piece != labelled) continue;
-                SetLines(texts, asides, {{branch, 13, true}, {rows[r].meridian, 11, false, rows[r].meridian, 9}}, {262, 242}, from, to,
-                         hourInk, HourBand);
-                std::vector<Line> pointLines = {{code, 16, true, code, 12}};
-                std::vector<double> pointRadii = {200, 180};
-                if (request.sex) {
-                    // "left hand, back" on one line where it fits, else the hand over the side.
-                    const std::string& place = *request.sex == Cycles::Sex::Man ? rows[r].manPlace : rows[r].womanPlace;
-                    const auto comma = place.find(", ");
-                    if (comma == std::string::npos || TextWidth(place, 9, false) <= 180 * (to - from) * Pi / 180 - TextMargin) {
-                        pointLines.push_back({place, 11, false, place, 9});
-                    } else {
-                        pointLines.push_back({place.substr(0, comma), 9, false});
-                        pointLines.push_back({place.substr(comma + 2), 9, false, {}, 0, ", "});
-                        pointRadii = {204, 189, 178};
-                    }
-                }
-                SetLines(texts, asides, pointLines, pointRadii, from, to, pointInk, PointBand);
-                const std::string codes = answer.Codes(" ");
-                const auto space = codes.rfind(' ');
-                std::vector<Line> methodLines = {{codes, 12, false}};
-                std::vector<double> methodRadii = {146, 128};
-                if (space != std::string::npos && TextWidth(codes, 12, false) > 145 * (to - from) * Pi / 180 - TextMargin) {
-                    // Two points over each other, the inner line kept off the band's narrow edge so
-                    // that an hour's arc holds both.
-                    methodLines = {{codes.substr(0, space), 12, false, codes.substr(0, space), 10},
-                                   {codes.substr(space + 1), 12, false, codes.substr(space + 1), 10}};
-                    methodRadii = {148, 132};
-                }
-                SetLines(texts, asides, methodLines, methodRadii, from, to, methodInk, MethodBand);
-            } else {
-                group.shapes.push_back(Sector(AgainBand, from, to, againInk, piece.dialFirst, minutes, 2));
-                // Which pass: another day's clock, or the offset of the time shown twice.
-                const std::int64_t clockFirst = piece.dialFirst + midnight;
-                std::string note;
-                if (clockFirst < midnight) note = "day before";
-                else if (clockFirst >= midnight + MinutesPerDay) note = "next day";
-                else note = std::string(Cycles::UtcOffsetText(zone.OffsetAt(piece.utcFirst)).View());
-                SetLines(texts, asides, {{code, 12, true}, {note, 10, false}}, {90, 74}, from, to, againInk, AgainBand);
-            }
-        }
-        for (auto& text : texts) group.shapes.push_back(std::move(text));
-        for (auto& aside : asides) pending.emplace_back(picture.groups.size(), std::move(aside));
-        picture.groups.push_back(std::move(group));
+        picture.groups.push_back(DrawStretch(d, r, rows, asides));
+        for (auto& aside : asides) pending.emplace_back(picture.groups.size() - 1, std::move(aside));
     }
-
-    // What the arcs had no room for, once every text in them is known: no leader runs across one.
-    std::vector<TextRoom> texts;
-    for (const auto& group : picture.groups)
-        for (const auto& shape : group.shapes)
-            if (shape.kind == Shape::Kind::Text) texts.push_back(RoomOf(shape));
-    // Each placed where the ones before it leave room: laid out in the stretches' order, deepest in
-    // the rings first (their leaders have the farthest to go) and outermost first, the layout whose
-    // leaders cross the fewest texts and leaders is kept.
-    std::vector<std::size_t> inOrder(pending.size());
-    for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = i;
-    auto deepest = inOrder, outermost = inOrder;
-    std::stable_sort(deepest.begin(), deepest.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius < pending[b].second.radius; });
-    std::stable_sort(outermost.begin(), outermost.end(), [&pending](std::size_t a, std::size_t b) { return pending[a].second.radius > pending[b].second.radius; });
-    std::vector<Placed> layout;
-    std::size_t fewest = std::numeric_limits<std::size_t>::max();
-    for (const auto* order : {&inOrder, &deepest, &outermost}) {
-        auto room = taken;
-        std::vector<std::pair<DialPoint, DialPoint>> leaders;
-        std::vector<Placed> placed(pending.size());
-        std::size_t crossings = 0;
-        for (const std::size_t i : *order) {
-            placed[i] = PlaceAside(pending[i].second, taken, room, texts, leaders);
-            crossings += placed[i].crossings;
-        }
-        if (crossings < fewest) {
-            fewest = crossings;
-            layout = std::move(placed);
-        }
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        DrawAside(picture.groups[pending[i].first].shapes, pending[i].second, layout[i]);
-        const Box& box = layout[i].box;
-        extent = std::max({extent, std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
-    }
-
-    // The centre: the date, what the clock does on it, and what the inner ring holds; the lines
-    // centred as a block.
-    Group centre;
-    centre.role = "centre";
-    centre.name = std::string(Cycles::DateText(request.date).View());
-    std::vector<std::pair<std::string, double>> lines = {{centre.name, 15}};
-    if (!length.empty()) lines.emplace_back(length, 11);
-    for (const auto& note : centreNotes) lines.emplace_back(note, 10);
-    bool before = false, after = false, again = false;
-    for (const auto& piece : pieces) {
-        if (piece.lap != 2) continue;
-        if (piece.dialFirst < 0) before = true;
-        else if (piece.dialFirst >= MinutesPerDay) after = true;
-        else again = true;
-    }
-    if (again) lines.emplace_back("inner ring: 2nd pass", 10);
-    if (before) lines.emplace_back("inner ring: day before", 10);
-    if (after) lines.emplace_back("inner ring: next day", 10);
-    // As large as the free middle allows, up to half as large again: inside the inner ring's
-    // radius, or out to its rim where no inner arc stands, so that the date and its notes are read
-    // on a wheel drawn small (the desktop's tab, a printed page).
-    std::vector<std::pair<double, double>> innerArcs;
-    for (const auto& piece : pieces)
-        if (piece.lap == 2) {
-            const double from = AngleOf(piece.dialFirst);
-            innerArcs.emplace_back(from - 3, from + static_cast<double>(piece.utcEnd - piece.utcFirst) * DegreesPerMinute + 3);
-        }
-    const auto free = [&](double x, double y) {
-        const double r = std::hypot(x, y);
-        if (r <= AgainBand.inner - 4) return true;
-        if (r > AgainBand.outer - 4) return false;
-        const double angle = std::fmod(std::atan2(x, -y) * 180 / Pi + 360, 360);
-        return std::none_of(innerArcs.begin(), innerArcs.end(), [angle](const auto& arc) {
-            return (angle >= arc.first && angle <= arc.second) || (angle + 360 >= arc.first && angle + 360 <= arc.second);
-        });
-    };
-    const auto fits = [&](double scale) {
-        double height = 0;
-        for (const auto& line : lines) height += line.second * scale * 1.3;
-        double y = -height / 2;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const double size = lines[i].second * scale, half = TextWidth(lines[i].first, size, i == 0) / 2;
-            y += size * 1.3;
-            const double top = y - 1.3 * size, bottom = y;
-            for (const double x : {-half, 0.0, half})
-                if (!free(x, top) || !free(x, bottom)) return false;
-        }
-        return true;
-    };
-    double scale = 1.5;
-    while (scale > 1 && !fits(scale)) scale -= 0.05;
-    double height = 0;
-    for (const auto& line : lines) height += line.second * scale * 1.3;
-    double y = -height / 2;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double size = lines[i].second * scale;
-        y += size * 1.3;
-        centre.shapes.push_back(Text(lines[i].first, 0, y - 0.3 * size, size, i == 0));
-        if (i > 0) centre.name += ", " + lines[i].first;
-    }
-    picture.groups.push_back(std::move(centre));
-
-    // The hand, where the day's stretches hold the moment.
-    if (request.hand && underHand) {
-        for (const auto& piece : pieces) {
-            if (*request.hand < piece.utcFirst || *request.hand >= piece.utcEnd) continue;
-            const std::int64_t dial = piece.dialFirst + (*request.hand - piece.utcFirst);
-            const double angle = AngleOf(dial);
-            Group hand;
-            hand.role = "hand";
-            const std::int32_t offset = zone.OffsetAt(*request.hand);
-            hand.name = "The hand at " + Hhmm(dial) + " (" + std::string(Cycles::UtcOffsetText(offset).View()) + ")";
-            hand.data = {{"utc-minute", std::to_string(*request.hand)}, {"minutes", std::to_string(dial)}};
-            // Outside the rings, never across their texts: the stretch under it is stressed in every
-            // ring instead; on the inner ring's pass it points there too.
-            std::vector<std::pair<double, double>> reaches = {{HourBand.outer, HandLength}};
-            if (piece.lap == 2) reaches.emplace_back(AgainBand.inner - 4, AgainBand.outer + 2);
-            for (const auto& [from, to] : reaches) {
-                Shape line;
-                line.kind = Shape::Kind::Line;
-                line.stroke = Ink::Hand;
-                line.strokeWidth = 3;
-                line.x1 = X(from, angle);
-                line.y1 = Y(from, angle);
-                line.x2 = X(to, angle);
-                line.y2 = Y(to, angle);
-                hand.shapes.push_back(line);
-            }
-            Shape tip;
-            tip.kind = Shape::Kind::Circle;
-            tip.x1 = X(RimRadius, angle);
-            tip.y1 = Y(RimRadius, angle);
-            tip.outer = 5;
-            tip.fill = Ink::Hand;
-            hand.shapes.push_back(tip);
-            picture.groups.push_back(std::move(hand));
-            break;
-        }
-    }
+    const double extent = PlaceAsides(picture, pending, numbers);
+    picture.groups.push_back(DrawCentre(d, changes, dayMinutes));
+    if (auto hand = DrawHand(d)) picture.groups.push_back(std::move(*hand));
     // Wide enough for every aside, with a little paper beyond.
     picture.radius = std::max(PictureRadius, std::ceil(extent + 4));
     return picture;

@@ -20,6 +20,7 @@
 
 #include "Classical/Methods.h"
 #include "Cycles/OpenStretches.h"
+#include "Wheel/Words.h"
 
 namespace Wheel {
 
@@ -48,6 +49,16 @@ const Palette& DarkPalette();
 // WCAG 2's contrast ratio of two "#rrggbb" colours (1 to 21).
 double ContrastRatio(std::string_view colour, std::string_view other);
 
+// Which of the dial's rings a sector stands on.
+enum class Ring : std::uint8_t {
+    None,    // not a sector
+    Hour,    // the double-hours and the meridian at its peak
+    Point,   // the open point
+    Method,  // the classical method's points
+    Again,   // the inner ring: another date's clock time, or one the dial already shows
+    Mark,    // the rim, where the clock skips or repeats
+};
+
 struct Shape {
     enum class Kind : std::uint8_t { Sector, Line, Circle, Text };
     Kind kind = Kind::Sector;
@@ -65,8 +76,12 @@ struct Shape {
     bool bold = false;
     double turn = 0;
     Ink ground = Ink::Paper;
-    // What the shape stands for, for a reader of the picture: "minutes" (the dial's clock minutes
-    // it spans: "60 180"), "lap" (1 or 2).
+    // What a sector stands for: its ring, the dial's clock minutes it spans (from the date's
+    // midnight: 60 to 180), and its lap (1, or 2 for the inner ring); and the same for a reader of
+    // the picture, as text: "minutes" ("60 180"), "lap" ("1").
+    Ring ring = Ring::None;
+    std::int64_t dialFirst = 0, dialEnd = 0;
+    int lap = 0;
     std::vector<std::pair<std::string, std::string>> data;
 };
 
@@ -76,6 +91,9 @@ struct Group {
     std::string name;         // what a screen reader says
     std::string description;  // said after it, where there is more
     std::vector<std::pair<std::string, std::string>> data;
+    // What it stands for, as numbers: a stretch's row of the plan; the hand's minute on the dial.
+    std::size_t row = 0;
+    std::int64_t dialMinute = 0;
     std::vector<Shape> shapes;
     // A stretch the reader presses to open its row of the plan (the phone's wheel): a button
     // reached by the keyboard, rather than a picture only named.
@@ -84,7 +102,7 @@ struct Group {
 
 struct Picture {
     double radius = 0;  // the picture spans -radius..radius each way: PictureRadius, or more for asides
-    std::string name;   // "The day as a wheel: " and the plan's heading
+    std::string name;   // the picture named by the plan's heading (Words::Picture)
     std::vector<Group> groups;
 };
 
@@ -106,6 +124,8 @@ struct DayRequest {
     std::optional<Cycles::Sex> sex;     // the hand and side with each point where known
     std::optional<std::int64_t> hand;   // a UTC minute: the hand, where the day's stretches hold it
     Layout layout = Layout::Full;
+    // What the wheel says (Wording::WheelWording()): required.
+    const Words* words = nullptr;
 };
 Picture DrawDay(const DayRequest& request);
 

@@ -31,7 +31,7 @@ struct PhoneRules {
 };
 constexpr PhoneRules Rules{};
 
-Shape Ring(double inner, double outer, const Shape& from) {
+Shape OnRing(double inner, double outer, const Shape& from) {
     Shape shape = from;
     shape.inner = inner;
     shape.outer = outer;
@@ -94,7 +94,7 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
             shapes.push_back(face);
             // Where the clock skips or repeats, as the full dial marks it, on this rim.
             for (const auto& shape : group.shapes)
-                if (shape.kind == Shape::Kind::Sector && shape.fill == Ink::Mark) shapes.push_back(Ring(Rules.rim, Rules.tickOuter, shape));
+                if (shape.kind == Shape::Kind::Sector && shape.fill == Ink::Mark) shapes.push_back(OnRing(Rules.rim, Rules.tickOuter, shape));
             for (int hour = 0; hour < 24; ++hour) {
                 const double angle = hour * 15.0;
                 const bool major = hour % 6 == 0;
@@ -108,7 +108,7 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
                 tick.x2 = outer.x;
                 tick.y2 = outer.y;
                 shapes.push_back(tick);
-                shapes.push_back(TextAt(std::to_string(hour), Rules.hourSize, major, Ink::Paper, Rules.hourLabel, angle, 0));
+                shapes.push_back(TextAt(request.words->Hour(hour), Rules.hourSize, major, Ink::Paper, Rules.hourLabel, angle, 0));
             }
         } else if (group.role == "stretch") {
             // Its rings as the full dial cuts them, on the phone's radii; its double-hour and open
@@ -118,7 +118,7 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
             for (const auto& shape : group.shapes) {
                 if (shape.kind != Shape::Kind::Sector) continue;
                 if (Data(shape.data, "lap") == "2") {
-                    rings.push_back(Ring(Rules.againInner, Rules.againOuter, shape));
+                    rings.push_back(OnRing(Rules.againInner, Rules.againOuter, shape));
                     continue;
                 }
                 // Each part comes as its hours', open point's and method's rings, outermost first:
@@ -130,14 +130,14 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
                 const bool hourRing = std::none_of(rings.begin(), rings.end(), [&shape](const Shape& other) {
                     return other.from == shape.from && other.to == shape.to && other.inner == Rules.hourInner;
                 });
-                rings.push_back(hourRing ? Ring(Rules.hourInner, Rules.rim, shape) : Ring(Rules.pointInner, Rules.pointOuter, shape));
+                rings.push_back(hourRing ? OnRing(Rules.hourInner, Rules.rim, shape) : OnRing(Rules.pointInner, Rules.pointOuter, shape));
                 if (hourRing && (!longest || shape.to - shape.from > longest->to - longest->from)) longest = &shape;
             }
             shapes = rings;
             if (longest) {
                 const auto row = static_cast<std::size_t>(Whole(Data(group.data, "row")));
                 const auto methods = Classical::MethodsOf(request.day->stretches[row], request.supplement);
-                const std::string branch(Classical::BranchNames[static_cast<std::size_t>(methods.hour.hour.branch)]);
+                const std::string branch = request.words->Branch(methods.hour.hour.branch);
                 const Ink hourInk = longest->fill;
                 Ink pointInk = Ink::Point;
                 for (const auto& ring : rings)

@@ -10,3 +10,4 @@
 #include "Wording/Problems.h"
 #include "Wording/Quoting.h"
 #include "Wording/ReadingGuide.h"
+#include "Wording/WheelWords.h"

@@ -26,6 +26,7 @@ void DrawAndWrite(benchmark::State& state, Cycles::CivilDate date, Cycles::TimeS
     request.heading = "bench";
     request.method = Classical::Method::LingGui;
     request.sex = Cycles::Sex::Woman;
+    request.words = &Wording::WheelWording();
     std::size_t asides = 0;
     for (auto _ : state) {
         const auto picture = Wheel::DrawDay(request);

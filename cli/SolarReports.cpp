@@ -8,6 +8,7 @@
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Wheel/Svg.h"
+#include "Wording/WheelWords.h"
 #include "cli/Reports.h"
 #include "Wording/Wording.h"
 
@@ -113,6 +114,7 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
     request.supplement = options.supplement;
     request.sex = options.sex;
     request.layout = options.layout;
+    request.words = &Wording::WheelWording();
     if (options.at) {
         const auto reading = Cycles::ReadClock(zone, midnight + options.at->hour * 60 + options.at->minutes, clock.Name());
         if (reading.problem) return {{}, Wording::Describe(*reading.problem)};

@@ -11,6 +11,7 @@
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Wheel/DayWheel.h"
+#include "Wording/WheelWords.h"
 #include "TestZones.h"
 #include "Wording/Wording.h"
 
@@ -71,6 +72,7 @@ Drawn Draw(const Day& d, std::optional<std::int64_t> hand = std::nullopt, Layout
     request.sex = Cycles::Sex::Woman;
     request.hand = hand;
     request.layout = layout;
+    request.words = &Wording::WheelWording();
     drawn.picture = DrawDay(request);
     return drawn;
 }

@@ -32,6 +32,7 @@
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Wheel/Svg.h"
+#include "Wording/WheelWords.h"
 #endif
 
 namespace {
@@ -577,6 +578,7 @@ __attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, do
     if (man == 0 || man == 1) request.sex = man == 1 ? Cycles::Sex::Man : Cycles::Sex::Woman;
     if (std::isfinite(hand)) request.hand = Whole(hand);
     if (Whole(phone) == 1) request.layout = Wheel::Layout::Phone;
+    request.words = &Wording::WheelWording();
     answer.Raw(Wheel::WriteSvg(Wheel::DrawDay(request), Whole(dark) == 1 ? Wheel::DarkPalette() : Wheel::LightPalette()));
     return answer.Finish(Answered);
 }
