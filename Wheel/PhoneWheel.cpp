@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Classical/MethodSearch.h"
+#include "Cycles/PointText.h"
 
 namespace Wheel {
 namespace {
@@ -36,20 +36,6 @@ Shape OnRing(double inner, double outer, const Shape& from) {
     shape.inner = inner;
     shape.outer = outer;
     return shape;
-}
-
-std::string Data(const std::vector<std::pair<std::string, std::string>>& data, const std::string& key) {
-    for (const auto& [name, value] : data)
-        if (name == key) return value;
-    return {};
-}
-
-// A whole number the full picture wrote in its data (read without the C library's locale, which
-// the page's module does without).
-std::int64_t Whole(const std::string& text) {
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 // One word in a stretch's arc from `from` to `to` (degrees) at `radius`: along the arc where it
@@ -81,7 +67,7 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
     picture.name = std::move(full.name);
     std::optional<double> hand;
     for (const auto& group : full.groups)
-        if (group.role == "hand") hand = static_cast<double>(Whole(Data(group.data, "minutes"))) * 360.0 / Cycles::MinutesPerDay;
+        if (group.role == "hand") hand = static_cast<double>(group.dialMinute) * 360.0 / Cycles::MinutesPerDay;
     for (auto& group : full.groups) {
         std::vector<Shape> shapes;
         if (group.role == "rim") {
@@ -94,7 +80,7 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
             shapes.push_back(face);
             // Where the clock skips or repeats, as the full dial marks it, on this rim.
             for (const auto& shape : group.shapes)
-                if (shape.kind == Shape::Kind::Sector && shape.fill == Ink::Mark) shapes.push_back(OnRing(Rules.rim, Rules.tickOuter, shape));
+                if (shape.kind == Shape::Kind::Sector && shape.ring == Ring::Mark) shapes.push_back(OnRing(Rules.rim, Rules.tickOuter, shape));
             for (int hour = 0; hour < 24; ++hour) {
                 const double angle = hour * 15.0;
                 const bool major = hour % 6 == 0;
@@ -111,40 +97,34 @@ Picture PhoneWheel(const DayRequest& request, Picture full) {
                 shapes.push_back(TextAt(request.words->Hour(hour), Rules.hourSize, major, Ink::Paper, Rules.hourLabel, angle, 0));
             }
         } else if (group.role == "stretch") {
-            // Its rings as the full dial cuts them, on the phone's radii; its double-hour and open
-            // point on the longest part the dial shows the first time.
+            // Its rings as the full dial cuts them, on the phone's radii, but the method's; its
+            // double-hour and open point on the longest part the dial shows the first time.
             const Shape* longest = nullptr;
             std::vector<Shape> rings;
             for (const auto& shape : group.shapes) {
                 if (shape.kind != Shape::Kind::Sector) continue;
-                if (Data(shape.data, "lap") == "2") {
-                    rings.push_back(OnRing(Rules.againInner, Rules.againOuter, shape));
-                    continue;
+                switch (shape.ring) {
+                    case Ring::Again: rings.push_back(OnRing(Rules.againInner, Rules.againOuter, shape)); break;
+                    case Ring::Point: rings.push_back(OnRing(Rules.pointInner, Rules.pointOuter, shape)); break;
+                    case Ring::Hour:
+                        rings.push_back(OnRing(Rules.hourInner, Rules.rim, shape));
+                        if (!longest || shape.to - shape.from > longest->to - longest->from) longest = &shape;
+                        break;
+                    default: break;
                 }
-                // Each part comes as its hours', open point's and method's rings, outermost first:
-                // the phone keeps the first two.
-                const bool seen = std::any_of(rings.begin(), rings.end(), [&shape](const Shape& other) {
-                    return other.from == shape.from && other.to == shape.to && other.inner == Rules.pointInner;
-                });
-                if (seen) continue;
-                const bool hourRing = std::none_of(rings.begin(), rings.end(), [&shape](const Shape& other) {
-                    return other.from == shape.from && other.to == shape.to && other.inner == Rules.hourInner;
-                });
-                rings.push_back(hourRing ? OnRing(Rules.hourInner, Rules.rim, shape) : OnRing(Rules.pointInner, Rules.pointOuter, shape));
-                if (hourRing && (!longest || shape.to - shape.from > longest->to - longest->from)) longest = &shape;
             }
             shapes = rings;
             if (longest) {
-                const auto row = static_cast<std::size_t>(Whole(Data(group.data, "row")));
-                const auto methods = Classical::MethodsOf(request.day->stretches[row], request.supplement);
+                const auto& stretch = request.day->stretches[group.row];
+                const auto methods = Classical::MethodsOf(stretch, request.supplement);
                 const std::string branch = request.words->Branch(methods.hour.hour.branch);
                 const Ink hourInk = longest->fill;
                 Ink pointInk = Ink::Point;
                 for (const auto& ring : rings)
-                    if (ring.from == longest->from && ring.inner == Rules.pointInner) pointInk = ring.fill;
+                    if (ring.ring == Ring::Point && ring.dialFirst == longest->dialFirst) pointInk = ring.fill;
                 SetWord(shapes, branch, Rules.branchSize, true, hourInk, Rules.branchRadius, Rules.hourInner, Rules.rim, longest->from,
                         longest->to, hand);
-                SetWord(shapes, Data(group.data, "point"), Rules.codeSize, true, pointInk, Rules.codeRadius,
+                SetWord(shapes, std::string(Cycles::TrimmedCode(stretch.man)), Rules.codeSize, true, pointInk, Rules.codeRadius,
                         Rules.pointInner, Rules.pointOuter, longest->from, longest->to, hand);
             }
             group.action = true;
