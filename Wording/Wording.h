@@ -2,9 +2,9 @@
 // Everything the front ends need from the wording.
 
 #include "Wording/Calendar.h"
-#include "Wording/PillarText.h"
 #include "Wording/Clock.h"
 #include "Wording/Messages.h"
+#include "Wording/PillarText.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
 #include "Wording/Problems.h"

@@ -48,7 +48,7 @@ Found CheckDay(const Clock& clock, const Cycles::CivilDate& date, Cycles::TimeMo
     setting.longitude = longitude;
     const Cycles::ClockZone zone = clock.zone;
     const auto day = Cycles::DayOfStretches(date, setting, {[zone](std::int64_t, std::int64_t) { return zone; }, "Test/Zone"});
-    if (!day.problem.empty()) return found;
+    if (day.problem) return found;
     DayRequest request;
     request.date = date;
     request.day = &day;
