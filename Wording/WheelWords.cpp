@@ -7,6 +7,7 @@
 #include "Cycles/Planning.h"
 #include "Wording/Messages.h"
 #include "Wording/Plans.h"
+#include "Wording/Points.h"
 #include "Wording/Problems.h"
 
 namespace Wording {
@@ -71,7 +72,7 @@ std::string WheelWords::Meridian(const Cycles::OpenStretch& stretch) const {
 
 Wheel::PlaceWords WheelWords::Place(const Cycles::ActivePoint& point) const {
     Wheel::PlaceWords place;
-    place.hand = Say(point.ChartSide == 'L' ? Message::WheelLeftHand : Message::WheelRightHand);
+    place.hand = HandName(point);
     place.side = Say(point.ChartView == 'd' ? Message::WheelBack : Message::WheelPalm);
     place.between = Say(Message::WheelHandThenSide);
     place.whole = place.hand + place.between + place.side;
@@ -90,8 +91,8 @@ Wheel::MethodWords WheelWords::MethodPoints(const Classical::MethodAnswer& answe
 
 std::string WheelWords::InnerNote(Wheel::InnerPass pass, std::int32_t offset) const {
     switch (pass) {
-        case Wheel::InnerPass::DayBefore: return Say(Message::WheelNoteDayBefore);
-        case Wheel::InnerPass::NextDay: return Say(Message::WheelNoteNextDay);
+        case Wheel::InnerPass::DayBefore: return Say(Message::NoteDayBefore);
+        case Wheel::InnerPass::NextDay: return Say(Message::NoteNextDay);
         case Wheel::InnerPass::Again: break;
     }
     // The time shown twice: its offset.
