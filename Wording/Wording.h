@@ -3,6 +3,7 @@
 
 #include "Wording/Calendar.h"
 #include "Wording/Clock.h"
+#include "Wording/FileNames.h"
 #include "Wording/Messages.h"
 #include "Wording/PillarText.h"
 #include "Wording/Plans.h"
