@@ -14,11 +14,7 @@ namespace {
 
 constexpr int WholeLength = 10;  // "2026-10-25"
 
-QString Sentence(const std::string& text) {
-    QString said = QString::fromStdString(text);
-    if (!said.isEmpty()) said[0] = said[0].toUpper();
-    return said + ".";
-}
+QString Sentence(const std::string& text) { return QString::fromStdString(Wording::AsSentence(text)); }
 
 }  // namespace
 

@@ -122,6 +122,13 @@ QLabel* MakeHeading(QWidget* page, const QString& name) {
     return heading;
 }
 
+// The plan's three pillar lines, as the window and the printout show them.
+QStringList PillarLines(const PlanWindow::Shown& shown) {
+    QStringList lines;
+    for (const auto& line : shown.pillars) lines << Q(line);
+    return lines;
+}
+
 // The printed page: black on white whatever the screen's theme, the heading above the table.
 // The printout's title, heading and pillar lines, its body left open.
 QString PrintedHeading(const PlanWindow::Shown& shown) {
@@ -129,15 +136,15 @@ QString PrintedHeading(const PlanWindow::Shown& shown) {
     // "sans-serif") and one the PDF writer can embed as text.
     const QString family = QApplication::font().family().toHtmlEscaped();
     QString html = "<html><body style=\"color:#000; background:#fff; font-family: '" + family + "'; font-size: 8pt\">";
-    html += "<h2>" + shown.title.toHtmlEscaped() + "</h2><p>" + shown.heading.toHtmlEscaped() + "</p>";
-    if (!shown.pillars.isEmpty()) html += "<p>" + shown.pillars.join("<br>") + "</p>";
+    html += "<h2>" + Q(shown.title).toHtmlEscaped() + "</h2><p>" + Q(shown.heading).toHtmlEscaped() + "</p>";
+    if (!shown.pillars.empty()) html += "<p>" + PillarLines(shown).join("<br>") + "</p>";
     return html;
 }
 
 QString PrintedPage(const PlanWindow::Shown& shown) {
     QString html = PrintedHeading(shown);
     // The note column only where a row has a note: the table then fits the page's width.
-    const auto rows = Wording::StretchRows(shown.found);
+    const auto& rows = shown.rows;
     const bool notes = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.reach.empty(); });
     // On paper the plan leaves out the day and hour read (its heading has the day's pillars), and
     // the note column where no row has a note: the table then fits the page's width.
@@ -147,14 +154,14 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
     for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
     html += "</tr>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList cells = RowCells(rows[r], Classical::MethodsOf(shown.found.stretches[r], shown.supplement), shown.method,
-                                           Q(rows[r].reach));
+        const QStringList cells = RowCells(rows[r], shown.methods[r], shown.method, Q(rows[r].reach));
         html += "<tr>";
         for (int c : columns) html += "<td style='white-space: nowrap'>" + cells[c].toHtmlEscaped() + "</td>";
         html += "</tr>";
     }
     if (shown.found.stretches.empty())
-        html += "<tr><td colspan='" + QString::number(columns.size()) + "'>Not open in these days.</td></tr>";
+        html += "<tr><td colspan='" + QString::number(columns.size()) + "'>" + Q(Wording::AsSentence(Wording::NotOpenInTheseDays())) +
+                "</td></tr>";
     return html + "</table></body></html>";
 }
 
@@ -447,20 +454,9 @@ void PlanWindow::ShowPlan() {
     if (dateEdit->Refused()) return RefusePlan(dateEdit->Problem());
     auto& keeping = TimeKeeping::Instance();
     const QDate date = dateEdit->date();
-    Shown shown;
-    shown.setting = keeping.Setting();
-    shown.supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
-    shown.found = Cycles::DayOfStretches(CivilOf(date), shown.setting, keeping.Source());
-    shown.title = "Plan of " + DateText(date);
-    shown.fileName = "zentavo-plan-" + DateText(date) + ".ics";
-    if (shown.found.problem) return RefusePlan(Q(Wording::Describe(*shown.found.problem)) + ".");
-    shown.heading = Q(Wording::PlanHeading(CivilOf(date), shown.setting, LongitudeIsEstimated(shown.setting),
-                                          Wording::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
-    if (!shown.found.stretches.empty()) {
-        const auto lines = Wording::ComposePillarLines(shown.found.stretches.front().pillars);
-        for (std::size_t i = 0; i < 3; ++i) shown.pillars << Platform::ToQString(lines[i]);
-    }
-    planHeading->setText(shown.heading + "\n" + shown.pillars.join("\n"));
+    Shown shown = Views::DayPlan(CivilOf(date), TimeFollowed(), ClockFollowed());
+    if (shown.problem) return RefusePlan(Q(Wording::Describe(*shown.problem)) + ".");
+    planHeading->setText(Q(shown.heading) + "\n" + PillarLines(shown).join("\n"));
     plan_ = std::move(shown);
     // The stretch of now is marked when the plan is of today.
     const std::int64_t now = QDateTime::currentSecsSinceEpoch() / 60;
@@ -501,16 +497,26 @@ void PlanWindow::ShowWheel() {
     request.date = civil;
     request.day = &plan_->found;
     request.zone = &zone;
-    request.heading = plan_->heading.toStdString();
+    request.heading = plan_->heading;
     request.method = Classical::EveryMethod[static_cast<std::size_t>(std::max(0, wheelMethodBox->currentIndex()))];
-    request.supplement = plan_->supplement;
+    request.supplement = plan_->followed.supplement;
     request.words = &Wording::WheelWording();
     if (date == keeping.Today()) request.hand = QDateTime::currentSecsSinceEpoch() / 60;
     wheelView->SetPicture(Wheel::DrawDay(request));
 }
 
+Views::Followed PlanWindow::TimeFollowed() const {
+    const auto setting = TimeKeeping::Instance().Setting();
+    return {setting, LongitudeIsEstimated(setting),
+            partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None};
+}
+
+Views::Clock PlanWindow::ClockFollowed() const {
+    const auto& keeping = TimeKeeping::Instance();
+    return {keeping.Source(), keeping.ZoneName().toStdString(), false};
+}
+
 void PlanWindow::Find() {
-    auto& keeping = TimeKeeping::Instance();
     const auto supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
     const int method = methodBox->currentIndex();
     // "F1 (Small Intestine)" or "LU7 Lieque" as listed, or whatever was typed: a code, a letter, a meridian.
@@ -525,25 +531,12 @@ void PlanWindow::Find() {
     const Classical::MethodQuery methodQuery = methodRead ? methodRead.Value() : Classical::MethodQuery{};
     const Cycles::PointQuery query = pointRead ? pointRead.Value() : Cycles::PointQuery{};
     if (const QString unread = fromEdit->Problem(); !unread.isEmpty()) return RefuseSearch(unread);
-    Shown shown;
-    shown.setting = keeping.Setting();
-    shown.supplement = supplement;
-    const QDate from = fromEdit->date();
+    const Cycles::CivilDate from = CivilOf(fromEdit->date());
     const int days = daysBox->value();
-    if (method > 0) shown.method = methodQuery;
-    shown.found = method > 0 ? Classical::SearchMethod(methodQuery, CivilOf(from), days, shown.setting, keeping.Source())
-                             : Cycles::SearchStretches(query, CivilOf(from), days, shown.setting, keeping.Source());
-    const QString name = method > 0 ? Q(methodQuery.code) : Q(query.name);
-    shown.title = name + " open from " + DateText(from);
-    // Named as the page names it: the method too, so that two searches of one point by two methods
-    // never share a file.
-    const QString byMethod = shown.method ? Q(std::string(Classical::MethodOption(shown.method->method))) + "-" : QString();
-    shown.fileName = "zentavo-" + byMethod + QString(name).replace(' ', '-') + "-" + DateText(from) + ".ics";
-    if (shown.found.problem) return RefuseSearch(Q(Wording::Describe(*shown.found.problem)) + ".");
-    const QString what = method > 0 ? Q(Wording::QueryTitle(methodQuery)) : Q(query.name) + " open";
-    shown.heading = Q(Wording::SearchHeading(what.toStdString(), CivilOf(from), days, shown.setting, LongitudeIsEstimated(shown.setting),
-                                            Wording::ClockHeading(keeping.ZoneName().toStdString(), shown.found)));
-    findHeading->setText(shown.heading + (shown.found.stretches.empty() ? "\nNot open in these days." : ""));
+    Shown shown = method > 0 ? Views::MethodSearch(methodQuery, from, days, TimeFollowed(), ClockFollowed())
+                             : Views::PointSearch(query, from, days, TimeFollowed(), ClockFollowed());
+    if (shown.problem) return RefuseSearch(Q(Wording::Describe(*shown.problem)) + ".");
+    findHeading->setText(Q(shown.heading) + (shown.notFound.empty() ? QString() : "\n" + Q(Wording::AsSentence(shown.notFound))));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);
 }
@@ -555,7 +548,7 @@ void PlanWindow::UpdateButtons() {
 }
 
 void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowUtcMinute) {
-    const auto rows = Wording::StretchRows(shown.found);
+    const auto& rows = shown.rows;
     // The table holds the columns it shows and no others: a hidden column would still be read out
     // by a screen reader, cell by cell.
     const auto shownColumns = ShownColumns(shown);
@@ -574,15 +567,12 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         if (now) current = r;
         QString note = Q(row.reach);
         if (now) note = note.isEmpty() ? "now" : "now; " + note;
-        const auto methods = Classical::MethodsOf(stretch, shown.supplement);
+        const auto& methods = shown.methods[static_cast<std::size_t>(r)];
         const QStringList cells = RowCells(row, methods, shown.method, note);
         // Each cell is read as what it shows, under its column's name; the row's summary (the open
         // point's, or the searched method's line, with the offsets of a time the clock shows
         // twice) is every cell's description. A method's cell tells its whole line on hover.
-        const QString spoken = (shown.method ? Q(Wording::SpokenSpan(stretch) + ", " +
-                                                 Classical::MethodLine(methods.answers[static_cast<std::size_t>(shown.method->method)], methods.hour))
-                                             : Q(Wording::SpokenRow(stretch))) +
-                               (now ? ", now" : "");
+        const QString spoken = Q(shown.spoken[static_cast<std::size_t>(r)]) + (now ? ", now" : "");
         for (int k = 0; k < static_cast<int>(shownColumns.size()); ++k) {
             const int c = shownColumns[static_cast<std::size_t>(k)];
             auto* item = new QTableWidgetItem(cells[c]);
@@ -639,10 +629,11 @@ void PlanWindow::AddToCalendar() {
         Platform::ShowInformation("There is nothing to add: the search found no stretches.", "Zentavo");
         return;
     }
-    const QString path = chooseFile_(folder + "/" + shown->fileName);
+    const QString path = chooseFile_(folder + "/" + Q(shown->fileName));
     if (path.isEmpty()) return;
-    const auto events = shown->method ? Wording::MethodEventsOf(shown->found, *shown->method, shown->setting)
-                                      : Wording::CalendarEventsOf(shown->found.stretches, shown->setting);
+    const auto& setting = shown->followed.setting;
+    const auto events = shown->method ? Wording::MethodEventsOf(shown->found, *shown->method, setting)
+                                      : Wording::CalendarEventsOf(shown->found.stretches, setting);
     const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
     if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
         Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
@@ -699,7 +690,7 @@ void PlanWindow::Print() {
     // fonts' sizes the same on every platform (on Windows a font engine may size type for the
     // screen when it lays out on a printer).
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(InView()->title);
+    printer.setDocName(Q(InView()->title));
     if (!choosePrinter_(printer)) return;
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
         PrintOn(printer);

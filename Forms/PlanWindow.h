@@ -19,6 +19,7 @@
 #include "Classical/MethodSearch.h"
 #include "Cycles/Planning.h"
 #include "Forms/DateField.h"
+#include "Views/Stretches.h"
 
 class QHBoxLayout;
 class QPagedPaintDevice;
@@ -33,17 +34,8 @@ public:
     explicit PlanWindow(QWidget* parent = nullptr);
 
     // What a table shows: the search, the setting and zone it was made with, and its heading.
-    struct Shown {
-        Cycles::StretchSearch found;
-        Cycles::TimeSetting setting;
-        QString heading;      // first line: the date, the time followed, the clock
-        QStringList pillars;  // the plan's three pillar lines; none for a search
-        QString title;        // "Plan of 2026-12-15", "F1 open from 2026-12-15"
-        QString fileName;     // the calendar file's name, as the page names it: "zentavo-ling-gui-LU7-2026-12-15.ics"
-        // The classical methods' supplement the table was made with, and the method searched by.
-        Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
-        std::optional<Classical::MethodQuery> method;
-    };
+    // A plan or a search as every front end shows it: made by the use case, laid out here.
+    using Shown = Views::StretchTable;
 
     DateField* dateEdit = nullptr;
     QComboBox* modeBox = nullptr;
@@ -73,6 +65,9 @@ public:
     void Find();
     // No table, file or printout stands for a date or a query that could not be read: its words instead.
     void RefusePlan(const QString& problem);
+    // The time followed and the clock, as the plan and the search are made with them now.
+    Views::Followed TimeFollowed() const;
+    Views::Clock ClockFollowed() const;
     void RefuseSearch(const QString& problem);
     // The points of the method chosen: the chart's points and meridians, or what a classical method opens.
     void FillPoints();

@@ -61,6 +61,12 @@ std::string SearchHeading(std::string_view what, const CivilDate& from, std::int
                {what, Number(days), DateWords(from), SettingText(setting, estimatedLongitude), clock});
 }
 
+std::string PlanTitle(const CivilDate& day) { return Say(Message::PlanTitle, {DateWords(day)}); }
+std::string SearchTitle(std::string_view searched, const CivilDate& from) { return Say(Message::SearchTitle, {searched, DateWords(from)}); }
+std::string PointOpen(std::string_view point) { return Say(Message::PointOpen, {point}); }
+std::string FixedClockHeading(std::string_view described) { return Say(Message::ClockHeadingFixed, {described}); }
+std::string NotOpenInTheseDays() { return Say(Message::NotOpenInTheseDays); }
+
 std::string ClockHeading(std::string_view zone, const Cycles::StretchSearch& found) {
     if (!found.offsets) return Say(Message::ClockHeading, {zone});
     return Say(Message::ClockHeadingWithOffsets, {zone, OffsetsText(*found.offsets)});

@@ -17,6 +17,15 @@ namespace Wording {
 // longitude is the zone's estimate rather than the practitioner's.
 std::string SettingText(const Cycles::TimeSetting& setting, bool estimatedLongitude = false);
 
+// "Plan of 2026-12-15", "F1 open from 2026-12-15": a plan's and a search's titles; "F1 open": what a
+// point's search looks for; "times on the clock at UTC+02:00 (--utc-offset)": the heading's clock
+// part for a clock kept at a fixed offset; and what a search that found nothing says.
+std::string PlanTitle(const Cycles::CivilDate& day);
+std::string SearchTitle(std::string_view searched, const Cycles::CivilDate& from);
+std::string PointOpen(std::string_view point);
+std::string FixedClockHeading(std::string_view described);
+std::string NotOpenInTheseDays();
+
 // "times on the clock of Europe/Madrid: UTC+02:00, UTC+01:00 from 2026-10-25 02:00": the zone as
 // the front end names it, and the offsets its clock kept over what was found.
 std::string ClockHeading(std::string_view zone, const Cycles::StretchSearch& found);

@@ -28,6 +28,8 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+std::string AsSentence(const std::string& text) { return Say(Message::Sentence, {Capitalised(text)}); }
+
 std::string DescribeChart(const Cycles::ActivePoint& point) {
     return Say(Message::ChartDescription,
                {Capitalised(HandName(point)), ViewName(point), Cycles::TrimmedCode(point), Cycles::MeridianOfPoint(point)});

@@ -19,5 +19,7 @@ std::string DescribeChart(const Cycles::ActivePoint& point);
 
 // The text with its first letter a capital, for a text that begins a sentence.
 std::string Capitalised(std::string text);
+// A text said as a sentence of its own: "Day 29 is outside 1..28." from "day 29 is outside 1..28".
+std::string AsSentence(const std::string& text);
 
 }  // namespace Wording

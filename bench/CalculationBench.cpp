@@ -176,10 +176,10 @@ void FindOverAYear(benchmark::State& state, const char* point) {
     std::size_t rows = 0;
     for (auto _ : state) {
         ZentavoCli::PractitionerClock clock(std::nullopt);
-        const auto found = ZentavoCli::SearchStretches(query, {2026, 12, 15}, Cycles::LongestSearchDays, setting, clock);
-        const auto table = ZentavoCli::FoundTable(query, {2026, 12, 15}, Cycles::LongestSearchDays, found, setting, clock);
+        const auto found = Views::PointSearch(query, {2026, 12, 15}, Cycles::LongestSearchDays, {setting}, ZentavoCli::ClockOf(clock));
+        const auto table = ZentavoCli::FoundTable(found);
         if (found.problem) return state.SkipWithError(Wording::Describe(*found.problem).c_str());
-        rows = found.stretches.size();
+        rows = found.found.stretches.size();
         benchmark::DoNotOptimize(table.data());
     }
     state.counters["stretches"] = static_cast<double>(rows);

@@ -223,9 +223,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (planning) {
         Date date;
         if (auto wrong = ParseDate(given.Value("schedule"), date); !wrong.empty()) return Refuse(wrong);
-        const auto day = DayOfStretches(date, setting, clock);
-        if (day.problem) return Refuse(*day.problem);
-        if (given.Has("ics")) return Calendar(day, setting);
+        const auto plan = Views::DayPlan({date.year, date.month, date.day}, {setting, false, supplement}, ClockOf(clock));
+        if (plan.problem) return Refuse(*plan.problem);
+        if (given.Has("ics")) return Calendar(plan.found, setting);
         if (wheel) {
             WheelOptions options{method, supplement, std::nullopt, std::nullopt};
             if (layout == "phone") options.layout = Wheel::Layout::Phone;
@@ -239,11 +239,11 @@ int Session::Run(const std::vector<std::string>& arguments) {
                 if (auto wrong = ParseTime(given.Value("at"), at); !wrong.empty()) return Refuse(wrong);
                 options.at = at;
             }
-            const auto drawn = DayWheel(date, day, setting, clock, options);
+            const auto drawn = DayWheel(date, plan, clock, options);
             if (!drawn.problem.empty()) return Refuse(drawn.problem);
             return Print(drawn.svg);
         }
-        return Print(DayPlanTable(date, day, setting, clock));
+        return Print(DayPlanTable(plan));
     }
     if (finding && given.Has("method")) {
         const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement);
@@ -252,10 +252,10 @@ int Session::Run(const std::vector<std::string>& arguments) {
         Date from;
         std::int32_t days = 7;
         if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
-        const auto found = SearchMethod(query, from, days, setting, clock);
+        const auto found = Views::MethodSearch(query, {from.year, from.month, from.day}, days, {setting, false, supplement}, ClockOf(clock));
         if (found.problem) return Refuse(*found.problem);
-        if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found, query, setting));
-        return Print(MethodFoundTable(query, from, days, found, setting, clock));
+        if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found.found, query, setting));
+        return Print(MethodFoundTable(found));
     }
     if (finding) {
         const auto read = Cycles::ReadPointQuery(given.Value("find"));
@@ -264,9 +264,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
         Date from;
         std::int32_t days = 7;
         if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
-        const auto found = SearchStretches(query, from, days, setting, clock);
+        const auto found = Views::PointSearch(query, {from.year, from.month, from.day}, days, {setting, false, supplement}, ClockOf(clock));
         if (found.problem) return Refuse(*found.problem);
-        return given.Has("ics") ? Calendar(found, setting) : Print(FoundTable(query, from, days, found, setting, clock));
+        return given.Has("ics") ? Calendar(found.found, setting) : Print(FoundTable(found));
     }
     if (positional.size() != 3)
         return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));

@@ -24,21 +24,11 @@ MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysT
     return lines;
 }
 
-Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
-                                   const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    const Cycles::ZoneSource zone{[&clock](std::int64_t utcFrom, std::int64_t utcTo) { return clock.ZoneBetween(utcFrom, utcTo); },
-                                  clock.Name()};
-    return Classical::SearchMethod(query, {from.year, from.month, from.day}, days, setting, zone);
-}
-
-std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
-                             const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
-                             const PractitionerClock& clock) {
-    std::string out = Wording::SearchHeading(Wording::QueryTitle(query), {from.year, from.month, from.day}, days, setting, false,
-                                            ClockHeading(clock, found)) +
-                      "\n";
-    if (found.stretches.empty()) return out + "not open in these days\n";
-    const auto rows = Wording::StretchRows(found);
+std::string MethodFoundTable(const Views::StretchTable& table) {
+    const auto& query = *table.method;
+    std::string out = table.heading + "\n";
+    if (!table.notFound.empty()) return out + table.notFound + "\n";
+    const auto& rows = table.rows;
     std::size_t width = 14;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
     constexpr std::size_t PillarWidth = 16;  // the longest pillar, such as "Bing-Chen (Fc)", has 14 characters
@@ -47,7 +37,7 @@ std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& fr
     out += "\ndate        " + Padded("time", width) + Padded("day", PillarWidth) + Padded("hour", PillarWidth) +
            Padded("points", PointsWidth) + query.code + " as\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto methods = Classical::MethodsOf(found.stretches[i], query.supplement);
+        const auto& methods = table.methods[i];
         std::string row = rows[i].date + "  " + Padded(rows[i].time, width) + Padded(Classical::PillarName(methods.hour.day), PillarWidth) +
                           Padded(Classical::PillarName(methods.hour.hour), PillarWidth) +
                           Padded(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +

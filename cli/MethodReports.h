@@ -8,6 +8,7 @@
 #include "Classical/MethodSearch.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
+#include "Views/Stretches.h"
 
 namespace ZentavoCli {
 
@@ -20,12 +21,7 @@ struct MethodText {
 // From 23:00 they read the next day the place lived, `daysToNextDay` on from the moment's date.
 MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement);
 
-Cycles::StretchSearch SearchMethod(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
-                                   const Cycles::TimeSetting& setting, PractitionerClock& clock);
-
 // The heading, then one row per double-hour: date, clock times, the day and hour read, the points.
-std::string MethodFoundTable(const Classical::MethodQuery& query, const Date& from, std::int32_t days,
-                             const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
-                             const PractitionerClock& clock);
+std::string MethodFoundTable(const Views::StretchTable& found);
 
 }  // namespace ZentavoCli

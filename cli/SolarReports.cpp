@@ -19,8 +19,9 @@ using Cycles::MinutesPerDay;
 
 // One row per stretch under a date column: the date its clock time begins on. A stretch open
 // before or after the days asked is given whole, and says so.
-std::string DatedRows(const Cycles::StretchSearch& found) {
-    const auto rows = Wording::StretchRows(found);
+std::string DatedRows(const Views::StretchTable& table) {
+    const auto& rows = table.rows;
+    const auto& found = table.found;
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
     std::string out = "date        " + StretchTableHeading(width);
@@ -42,10 +43,7 @@ Cycles::ZoneSource SourceOf(PractitionerClock& clock) {
 
 }  // namespace
 
-std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found) {
-    if (clock.IsFixed()) return "times on the clock at " + clock.Described();
-    return Wording::ClockHeading(clock.Described(), found);
-}
+Views::Clock ClockOf(PractitionerClock& clock) { return {SourceOf(clock), clock.Described(), clock.IsFixed()}; }
 
 Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
     const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
@@ -81,26 +79,15 @@ std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
     return text;
 }
 
-Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    return Cycles::DayOfStretches({date.year, date.month, date.day}, setting, SourceOf(clock));
+std::string DayPlanTable(const Views::StretchTable& plan) {
+    std::string out = plan.heading + "\n";
+    if (plan.found.stretches.empty()) return out;
+    for (const auto& line : plan.pillars) out += line + "\n";
+    return out + "\n" + DatedRows(plan);
 }
 
-Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
-                                      const Cycles::TimeSetting& setting, PractitionerClock& clock) {
-    return Cycles::SearchStretches(query, {from.year, from.month, from.day}, days, setting, SourceOf(clock));
-}
-
-std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                         const PractitionerClock& clock) {
-    std::string out = Wording::PlanHeading({date.year, date.month, date.day}, setting, false, ClockHeading(clock, day)) + "\n";
-    if (day.stretches.empty()) return out;
-    const auto lines = Wording::ComposePillarLines(day.stretches.front().pillars);
-    for (std::size_t i = 0; i < 3; ++i) out += lines[i] + "\n";
-    return out + "\n" + DatedRows(day);
-}
-
-WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                     PractitionerClock& clock, const WheelOptions& options) {
+WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, PractitionerClock& clock, const WheelOptions& options) {
+    const auto& day = plan.found;
     const Cycles::CivilDate civil{date.year, date.month, date.day};
     const std::int64_t midnight = Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay;
     const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(civil);
@@ -109,7 +96,7 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
     request.date = civil;
     request.day = &day;
     request.zone = &zone;
-    request.heading = Wording::PlanHeading(civil, setting, false, ClockHeading(clock, day));
+    request.heading = plan.heading;
     request.method = options.method;
     request.supplement = options.supplement;
     request.sex = options.sex;
@@ -129,12 +116,9 @@ WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const C
     return {Wheel::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};
 }
 
-std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
-                       const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
-                       const PractitionerClock& clock) {
-    std::string out =
-        Wording::SearchHeading(query.name + " open", {from.year, from.month, from.day}, days, setting, false, ClockHeading(clock, found)) + "\n";
-    if (found.stretches.empty()) return out + "not open in these days\n";
+std::string FoundTable(const Views::StretchTable& found) {
+    const std::string out = found.heading + "\n";
+    if (!found.notFound.empty()) return out + found.notFound + "\n";
     return out + "\n" + DatedRows(found);
 }
 

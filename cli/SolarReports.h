@@ -12,6 +12,7 @@
 #include "Wheel/DayWheel.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
+#include "Views/Stretches.h"
 
 namespace ZentavoCli {
 
@@ -33,17 +34,14 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
 // five minutes, as the windows and the page say them.
 std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock);
 
-// The stretches of one day of the calculation (the clock's day, or the solar day) with every
-// point; and of `days` clock days from `from` with the points asked for.
-Cycles::StretchSearch DayOfStretches(const Date& date, const Cycles::TimeSetting& setting, PractitionerClock& clock);
-Cycles::StretchSearch SearchStretches(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
-                                      const Cycles::TimeSetting& setting, PractitionerClock& clock);
+// The practitioner's clock as the tables name it: its changes, probed where a table needs them, and
+// its name in their headings ("Europe/Madrid (from TZ)", or a fixed offset's).
+Views::Clock ClockOf(PractitionerClock& clock);
 
 // A day's plan, the clock's day or the solar day: the heading naming the clock and its offsets, the
 // day's year, month and day lines, and its stretches in the times the clock shows (a time it shows
 // twice with its offset; none in an hour it skips).
-std::string DayPlanTable(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                         const PractitionerClock& clock);
+std::string DayPlanTable(const Views::StretchTable& plan);
 
 // The day's plan as a wheel, an SVG document in black on white: the stretches on a 24-hour dial
 // of the clock, one classical method's points, and a hand at a clock time of the date (the first
@@ -59,15 +57,9 @@ struct WheelResult {
     std::string svg;
     std::string problem;
 };
-WheelResult DayWheel(const Date& date, const Cycles::StretchSearch& day, const Cycles::TimeSetting& setting,
-                     PractitionerClock& clock, const WheelOptions& options);
-
-// "times on the clock of Europe/Madrid (from TZ): UTC+02:00, UTC+01:00 from 2026-10-25 02:00".
-std::string ClockHeading(const PractitionerClock& clock, const Cycles::StretchSearch& found);
+WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, PractitionerClock& clock, const WheelOptions& options);
 
 // The stretches found for a query, one row each, with the date and the clock's times.
-std::string FoundTable(const Cycles::PointQuery& query, const Date& from, std::int32_t days,
-                       const Cycles::StretchSearch& found, const Cycles::TimeSetting& setting,
-                       const PractitionerClock& clock);
+std::string FoundTable(const Views::StretchTable& found);
 
 }  // namespace ZentavoCli

@@ -50,7 +50,7 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     const std::int32_t offset = static_cast<std::int32_t>(place % 105) * 15 - 12 * 60;
     const Cycles::TimeSetting setting{static_cast<Cycles::TimeMode>(choice / 8 % 3), static_cast<double>(place) * 1.4 - 178.5};
     ZentavoCli::PractitionerClock clock(offset);
-    const auto found = ZentavoCli::SearchMethod(query, date, count, setting, clock);
+    const auto found = Views::MethodSearch(query, {date.year, date.month, date.day}, count, {setting}, ZentavoCli::ClockOf(clock)).found;
     if (found.problem) {
         if (!found.stretches.empty() || !RightRefusal(*found.problem, date, count)) std::abort();
         return 0;
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Cycles::TimeSetting setting{mode, static_cast<double>(data[1]) * 1.4 - 178.5};
     ZentavoCli::PractitionerClock clock(offset);
-    const auto found = ZentavoCli::SearchStretches(query, date, count, setting, clock);
+    const auto found = Views::PointSearch(query, {date.year, date.month, date.day}, count, {setting}, ZentavoCli::ClockOf(clock)).found;
     if (found.problem) {
         if (!found.stretches.empty() || !RightRefusal(*found.problem, date, count)) std::abort();
         return 0;

@@ -523,7 +523,7 @@ TEST_F(TimeAndPlan, ThePlanOpensWithinTheScreenAndEachDayAtItsFirstRow) {
 TEST_F(TimeAndPlan, ADateIsTakenAsTyped) {
     auto& plan = OpenPlan();
     QWidget* field = plan.dateEdit;
-    const auto titleShown = [&plan] { return plan.ShownPlan() ? plan.ShownPlan()->title : QString("no plan"); };
+    const auto titleShown = [&plan] { return plan.ShownPlan() ? QString::fromStdString(plan.ShownPlan()->title) : QString("no plan"); };
     // Each key as a practitioner presses it; after each one the plan shown is of the date before or of the date typed.
     const auto typeKeys = [&](const QString& keys, const QString& before, const QString& typed) {
         for (const QChar key : keys) {
@@ -959,7 +959,7 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     // ("23:00–23:59", never "23:00 to 00:00 the next day") and its point as a row is spoken.
     QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(plan.wheelView);
     ASSERT_NE(wheel, nullptr);
-    EXPECT_EQ(wheel->text(QAccessible::Name), "The day as a wheel: " + plan.ShownPlan()->heading);
+    EXPECT_EQ(wheel->text(QAccessible::Name), QString::fromStdString("The day as a wheel: " + plan.ShownPlan()->heading));
     const auto& stretches = plan.ShownPlan()->found.stretches;
     std::vector<std::string> spoken;
     for (int i = 0; i < wheel->childCount(); ++i) {

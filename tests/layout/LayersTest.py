@@ -12,10 +12,11 @@ MAY_USE = {
     "Classical": {"Cycles"},
     "Wheel": {"Cycles", "Classical"},
     "Wording": {"Cycles", "Classical", "Wheel"},
+    "Views": {"Cycles", "Classical", "Wheel", "Wording"},
     "Platform": {"Wording"},
-    "cli": {"Cycles", "Classical", "Wheel", "Wording", "generated"},
-    "Forms": {"Cycles", "Classical", "Wheel", "Wording", "Platform", "pictures", "generated"},
-    "web": {"Cycles", "Classical", "Wheel", "Wording"},
+    "cli": {"Cycles", "Classical", "Wheel", "Wording", "Views", "generated"},
+    "Forms": {"Cycles", "Classical", "Wheel", "Wording", "Views", "Platform", "pictures", "generated"},
+    "web": {"Cycles", "Classical", "Wheel", "Wording", "Views"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
