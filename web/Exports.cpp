@@ -1,10 +1,19 @@
-// What the browser page asks of the calculation, as plain C functions of a WebAssembly module:
-// no I/O and no exceptions. Each call writes its answer as text into one buffer the page then
-// reads: one line per fact, a key, a tab and the value, in UTF-8.
+// What the browser page asks of the calculation, as plain C functions of a WebAssembly module: no
+// I/O and no exceptions. Each export takes one request, a JSON object the page writes into the
+// module's request buffer (zentavo_request), and leaves one answer, a JSON object in UTF-8 the page
+// reads back (zentavo_answer, zentavo_answer_size). web/protocol.schema.json declares every
+// request and every answer; an answer is the facts asked for, a refusal as one "problem" (the field
+// it concerns and the text every front end says), or, where the page asked what it never should, a
+// "failure".
 //
-// Numbers arrive as JavaScript numbers (doubles). The page passes only whole numbers within
-// JavaScript's exact integer range; they are checked here against the same ranges as everywhere
-// else, as 64-bit integers, so no number is ever wrapped into range on its way in.
+// A call computes everything it answers from its own request: nothing is kept from one call to the
+// next. The clock of the page's zone comes from the page as the zone's offset at an instant (the
+// import zentavo.offset_at, which the page answers from the browser's zone data); the module probes
+// its changes around the moments asked, as every front end does (Cycles::ProbeClockZone).
+//
+// Numbers arrive as JSON numbers (doubles). The page passes only whole numbers within JavaScript's
+// exact integer range; they are checked here against the same ranges as everywhere else, as 64-bit
+// integers, so no number is ever wrapped into range on its way in.
 //
 // Built twice from the same sources. The whole module answers everything the page asks. The first
 // answer's module (ZENTAVO_FIRST_ANSWER) answers only what the page's first answer needs: the
@@ -18,247 +27,635 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Cycles/Cycles.h"
+#include "Cycles/ZoneProbe.h"
 #include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
 #include "Classical/Guide.h"
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Wheel/Svg.h"
-#include "Wording/WheelWords.h"
+#include "Wording/FileNames.h"
 #endif
+
+// The offset of the request's zone at an instant, in minutes: the page answers it from the
+// browser's zone data for the zone the request names.
+__attribute__((import_module("zentavo"), import_name("offset_at"))) std::int32_t HostOffsetAt(double utcSeconds);
 
 namespace {
 
-// Codes the exported functions return.
-constexpr int Answered = 0;
-constexpr int Refused = 1;
-// The answer did not fit its buffer, or the calculation gave no point for a moment it accepted.
-constexpr int Failed = 2;
+// ---- The request: a small JSON reader, enough for what the page sends. ----
+
+struct Json {
+    enum class Type : std::uint8_t { Missing, Null, Boolean, Number, Text, List, Object };
+    Type type = Type::Missing;
+    bool boolean = false;
+    double number = 0;
+    std::string text;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> members;
+
+    const Json& operator[](std::string_view key) const {
+        for (const auto& [name, value] : members)
+            if (name == key) return value;
+        return Nothing();
+    }
+    static const Json& Nothing() {
+        static const Json missing;
+        return missing;
+    }
+    bool Is(Type wanted) const { return type == wanted; }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : text_(text) {}
+
+    bool Read(Json& value) {
+        if (!Value(value, 0)) return false;
+        Space();
+        return at_ == text_.size();
+    }
+
+private:
+    static constexpr int Deepest = 16;
+
+    void Space() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) ++at_;
+    }
+    bool Take(char wanted) {
+        Space();
+        if (at_ < text_.size() && text_[at_] == wanted) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool Word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool Value(Json& value, int depth) {
+        if (depth > Deepest) return false;
+        Space();
+        if (at_ >= text_.size()) return false;
+        const char c = text_[at_];
+        if (c == '{') {
+            ++at_;
+            value.type = Json::Type::Object;
+            if (Take('}')) return true;
+            do {
+                std::string key;
+                Space();
+                if (!String(key) || !Take(':')) return false;
+                value.members.emplace_back(std::move(key), Json());
+                if (!Value(value.members.back().second, depth + 1)) return false;
+            } while (Take(','));
+            return Take('}');
+        }
+        if (c == '[') {
+            ++at_;
+            value.type = Json::Type::List;
+            if (Take(']')) return true;
+            do {
+                value.items.emplace_back();
+                if (!Value(value.items.back(), depth + 1)) return false;
+            } while (Take(','));
+            return Take(']');
+        }
+        if (c == '"') {
+            value.type = Json::Type::Text;
+            return String(value.text);
+        }
+        if (Word("true") || Word("false")) {
+            value.type = Json::Type::Boolean;
+            value.boolean = text_[at_ - 2] == 'u';  // "true", not "false"
+            return true;
+        }
+        if (Word("null")) {
+            value.type = Json::Type::Null;
+            return true;
+        }
+        return Number(value);
+    }
+
+    bool Number(Json& value) {
+        const std::size_t first = at_;
+        while (at_ < text_.size() && std::strchr("+-0123456789.eE", text_[at_]) && text_[at_] != '\0') ++at_;
+        if (at_ == first || at_ - first > 40) return false;
+        char digits[41];
+        std::memcpy(digits, text_.data() + first, at_ - first);
+        digits[at_ - first] = '\0';
+        char* end = nullptr;
+        value.number = std::strtod(digits, &end);
+        value.type = Json::Type::Number;
+        return end == digits + (at_ - first);
+    }
+
+    void Utf8(std::string& out, std::uint32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    bool Hex(std::uint32_t& code) {
+        if (text_.size() - at_ < 4) return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (digit < 0) return false;
+            code = code * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return true;
+    }
+
+    // A string, its escapes undone. A surrogate without its partner becomes U+FFFD, as the
+    // browser's encoder makes of it, so that a text reaches the calculation as it did as UTF-8.
+    bool String(std::string& out) {
+        if (at_ >= text_.size() || text_[at_] != '"') return false;
+        ++at_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c == '"') return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (at_ >= text_.size()) return false;
+            const char escaped = text_[at_++];
+            switch (escaped) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    std::uint32_t code = 0;
+                    if (!Hex(code)) return false;
+                    if (code >= 0xD800 && code < 0xDC00 && text_.substr(at_, 2) == "\\u") {
+                        const std::size_t back = at_;
+                        at_ += 2;
+                        std::uint32_t low = 0;
+                        if (Hex(low) && low >= 0xDC00 && low < 0xE000) {
+                            Utf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                            break;
+                        }
+                        at_ = back;
+                    }
+                    Utf8(out, code >= 0xD800 && code < 0xE000 ? 0xFFFD : code);
+                    break;
+                }
+                default: return false;
+            }
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// ---- The answer: JSON written as it is made. ----
 
 class AnswerText {
 public:
     void Clear() {
-        size_ = 0;
+        text_.clear();
         overflow_ = false;
+        comma_ = false;
     }
 
-    void Line(std::string_view key, std::string_view value) {
-        Append(key);
-        Append("\t");
-        Append(value);
-        Append("\n");
+    AnswerText& Open() { return Put('{'); }
+    AnswerText& Close() { return End('}'); }
+    AnswerText& OpenList() { return Put('['); }
+    AnswerText& CloseList() { return End(']'); }
+    AnswerText& Key(std::string_view key) {
+        Separate();
+        Quote(key);
+        Append(":");
+        comma_ = false;
+        return *this;
     }
-
-    void Line(std::string_view key, std::int32_t number) {
-        char digits[12];
-        const auto written = std::to_chars(digits, digits + sizeof digits, number);
-        Line(key, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    AnswerText& Text(std::string_view value) {
+        Separate();
+        Quote(value);
+        comma_ = true;
+        return *this;
     }
-
-    // A row of several values, separated by tabs.
-    void Row(std::string_view key, std::initializer_list<std::string_view> values) {
-        Append(key);
-        for (std::string_view value : values) {
-            Append("\t");
-            Append(value);
+    AnswerText& Number(std::int64_t value) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        return Bare(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    }
+    // A finite double's exact decimal value, which reads back as the same double in any JSON
+    // reader. The shortest digits would need a table far larger than the first answer's module.
+    AnswerText& Number(double value) {
+        int exponent = 0;
+        const double fraction = std::frexp(std::fabs(value), &exponent);
+        // value = whole * 2^shift, whole below 2^53.
+        auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+        int shift = exponent - 53;
+        for (; whole != 0 && whole % 2 == 0 && shift < 0; whole /= 2) ++shift;
+        std::vector<std::uint8_t> digits;  // least significant first
+        for (std::uint64_t rest = whole; rest != 0 || digits.empty(); rest /= 10) digits.push_back(static_cast<std::uint8_t>(rest % 10));
+        // Each halving is a multiplication by five and one decimal place more.
+        const auto multiply = [&digits](unsigned by) {
+            unsigned carry = 0;
+            for (auto& digit : digits) {
+                const unsigned product = digit * by + carry;
+                digit = static_cast<std::uint8_t>(product % 10);
+                carry = product / 10;
+            }
+            for (; carry != 0; carry /= 10) digits.push_back(static_cast<std::uint8_t>(carry % 10));
+        };
+        for (int i = shift; i > 0; --i) multiply(2);
+        const std::size_t places = shift < 0 ? static_cast<std::size_t>(-shift) : 0;
+        for (std::size_t i = 0; i < places; ++i) multiply(5);
+        while (digits.size() <= places) digits.push_back(0);
+        std::string text = std::signbit(value) && whole != 0 ? "-" : "";
+        for (std::size_t i = digits.size(); i-- > 0;) {
+            text += static_cast<char>('0' + digits[i]);
+            if (i == places && i != 0) text += '.';
         }
-        Append("\n");
+        return Bare(text);
     }
+    AnswerText& Boolean(bool value) { return Bare(value ? "true" : "false"); }
 
-    // A whole text as the answer, such as a calendar file.
-    void Raw(std::string_view text) { Append(text); }
+    // A key and its text, the commonest pair.
+    AnswerText& Field(std::string_view key, std::string_view value) { return Key(key).Text(value); }
 
-    int Finish(int code) const { return overflow_ ? Failed : code; }
+    bool Overflowed() const { return overflow_; }
     const char* Data() const { return text_.data(); }
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return text_.size(); }
 
 private:
-    // Grows as an answer needs, up to a bound no answer of the page comes near.
+    // An answer grows as it needs, up to a bound no answer of the page comes near.
     static constexpr std::size_t Largest = 16u << 20;
 
+    void Separate() {
+        if (comma_) Append(",");
+    }
+    AnswerText& Put(char bracket) {
+        Separate();
+        Append(std::string_view(&bracket, 1));
+        comma_ = false;
+        return *this;
+    }
+    AnswerText& End(char bracket) {
+        Append(std::string_view(&bracket, 1));
+        comma_ = true;
+        return *this;
+    }
+    AnswerText& Bare(std::string_view value) {
+        Separate();
+        Append(value);
+        comma_ = true;
+        return *this;
+    }
+    void Quote(std::string_view value) {
+        Append("\"");
+        std::size_t plain = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const auto c = static_cast<unsigned char>(value[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            Append(value.substr(plain, i - plain));
+            char escaped[7] = {'\\', 'u', '0', '0', "0123456789abcdef"[c >> 4], "0123456789abcdef"[c & 15], '\0'};
+            Append(c == '"' ? "\\\"" : c == '\\' ? "\\\\" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : std::string_view(escaped, 6));
+            plain = i + 1;
+        }
+        Append(value.substr(plain));
+        Append("\"");
+    }
     void Append(std::string_view text) {
-        if (overflow_ || text.size() > Largest - size_) {
+        if (overflow_ || text.size() > Largest - text_.size()) {
             overflow_ = true;
             return;
         }
-        if (size_ + text.size() > text_.size()) text_.resize(std::max(text_.size() * 2, size_ + text.size()));
-        std::memcpy(text_.data() + size_, text.data(), text.size());
-        size_ += text.size();
+        text_.append(text);
     }
 
-    std::string text_ = std::string(8192, '\0');
-    std::size_t size_ = 0;
+    std::string text_;
     bool overflow_ = false;
+    bool comma_ = false;
 };
 
 AnswerText answer;
 
-// A number from the page as a 64-bit integer. One beyond that range, or no number at all, lands
-// on an edge of it, which every check refuses.
-std::int64_t Whole(double value) {
-    if (value >= 9.0e18) return INT64_MAX;
-    if (!(value > -9.0e18)) return INT64_MIN;
-    return static_cast<std::int64_t>(value);
+// Where the page writes its request, grown to the size it asks for.
+std::string requestText;
+
+// A call that cannot be answered: a refusal the practitioner reads (field and text), or a failure,
+// a request the page should never have made.
+struct Stop {
+    bool failed = false;
+    std::string field;
+    std::string text;
+};
+using Checked = std::optional<Stop>;
+
+Stop Refusal(std::string_view field, std::string_view text) { return {false, std::string(field), std::string(text)}; }
+Stop Refusal(const Cycles::Problem& refusal) { return Refusal(Wording::FieldName(refusal.field), Wording::Describe(refusal)); }
+// A refusal of the field the page names it by ("date", "point", "days"), in the wording's words.
+Stop Refusal(std::string_view field, const Cycles::Problem& refusal) { return Refusal(field, Wording::Describe(refusal)); }
+Stop Failure(std::string_view why) { return {true, {}, std::string(why)}; }
+
+void Finish(const Stop& stop) {
+    answer.Clear();
+    if (stop.failed) {
+        answer.Open().Field("failure", stop.text).Close();
+    } else {
+        answer.Open().Key("problem").Open().Field("field", stop.field).Field("text", stop.text).Close().Close();
+    }
 }
 
-int Refuse(const Cycles::Problem& refusal) {
-    answer.Line("refused", Wording::FieldName(refusal.field));
-    answer.Line("message", Wording::Describe(refusal));
-    return answer.Finish(Refused);
+// After an answer was written: one that outgrew its bound is a failure.
+void Finish() {
+    if (answer.Overflowed()) Finish(Failure("the answer outgrew its buffer"));
 }
+
+// The request the page wrote, read; a failure when it is not a JSON object.
+Checked ReadRequest(Json& into) {
+    if (!JsonReader(requestText).Read(into) || !into.Is(Json::Type::Object)) return Failure("the request is not a JSON object");
+    return std::nullopt;
+}
+
+// A number from the page as a 64-bit integer. One beyond that range, or no number at all, lands
+// on an edge of it, which every check refuses.
+std::int64_t Whole(const Json& value) {
+    const double number = value.Is(Json::Type::Number) ? value.number : NAN;
+    if (number >= 9.0e18) return INT64_MAX;
+    if (!(number > -9.0e18)) return INT64_MIN;
+    return static_cast<std::int64_t>(number);
+}
+
+// What a person typed, as the calculation reads it: cut after 512 bytes, at a character's edge.
+constexpr std::size_t LongestText = 512;
+std::string_view TypedText(const Json& value) {
+    std::string_view text = value.text;
+    if (text.size() <= LongestText) return text;
+    std::size_t size = LongestText;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return text.substr(0, size);
+}
+
+// The calculation's time: "clock", "mean-solar" or "true-solar", at a longitude.
+Checked ReadSetting(const Json& request, Cycles::TimeSetting& setting) {
+    const std::string& mode = request["mode"].text;
+    if (mode == "clock") setting.mode = Cycles::TimeMode::Clock;
+    else if (mode == "mean-solar") setting.mode = Cycles::TimeMode::MeanSolar;
+    else if (mode == "true-solar") setting.mode = Cycles::TimeMode::TrueSolar;
+    else return Failure("no such mode");
+    const Json& longitude = request["longitude"];
+    if (!longitude.Is(Json::Type::Number) || !(std::fabs(longitude.number) <= Cycles::LongestLongitude)) return Failure("no longitude");
+    setting.longitude = longitude.number;
+    return std::nullopt;
+}
+
+// The request's zone between two UTC minutes: its offsets read from the page, its changes probed.
+Checked ProbeZone(std::int64_t utcFrom, std::int64_t utcTo, Cycles::ClockZone& zone) {
+    bool beyond = false;
+    zone = Cycles::ProbeClockZone(
+        [&beyond](std::int64_t utcSeconds) {
+            const std::int32_t offset = HostOffsetAt(static_cast<double>(utcSeconds));
+            if (offset < -24 * 60 || offset > 24 * 60) beyond = true;
+            return offset;
+        },
+        utcFrom, utcTo);
+    if (beyond) return Failure("an offset beyond a day");
+    return std::nullopt;
+}
+
+std::string_view ZoneName(const Json& request) {
+    const Json& zone = request["zone"];
+    return zone.Is(Json::Type::Text) ? std::string_view(zone.text) : std::string_view("UTC");
+}
+
+// The patient: "man", "woman", or none yet (null: the chart's fields are a man's; the next stretch
+// is said without its hand).
+std::optional<Cycles::Sex> SexOf(const Json& request) {
+    const std::string& sex = request["sex"].text;
+    if (sex == "man") return Cycles::Sex::Man;
+    if (sex == "woman") return Cycles::Sex::Woman;
+    return std::nullopt;
+}
+
+[[maybe_unused]] bool Yes(const Json& value) { return value.Is(Json::Type::Boolean) && value.boolean; }
 
 void PillarLines(const Cycles::PillarSet& pillars, std::size_t count) {
     const auto lines = Wording::ComposePillarLines(pillars);
-    for (std::size_t i = 0; i < count; ++i) answer.Line("line", lines[i]);
+    answer.Key("lines").OpenList();
+    for (std::size_t i = 0; i < count; ++i) answer.Text(lines[i]);
+    answer.CloseList();
 }
 
-// A moment's pillars and the point chosen for it, as zentavo_moment gives them.
-void MomentLines(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& point) {
-    answer.Line("year", pillars.year.View());
-    answer.Line("month", pillars.month.View());
-    answer.Line("day", pillars.day.View());
-    answer.Line("hour", pillars.hour.View());
+// A moment's pillars and the point chosen for it, the keys every moment's answer opens with.
+void MomentKeys(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& point) {
+    answer.Key("pillars").Open().Field("year", pillars.year.View()).Field("month", pillars.month.View());
+    answer.Field("day", pillars.day.View()).Field("hour", pillars.hour.View()).Close();
     PillarLines(pillars, 4);
-    answer.Line("side", std::string_view(&point.ChartSide, 1));
-    answer.Line("view", std::string_view(&point.ChartView, 1));
-    answer.Line("code", Cycles::TrimmedCode(point));
-    answer.Line("x", point.x);
-    answer.Line("y", point.y);
-    answer.Line("pointerFromRight", point.PointerFromRight ? "1" : "0");
-    answer.Line("pointLabel", Wording::PointLabel(point));
-    answer.Line("meridianLabel", Wording::MeridianLabel(point));
-    answer.Line("hand", Wording::HandName(point));
-    answer.Line("viewName", Wording::ViewName(point));
-    answer.Line("description", Wording::DescribeChart(point));
-}
-
-int RefuseWith(std::string_view field, std::string_view message) {
-    answer.Line("refused", field);
-    answer.Line("message", message);
-    return answer.Finish(Refused);
-}
-
-// What the page hands in as text: a longitude, a point's code or name, the zone's name.
-char input[512];
-
-std::string_view InputText(double length) {
-    const std::int64_t size = Whole(length);
-    return std::string_view(input, static_cast<std::size_t>(std::clamp<std::int64_t>(size, 0, sizeof input)));
-}
-
-// The clock of the page's chosen time zone, as the page reads it from the browser: pairs of a UTC
-// minute and the offset from then on, around the moments asked for.
-constexpr std::size_t LongestZone = 4096;
-double zoneInput[2 * LongestZone];
-Cycles::ClockZone zone(0);
-std::string zoneName = "UTC";
-
-// The calculation's time: 0 the clock, 1 local mean solar time, 2 true solar time.
-bool ReadSetting(double mode, double longitude, Cycles::TimeSetting& setting) {
-    const std::int64_t kind = Whole(mode);
-    if (kind < 0 || kind > 2 || !(std::fabs(longitude) <= Cycles::LongestLongitude)) return false;
-    setting.mode = static_cast<Cycles::TimeMode>(kind);
-    setting.longitude = longitude;
-    return true;
+    answer.Field("side", std::string_view(&point.ChartSide, 1)).Field("view", std::string_view(&point.ChartView, 1));
+    answer.Field("code", Cycles::TrimmedCode(point));
+    answer.Key("x").Number(static_cast<std::int64_t>(point.x)).Key("y").Number(static_cast<std::int64_t>(point.y));
+    answer.Key("pointerFromRight").Boolean(point.PointerFromRight);
+    answer.Field("pointLabel", Wording::PointLabel(point)).Field("meridianLabel", Wording::MeridianLabel(point));
+    answer.Field("hand", Wording::HandName(point)).Field("viewName", Wording::ViewName(point));
+    answer.Field("description", Wording::DescribeChart(point));
 }
 
 #if !ZENTAVO_FIRST_ANSWER
-// The stretches of the last plan or search, for the calendar file the page makes in the same
-// call of its script (see the page's planCalendar and findCalendar).
-std::vector<Cycles::OpenStretch> lastFound;
-Cycles::TimeSetting lastSetting;
-std::optional<Classical::MethodQuery> lastMethodQuery;  // set when the last search was by a classical method
-// The last plan whole, with its date and heading, for the day's wheel drawn in the same call of the
-// page's script (see the page's wheel).
-std::optional<Cycles::StretchSearch> lastPlan;
-Cycles::CivilDate lastPlanDate;
-std::string lastPlanHeading;
-
-// The stem method's supplement: 1 the partner days, anything else none.
-Classical::NaJiaSupplement SupplementOf(double partner) {
-    return Whole(partner) == 1 ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
+// The stem method's supplement: the partner days when the request asks for them.
+Classical::NaJiaSupplement SupplementOf(const Json& request) {
+    return Yes(request["partner"]) ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
 }
 
-// The four methods in one double-hour: "methodsRead" (the day and hour read), a "method" row per
-// method (key, the codes or "closed", how they follow, the method's name) and a "methodPoint" row
-// per point (key, code, WHO name, role).
-void MethodLines(const Classical::ClassicalHour& hour, Classical::NaJiaSupplement supplement) {
-    answer.Line("methodsRead", Classical::ReadingText(hour));
-    const auto answers = Classical::AnswersAt(hour, supplement);
-    for (const auto& one : answers) {
-        const std::string codes = one.Codes(" ");
-        answer.Row("method", {Classical::MethodKey(one.method), codes, one.how, Classical::MethodTitle(one.method)});
-    }
-    for (const auto& one : answers)
+// A classical method by the name --method gives it: "na-jia", "na-zi", "ling-gui", "fei-teng".
+std::optional<Classical::Method> MethodNamed(const Json& value) {
+    for (const auto method : Classical::EveryMethod)
+        if (value.Is(Json::Type::Text) && value.text == Classical::MethodOption(method)) return method;
+    return std::nullopt;
+}
+
+// The four methods in one double-hour: the day and hour read, and each method's codes ("closed"),
+// how they follow, its name, and its points with their WHO names and roles.
+void MethodKeys(const Classical::ClassicalHour& hour, Classical::NaJiaSupplement supplement) {
+    answer.Key("methods").Open().Field("read", Classical::ReadingText(hour)).Key("answers").OpenList();
+    for (const auto& one : Classical::AnswersAt(hour, supplement)) {
+        answer.Open().Field("key", Classical::MethodKey(one.method)).Field("codes", one.Codes(" ")).Field("how", one.how);
+        answer.Field("title", Classical::MethodTitle(one.method)).Key("points").OpenList();
         for (const auto& point : one.points)
-            answer.Row("methodPoint", {Classical::MethodKey(one.method), point.code, Classical::PointName(point.code), point.role});
+            answer.Open().Field("code", point.code).Field("name", Classical::PointName(point.code)).Field("role", point.role).Close();
+        answer.CloseList().Close();
+    }
+    answer.CloseList().Close();
 }
 
-// One stretch: the clock's date and time at its first and last minute (with the offset beside a
-// time the clock shows twice), the hour pair and its meridian, for a man then a woman the point's
-// code, side and view, its UTC minutes, whether it opened before the minutes asked for and closes
-// after them (1 or 0: a stretch is given whole), and the marks a table gives it (StretchMarks:
-// those two, and a cut by the tables' edge). Then a "methods" row (the day and hour the
-// classical methods read, their four answers) and, for a search by one of them, a "role" line: what
-// the point searched for is in that double-hour.
-void AnswerStretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement,
-                       const Classical::MethodQuery* searched = nullptr) {
+void Place(std::string_view key, const Cycles::ActivePoint& point) {
+    answer.Key(key).Open().Field("code", Cycles::TrimmedCode(point)).Field("side", std::string_view(&point.ChartSide, 1));
+    answer.Field("view", std::string_view(&point.ChartView, 1)).Close();
+}
+
+// The stretches, as "rows": the clock's date and time at each one's first and last minute (with
+// the offset beside a time the clock shows twice), the hour pair and its meridian, for a man and a
+// woman the point's code, side and view, its UTC minutes, whether it opened before the minutes asked
+// for and closes after them (a stretch is given whole), the marks a table gives it (StretchMarks),
+// the day and hour the classical methods read and their four answers, and for a search by one of
+// them the "role": what the point searched for is in that double-hour.
+void StretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement,
+                 const Classical::MethodQuery* searched = nullptr) {
+    answer.Key("rows").OpenList();
     for (const auto& stretch : found.stretches) {
         const auto hour = stretch.pillars.hour.View();
-        const std::string first = Wording::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice);
-        const std::string last = Wording::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice);
-        char utcFirst[24], utcEnd[24];
-        const auto firstEnd = std::to_chars(utcFirst, utcFirst + sizeof utcFirst, stretch.utcFirst).ptr;
-        const auto endEnd = std::to_chars(utcEnd, utcEnd + sizeof utcEnd, stretch.utcEnd).ptr;
-        answer.Row("row", {Cycles::DateText(stretch.clockFirst.date).View(), first,
-                           Cycles::DateText(stretch.clockLast.date).View(), last,
-                           hour.substr(0, 2), Cycles::MeridianName(hour[1]), Cycles::TrimmedCode(stretch.man),
-                           std::string_view(&stretch.man.ChartSide, 1), std::string_view(&stretch.man.ChartView, 1),
-                           Cycles::TrimmedCode(stretch.woman), std::string_view(&stretch.woman.ChartSide, 1),
-                           std::string_view(&stretch.woman.ChartView, 1),
-                           std::string_view(utcFirst, static_cast<std::size_t>(firstEnd - utcFirst)),
-                           std::string_view(utcEnd, static_cast<std::size_t>(endEnd - utcEnd)),
-                           stretch.utcFirst < found.utcFrom ? "1" : "0", stretch.utcEnd > found.utcTo ? "1" : "0",
-                           Wording::StretchMarks(stretch, found.utcFrom, found.utcTo)});
-        // The classical methods in the stretch: the day and hour read, then each method's codes.
+        answer.Open().Field("firstDate", Cycles::DateText(stretch.clockFirst.date).View());
+        answer.Field("first", Wording::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice));
+        answer.Field("lastDate", Cycles::DateText(stretch.clockLast.date).View());
+        answer.Field("last", Wording::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice));
+        answer.Field("hour", hour.substr(0, 2)).Field("meridian", Cycles::MeridianName(hour[1]));
+        Place("man", stretch.man);
+        Place("woman", stretch.woman);
+        answer.Key("utcFirst").Number(stretch.utcFirst).Key("utcEnd").Number(stretch.utcEnd);
+        answer.Key("before").Boolean(stretch.utcFirst < found.utcFrom).Key("after").Boolean(stretch.utcEnd > found.utcTo);
+        answer.Field("marks", Wording::StretchMarks(stretch, found.utcFrom, found.utcTo));
         const auto methods = Classical::MethodsOf(stretch, supplement);
         const auto& a = methods.answers;
-        answer.Row("methods", {Classical::PillarName(methods.hour.day), Classical::PillarName(methods.hour.hour), a[0].Codes(" "),
-                               a[1].Codes(" "), a[2].Codes(" "), a[3].Codes(" ")});
-        if (searched) answer.Line("role", Classical::RoleFound(methods, *searched));
+        answer.Key("methods").Open().Field("day", Classical::PillarName(methods.hour.day)).Field("hour", Classical::PillarName(methods.hour.hour));
+        answer.Field("naJia", a[0].Codes(" ")).Field("naZi", a[1].Codes(" ")).Field("lingGui", a[2].Codes(" ")).Field("feiTeng", a[3].Codes(" "));
+        answer.Close();
+        if (searched) answer.Field("role", Classical::RoleFound(methods, *searched));
+        answer.Close();
     }
+    answer.CloseList();
 }
 
+// A day's plan as the plan, its calendar and its wheel compute it from one request.
+struct Plan {
+    Cycles::CivilDate date;
+    Cycles::TimeSetting setting;
+    Cycles::ClockZone zone{0};
+    Cycles::StretchSearch found;
+    std::string heading;
+    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+};
+
+Checked MakePlan(const Json& request, Plan& plan) {
+    if (!request.Is(Json::Type::Object)) return Failure("no plan asked for");
+    if (auto wrong = ReadSetting(request, plan.setting)) return wrong;
+    const std::int64_t year = Whole(request["year"]), month = Whole(request["month"]), day = Whole(request["day"]);
+    if (auto checked = Cycles::ValidateDate(year, month, day); !checked) return Refusal(checked.Refusal());
+    plan.date = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    const std::int64_t first = Cycles::DaysFromCivil(plan.date.year, plan.date.month, plan.date.day) * Cycles::MinutesPerDay;
+    if (auto wrong = ProbeZone(first - Cycles::ZoneMargin, first + Cycles::MinutesPerDay + Cycles::ZoneMargin, plan.zone)) return wrong;
+    const std::string_view zoneName = ZoneName(request);
+    if (auto happens = Cycles::CheckDayHappens(plan.date, plan.setting, plan.zone, zoneName); !happens)
+        return Refusal("date", happens.Refusal());
+    plan.found = Cycles::StretchesOfDay(plan.date, plan.setting, plan.zone);
+    if (plan.found.problem) return Refusal("date", *plan.found.problem);
+    if (plan.found.stretches.empty()) return Refusal("date", "");
+    plan.heading = Wording::PlanHeading(plan.date, plan.setting, Yes(request["estimated"]), Wording::ClockHeading(zoneName, plan.found));
+    plan.supplement = SupplementOf(request);
+    return std::nullopt;
+}
+
+// A search for when a point or meridian (or a WHO point by a classical method) is open, `days`
+// clock days from a date.
+struct Search {
+    Cycles::CivilDate from;
+    std::int64_t days = 0;
+    Cycles::TimeSetting setting;
+    Cycles::ClockZone zone{0};
+    Cycles::StretchSearch found;
+    Cycles::PointQuery query;
+    std::optional<Classical::MethodQuery> method;
+    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+    std::string heading;
+
+    const std::string& Name() const { return method ? method->code : query.name; }
+};
+
+Checked MakeSearch(const Json& request, Search& search) {
+    if (!request.Is(Json::Type::Object)) return Failure("no search asked for");
+    if (auto wrong = ReadSetting(request, search.setting)) return wrong;
+    const Json& methodName = request["method"];
+    const auto method = MethodNamed(methodName);
+    if (!method && !methodName.Is(Json::Type::Null) && !methodName.Is(Json::Type::Missing)) return Failure("no such method");
+    search.supplement = SupplementOf(request);
+    const std::string_view text = TypedText(request["text"]);
+    if (!method) {
+        const auto read = Cycles::ReadPointQuery(text);
+        if (!read) return Refusal("point", read.Refusal());
+        search.query = read.Value();
+    } else {
+        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(*method), text, search.supplement);
+        if (!read) return Refusal("point", read.Refusal());
+        search.method = read.Value();
+    }
+    const std::int64_t year = Whole(request["year"]), month = Whole(request["month"]), day = Whole(request["day"]);
+    if (auto checked = Cycles::ValidateDate(year, month, day); !checked) return Refusal(checked.Refusal());
+    search.days = Whole(request["days"]);
+    if (auto checked = Cycles::CheckSearchDays(search.days); !checked) return Refusal("days", checked.Refusal());
+    search.from = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    if (auto reach = Cycles::CheckSearchReach(search.from, search.days); !reach) return Refusal("days", reach.Refusal());
+    const std::int64_t first = Cycles::DaysFromCivil(search.from.year, search.from.month, search.from.day) * Cycles::MinutesPerDay;
+    const std::int64_t last = first + std::clamp<std::int64_t>(search.days, 1, 367) * Cycles::MinutesPerDay;
+    if (auto wrong = ProbeZone(first - Cycles::ZoneMargin, last + Cycles::ZoneMargin, search.zone)) return wrong;
+    const std::string_view zoneName = ZoneName(request);
+    const auto span = Cycles::UtcSpanOfClockDays(search.from, search.days, search.zone);
+    if (span.first == span.end) {
+        const auto happens = Cycles::CheckDayHappens(search.from, {}, search.zone, zoneName);
+        return happens ? Refusal("date", "") : Refusal("date", happens.Refusal());
+    }
+    search.found = search.method ? Classical::FindMethodStretches(*search.method, span.first, span.end, search.setting, search.zone)
+                                 : Cycles::FindOpenStretches(search.query, span.first, span.end, search.setting, search.zone);
+    if (search.found.problem) return Refusal("date", *search.found.problem);
+    search.heading = Wording::SearchHeading(search.method ? Wording::QueryTitle(*search.method) : Wording::PointOpen(search.query.name), search.from,
+                                           static_cast<std::int32_t>(search.days), search.setting, Yes(request["estimated"]),
+                                           Wording::ClockHeading(zoneName, search.found));
+    return std::nullopt;
+}
 #endif
 
 // A moment the clock shows, as zentavo_moment_at and zentavo_moment_at_instant answer it.
-// `man`: 1 a man, 0 a woman, 2 no patient chosen yet (the chart's fields are a man's; the next
-// stretch is said without its hand).
-int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, int man,
-                        const Cycles::TimeSetting& setting, double partner) {
-    if (found.problem) return RefuseWith(found.reading.problem ? "time" : "date", Wording::Describe(*found.problem));
-    const auto sex = man == 0 ? Cycles::Sex::Woman : Cycles::Sex::Man;
-    const auto point = Cycles::SelectActivePoint(found.pillars, sex);
-    if (!point) return answer.Finish(Failed);
-    MomentLines(found.pillars, *point);
-    char utc[24];
-    const auto utcEnd = std::to_chars(utc, utc + sizeof utc, found.reading.utcMinute).ptr;
-    answer.Row("clock", {Cycles::MinuteText(clock).View(), Cycles::UtcOffsetText(found.reading.offsetMinutes).View(),
-                         std::string_view(utc, static_cast<std::size_t>(utcEnd - utc))});
-    if (setting.mode != Cycles::TimeMode::Clock)
-        answer.Row("solar", {Cycles::SecondText(found.moment).View(), Wording::ModeName(setting.mode),
-                             Cycles::LongitudeText(setting.longitude)});
-    if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Line("note", note);
-    const auto patient = man == 2 ? std::nullopt : std::optional<Cycles::Sex>(sex);
-    if (found.next) answer.Line("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
+void AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, const Json& request,
+                         const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
+    if (found.problem) return Finish(Refusal(found.reading.problem ? "time" : "date", *found.problem));
+    const auto patient = SexOf(request);
+    const auto point = Cycles::SelectActivePoint(found.pillars, patient.value_or(Cycles::Sex::Man));
+    if (!point) return Finish(Failure("no point for the moment"));
+    answer.Clear();
+    answer.Open();
+    MomentKeys(found.pillars, *point);
+    answer.Key("clock").Open().Field("moment", Cycles::MinuteText(clock).View());
+    answer.Field("offset", Cycles::UtcOffsetText(found.reading.offsetMinutes).View()).Key("utcMinute").Number(found.reading.utcMinute).Close();
+    if (setting.mode != Cycles::TimeMode::Clock) {
+        answer.Key("solar").Open().Field("moment", Cycles::SecondText(found.moment).View()).Field("mode", Wording::ModeName(setting.mode));
+        answer.Field("longitude", Cycles::LongitudeText(setting.longitude)).Close();
+    }
+    if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Field("note", note);
+    if (found.next) answer.Field("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
     // The stretch after this one however far off, for the page's quiet line under the chart on the
     // minutes before the notice. A stretch lasts at most three hours of the clock (on the day the
     // clock goes back): an hour more at a time, so that near the tables' end the search stops at
@@ -270,323 +667,307 @@ int AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilM
             const auto coming = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), from, from + hours * 60 + 1, setting, zone);
             if (coming.problem) break;
             if (coming.stretches.size() > 1) {
-                answer.Line("then", Wording::ComingStretchText(coming.stretches[1], patient));
+                answer.Field("then", Wording::ComingStretchText(coming.stretches[1], patient));
                 break;
             }
         }
     }
-#if ZENTAVO_FIRST_ANSWER
-    static_cast<void>(partner);  // the methods come with the whole module
-#else
+#if !ZENTAVO_FIRST_ANSWER
+    // The methods come with the whole module; the first answer's leaves them out.
     const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
-    if (read.problem) return answer.Finish(Failed);  // not reached: the pillars were read
-    MethodLines(read.hour, SupplementOf(partner));
+    if (read.problem) return Finish(Failure("the hour was not read"));  // not reached: the pillars were read
+    MethodKeys(read.hour, SupplementOf(request));
 #endif
-    return answer.Finish(Answered);
+    answer.Close();
+    Finish();
 }
 
 }  // namespace
 
 extern "C" {
 
-// The four pillars of a moment and the point open for a man (man = 1) or a woman (man = 0).
-// Answered: year, month, day, hour, four "line"s, side, view, code, x, y, pointerFromRight,
-// pointLabel, meridianLabel, hand, viewName, description. Refused: refused (the field's name)
-// and message ("year 2062 is outside 2002..2061").
-__attribute__((export_name("zentavo_moment"))) int ZentavoMoment(double year, double month, double day, double hour,
-                                                                  double minutes, int man) {
-    answer.Clear();
-    if (auto checked = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)); !checked)
-        return Refuse(checked.Refusal());
-    const auto calculated =
-        Cycles::PillarsOf(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                          static_cast<std::int32_t>(day), static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes));
-    if (!calculated) return Refuse(calculated.Refusal());
+// Where the page writes its next request of `size` bytes (the buffer grows to hold it), and where
+// the last answer lies and its length in bytes.
+__attribute__((export_name("zentavo_request"))) char* ZentavoRequest(std::size_t size) {
+    requestText.assign(size, '\0');
+    return requestText.data();
+}
+__attribute__((export_name("zentavo_answer"))) const char* ZentavoAnswer() { return answer.Data(); }
+__attribute__((export_name("zentavo_answer_size"))) std::size_t ZentavoAnswerSize() { return answer.Size(); }
+
+// The four pillars of a moment and the point open for a man or a woman (see the schema's
+// "moment").
+__attribute__((export_name("zentavo_moment"))) void ZentavoMoment() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    const std::int64_t year = Whole(asked["year"]), month = Whole(asked["month"]), day = Whole(asked["day"]);
+    const std::int64_t hour = Whole(asked["hour"]), minutes = Whole(asked["minutes"]);
+    if (auto checked = Cycles::ValidateMoment(year, month, day, hour, minutes); !checked) return Finish(Refusal(checked.Refusal()));
+    const auto calculated = Cycles::PillarsOf(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                                      static_cast<std::int32_t>(day), static_cast<std::int32_t>(hour),
+                                                      static_cast<std::int32_t>(minutes));
+    if (!calculated) return Finish(Refusal(calculated.Refusal()));
     const Cycles::PillarSet& pillars = calculated.Value();
-    const auto point = Cycles::SelectActivePoint(pillars, man ? Cycles::Sex::Man : Cycles::Sex::Woman);
-    if (!point) return answer.Finish(Failed);
-    MomentLines(pillars, *point);
-    return answer.Finish(Answered);
+    const auto point = Cycles::SelectActivePoint(pillars, SexOf(asked).value_or(Cycles::Sex::Man));
+    if (!point) return Finish(Failure("no point for the moment"));
+    answer.Clear();
+    answer.Open();
+    MomentKeys(pillars, *point);
+    answer.Close();
+    Finish();
 }
 
-// The page's text input: where it writes a text of up to zentavo_input_size bytes, whose length
-// it then passes to the call that reads it.
-__attribute__((export_name("zentavo_input"))) char* ZentavoInput() { return input; }
-__attribute__((export_name("zentavo_input_size"))) std::size_t ZentavoInputSize() { return sizeof input; }
-
-// What a person typed, from the input text, quoted back as every message quotes it ("quoted"): its
-// first 32 characters, what would steer the message shown as '?'. A text longer than the input
-// holds is cut there, and so quoted as cut.
-__attribute__((export_name("zentavo_quoted"))) int ZentavoQuoted(double length) {
+// What a person typed ("text"), quoted back as every message quotes it ("quoted"): its first 32
+// characters, what would steer the message shown as '?'.
+__attribute__((export_name("zentavo_quoted"))) void ZentavoQuoted() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
     answer.Clear();
-    answer.Line("quoted", Wording::Quoted(InputText(length)));
-    return answer.Finish(Answered);
+    answer.Open().Field("quoted", Wording::Quoted(TypedText(asked["text"]))).Close();
+    Finish();
 }
 
-// A longitude as people write it, from the input text: its degrees east, or NaN with the refusal
-// as the answer (refused "longitude", message).
-__attribute__((export_name("zentavo_longitude"))) double ZentavoLongitude(double length) {
-    answer.Clear();
-    const auto read = Cycles::ReadLongitude(InputText(length));
-    if (!read) {
-        RefuseWith("longitude", Wording::Describe(read.Refusal()));
-        return NAN;
-    }
+// A longitude as people write it ("text"): its degrees east and the text every front end shows,
+// or the refusal (field "longitude").
+__attribute__((export_name("zentavo_longitude"))) void ZentavoLongitude() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    const auto read = Cycles::ReadLongitude(TypedText(asked["text"]));
+    if (!read) return Finish(Refusal("longitude", read.Refusal()));
     const double degrees = read.Value();
-    answer.Line("longitude", Cycles::LongitudeText(degrees));
-    return degrees;
+    answer.Clear();
+    answer.Open().Key("degrees").Number(degrees).Field("text", Cycles::LongitudeText(degrees)).Close();
+    Finish();
 }
 
-// The page's clock: `count` pairs (UTC minute, offset in minutes) in the zone input, in time
-// order, named by the input text of `nameLength` bytes ("Europe/Madrid").
-__attribute__((export_name("zentavo_zone_input"))) double* ZentavoZoneInput() { return zoneInput; }
-__attribute__((export_name("zentavo_zone_capacity"))) std::size_t ZentavoZoneCapacity() { return LongestZone; }
-__attribute__((export_name("zentavo_set_zone"))) int ZentavoSetZone(double count, double nameLength) {
+// The changes of the request's zone between two UTC minutes, as every answer on its clock reads
+// them: [UTC minute, offset from then on] pairs, the first at "from".
+__attribute__((export_name("zentavo_zone"))) void ZentavoZone() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    const std::int64_t from = Whole(asked["from"]), to = Whole(asked["to"]);
+    // Within the minutes a browser's dates reach, and no longer than the tables and their margins.
+    constexpr std::int64_t Reach = 140'000'000'000;
+    if (from < -Reach || to > Reach || to < from || to - from > 70 * 366 * Cycles::MinutesPerDay) return Finish(Failure("no such minutes"));
+    Cycles::ClockZone zone(0);
+    if (auto wrong = ProbeZone(from, to, zone)) return Finish(*wrong);
     answer.Clear();
-    const std::int64_t pairs = Whole(count);
-    if (pairs < 1 || pairs > static_cast<std::int64_t>(LongestZone)) return answer.Finish(Failed);
-    std::vector<Cycles::OffsetChange> changes;
-    for (std::int64_t i = 0; i < pairs; ++i) {
-        const std::int64_t minute = Whole(zoneInput[2 * i]), offset = Whole(zoneInput[2 * i + 1]);
-        if (offset < -24 * 60 || offset > 24 * 60 || (!changes.empty() && minute <= changes.back().utcMinute))
-            return answer.Finish(Failed);
-        changes.push_back({minute, static_cast<std::int32_t>(offset)});
-    }
-    zone = Cycles::ClockZone(std::move(changes));
-    zoneName = std::string(InputText(nameLength));
-    return answer.Finish(Answered);
+    answer.Open().Key("changes").OpenList();
+    for (const auto& change : zone.Changes()) answer.OpenList().Number(change.utcMinute).Number(static_cast<std::int64_t>(change.offsetMinutes)).CloseList();
+    answer.CloseList().Close();
+    Finish();
 }
 
-// A moment by the clock of the page's zone, computed by the clock or by solar time at a longitude
-// (mode 0, 1, 2), for a man (1), a woman (0) or a patient not yet chosen (2): the lines of
-// zentavo_moment, then "clock" (the clock's moment, its offset and its UTC minute), "solar" (the
-// solar moment, for solar time), "note" (a clock time shown twice, or skipped), "next" when the
-// next stretch begins within five minutes, as every front end says it (NextStretchText), and "then",
-// that stretch however far off (ComingStretchText). By the clock
-// alone a time the clock skips is answered as entered, and "note" says so. Then the classical
-// methods of the moment (see MethodLines), the stem method with the partner days when `partner` is 1.
-__attribute__((export_name("zentavo_moment_at"))) int ZentavoMomentAt(double year, double month, double day, double hour,
-                                                                      double minutes, int man, double mode, double longitude,
-                                                                      double partner) {
-    answer.Clear();
+// A moment by the clock of the request's zone, computed by the clock or by solar time: the keys of
+// zentavo_moment, then the clock's moment, offset and UTC minute, the solar moment for solar time,
+// the clock's note on a time it shows twice or skips, "next" when the next stretch begins within
+// five minutes (NextStretchText) and "then", that stretch however far off (ComingStretchText). By
+// the clock alone a time the clock skips is answered as entered, and the note says so. Then the
+// classical methods of the moment, the stem method with the partner days when asked.
+__attribute__((export_name("zentavo_moment_at"))) void ZentavoMomentAt() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
     Cycles::TimeSetting setting;
-    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
-    if (auto checked = Cycles::ValidateMoment(Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minutes)); !checked)
-        return Refuse(checked.Refusal());
-    const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                     static_cast<std::int32_t>(day)},
-                                    static_cast<std::int32_t>(hour), static_cast<std::int32_t>(minutes), 0};
-    return AnswerMomentOnClock(Cycles::ReadMomentOnClock(clock, setting, zone, zoneName), clock, man, setting, partner);
+    if (auto wrong = ReadSetting(asked, setting)) return Finish(*wrong);
+    const std::int64_t year = Whole(asked["year"]), month = Whole(asked["month"]), day = Whole(asked["day"]);
+    const std::int64_t hour = Whole(asked["hour"]), minutes = Whole(asked["minutes"]);
+    if (auto checked = Cycles::ValidateMoment(year, month, day, hour, minutes); !checked) return Finish(Refusal(checked.Refusal()));
+    const Cycles::CivilMoment clock{{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)},
+                                    static_cast<std::int32_t>(hour),
+                                    static_cast<std::int32_t>(minutes),
+                                    0};
+    // The clock's minute read as UTC: the zone's changes a day and its margins around it.
+    const std::int64_t minute = Cycles::DaysFromCivil(clock.date.year, clock.date.month, clock.date.day) * Cycles::MinutesPerDay +
+                                hour * 60 + minutes;
+    Cycles::ClockZone zone(0);
+    if (auto wrong = ProbeZone(minute - Cycles::ZoneMargin, minute + Cycles::MinutesPerDay + Cycles::ZoneMargin, zone)) return Finish(*wrong);
+    AnswerMomentOnClock(Cycles::ReadMomentOnClock(clock, setting, zone, ZoneName(asked)), clock, asked, setting, zone);
 }
 
-// The same at an instant, a UTC minute, as the clock shows it then: what the page answers while it
+// The same at an instant ("utcMinute") as the clock shows it then: what the page answers while it
 // follows now. In the hour the clock shows twice, the pass the instant is in.
-__attribute__((export_name("zentavo_moment_at_instant"))) int ZentavoMomentAtInstant(double utcMinute, int man, double mode,
-                                                                                      double longitude, double partner) {
-    answer.Clear();
+__attribute__((export_name("zentavo_moment_at_instant"))) void ZentavoMomentAtInstant() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
     Cycles::TimeSetting setting;
-    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
+    if (auto wrong = ReadSetting(asked, setting)) return Finish(*wrong);
     // Any number lands within two centuries around the tables, whose years the clock's date is then
     // checked against as a typed one is.
-    const std::int64_t minute = std::clamp(Whole(utcMinute), Cycles::DaysFromCivil(1900, 1, 1) * Cycles::MinutesPerDay,
+    const std::int64_t minute = std::clamp(Whole(asked["utcMinute"]), Cycles::DaysFromCivil(1900, 1, 1) * Cycles::MinutesPerDay,
                                            Cycles::DaysFromCivil(2200, 1, 1) * Cycles::MinutesPerDay);
-    const auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, zoneName);
+    Cycles::ClockZone zone(0);
+    if (auto wrong = ProbeZone(minute - Cycles::MinutesPerDay - Cycles::ZoneMargin, minute + Cycles::MinutesPerDay + Cycles::ZoneMargin, zone))
+        return Finish(*wrong);
+    const auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, ZoneName(asked));
     const auto clock = Cycles::CivilFromSeconds((minute + found.reading.offsetMinutes) * 60);
     if (auto checked = Cycles::ValidateMoment(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute); !checked)
-        return Refuse(checked.Refusal());
-    return AnswerMomentOnClock(found, clock, man, setting, partner);
+        return Finish(Refusal(checked.Refusal()));
+    AnswerMomentOnClock(found, clock, asked, setting, zone);
+}
+
+// Every point a chart shows ("side" L or R, "view" u the palm or d the back): the thirty points of
+// the rows that side of the fingers holds, on that hand's positions. The page keeps its marks clear
+// of them.
+__attribute__((export_name("zentavo_chart_dots"))) void ZentavoChartDots() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    const std::string &side = asked["side"].text, &view = asked["view"].text;
+    if ((side != "L" && side != "R") || (view != "u" && view != "d")) return Finish(Failure("no such chart"));
+    const auto& xs = side == "L" ? Cycles::LeftX : Cycles::RightX;
+    const auto& ys = side == "L" ? Cycles::LeftY : Cycles::RightY;
+    const std::size_t rows = Cycles::MeridianLetters.size() / 2, first = view == "d" ? rows : 0;
+    answer.Clear();
+    answer.Open().Key("dots").OpenList();
+    for (std::size_t index = 5 * first; index < 5 * (first + rows); ++index)
+        answer.Open().Key("x").Number(static_cast<std::int64_t>(xs[index])).Key("y").Number(static_cast<std::int64_t>(ys[index])).Close();
+    answer.CloseList().Close();
+    Finish();
 }
 
 #if !ZENTAVO_FIRST_ANSWER
-// The plan of one day of the calculation (the clock's day, or the solar day) in the page's
-// clock: the day's year, month and day lines, "offsets" (the clock's, see DescribeOffsets), "heading"
-// (the plan's, as every front end gives it; `estimated` 1 says the longitude is the zone's estimate),
-// then a "row" and a "methods" row per stretch (see AnswerStretchRows). A day the clock skipped is
-// refused, naming the jump.
-__attribute__((export_name("zentavo_plan"))) int ZentavoPlan(double year, double month, double day, double mode,
-                                                             double longitude, double partner, double estimated) {
+// The plan of one day of the calculation (the clock's day, or the solar day) on the request's
+// clock: the day's year, month and day lines, the clock's offsets (DescribeOffsets), the heading
+// every front end gives it ("estimated": the longitude is the zone's estimate), and the rows. A day
+// the clock skipped is refused, naming the jump.
+__attribute__((export_name("zentavo_plan"))) void ZentavoPlan() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    Plan plan;
+    if (auto wrong = MakePlan(asked, plan)) return Finish(*wrong);
     answer.Clear();
-    lastFound.clear();
-    lastMethodQuery.reset();
-    lastPlan.reset();
-    Cycles::TimeSetting setting;
-    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
-    if (auto checked = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day)); !checked) return Refuse(checked.Refusal());
-    const Cycles::CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                 static_cast<std::int32_t>(day)};
-    if (auto happens = Cycles::CheckDayHappens(date, setting, zone, zoneName); !happens)
-        return RefuseWith("date", Wording::Describe(happens.Refusal()));
-    auto found = Cycles::StretchesOfDay(date, setting, zone);
-    if (found.problem || found.stretches.empty()) return RefuseWith("date", found.problem ? Wording::Describe(*found.problem) : "");
-    PillarLines(found.stretches.front().pillars, 3);
-    answer.Line("offsets", found.offsets ? Wording::OffsetsText(*found.offsets) : "");
-    const std::string heading = Wording::PlanHeading(date, setting, Whole(estimated) == 1, Wording::ClockHeading(zoneName, found));
-    answer.Line("heading", heading);
-    AnswerStretchRows(found, SupplementOf(partner));
-    lastPlan = found;
-    lastPlanDate = date;
-    lastPlanHeading = heading;
-    lastFound = std::move(found.stretches);
-    lastSetting = setting;
-    return answer.Finish(Answered);
+    answer.Open();
+    PillarLines(plan.found.stretches.front().pillars, 3);
+    answer.Field("offsets", plan.found.offsets ? Wording::OffsetsText(*plan.found.offsets) : "").Field("heading", plan.heading);
+    StretchRows(plan.found, plan.supplement);
+    answer.Close();
+    Finish();
 }
 
-// When a point or meridian (the input text of `queryLength` bytes) is open, `days` clock days
-// from a date, by the clock or by solar time: "name" (F1, or the meridian's name), "offsets",
-// "heading" (the search's, as every front end gives it), then a "row" and a "methods" row per stretch. With `method` 1 to 4 (the stem method, the branch method,
-// the Sacred Tortoise, the Flying Eight) the text is a WHO point code and the rows are the
-// double-hours that method opens it in. Refused: "point", "date" or "days", with the message.
-__attribute__((export_name("zentavo_find"))) int ZentavoFind(double queryLength, double year, double month, double day,
-                                                             double days, double mode, double longitude, double method,
-                                                             double partner, double estimated) {
+// When a point or meridian ("text") is open, "days" clock days from a date, by the clock or by
+// solar time: its name (F1, or the meridian's name), for a classical method ("method") its title,
+// the clock's offsets, the heading and the rows, with each point's role. Refused: "point", "date",
+// "days" and the fields of the date.
+__attribute__((export_name("zentavo_find"))) void ZentavoFind() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    Search search;
+    if (auto wrong = MakeSearch(asked, search)) return Finish(*wrong);
     answer.Clear();
-    lastFound.clear();
-    lastMethodQuery.reset();
-    Cycles::TimeSetting setting;
-    if (!ReadSetting(mode, longitude, setting)) return answer.Finish(Failed);
-    const std::int64_t methodNumber = Whole(method);
-    if (methodNumber < 0 || methodNumber > 4) return answer.Finish(Failed);
-    const auto supplement = SupplementOf(partner);
-    Cycles::PointQuery query;
-    Classical::MethodQuery methodQuery;
-    if (methodNumber == 0) {
-        const auto read = Cycles::ReadPointQuery(InputText(queryLength));
-        if (!read) return RefuseWith("point", Wording::Describe(read.Refusal()));
-        query = read.Value();
+    answer.Open().Field("name", search.Name());
+    if (search.method) answer.Field("title", Wording::QueryTitle(*search.method));
+    answer.Field("offsets", search.found.offsets ? Wording::OffsetsText(*search.found.offsets) : "").Field("heading", search.heading);
+    StretchRows(search.found, search.supplement, search.method ? &*search.method : nullptr);
+    answer.Close();
+    Finish();
+}
+
+// A plan's ("plan") or a search's ("find") stretches as an iCalendar file, made at a UTC instant
+// ("stamp", seconds), with the name the file is offered under; or that plan's or search's refusal.
+__attribute__((export_name("zentavo_calendar"))) void ZentavoCalendar() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    std::vector<Cycles::CalendarEvent> events;
+    std::string name;
+    if (asked["plan"].Is(Json::Type::Object)) {
+        Plan plan;
+        if (auto wrong = MakePlan(asked["plan"], plan)) return Finish(*wrong);
+        events = Wording::CalendarEventsOf(plan.found.stretches, plan.setting);
+        name = Wording::PlanCalendarFileName(plan.date);
     } else {
-        const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(methodNumber - 1)];
-        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(chosen), InputText(queryLength), supplement);
-        if (!read) return RefuseWith("point", Wording::Describe(read.Refusal()));
-        methodQuery = read.Value();
+        Search search;
+        if (auto wrong = MakeSearch(asked["find"], search)) return Finish(*wrong);
+        events = search.method ? Wording::MethodEventsOf(search.found, *search.method, search.setting)
+                               : Wording::CalendarEventsOf(search.found.stretches, search.setting);
+        name = Wording::SearchCalendarFileName(search.Name(), search.method ? std::optional(search.method->method) : std::nullopt,
+                                               search.from);
     }
-    if (auto checked = Cycles::ValidateDate(Whole(year), Whole(month), Whole(day)); !checked) return Refuse(checked.Refusal());
-    const std::int64_t count = Whole(days);
-    if (auto checked = Cycles::CheckSearchDays(count); !checked) return RefuseWith("days", Wording::Describe(checked.Refusal()));
-    const Cycles::CivilDate from{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                 static_cast<std::int32_t>(day)};
-    if (auto reach = Cycles::CheckSearchReach(from, count); !reach) return RefuseWith("days", Wording::Describe(reach.Refusal()));
-    const auto span = Cycles::UtcSpanOfClockDays(from, count, zone);
-    if (span.first == span.end) {
-        const auto happens = Cycles::CheckDayHappens(from, {}, zone, zoneName);
-        return RefuseWith("date", happens ? std::string() : Wording::Describe(happens.Refusal()));
-    }
-    auto found = methodNumber == 0 ? Cycles::FindOpenStretches(query, span.first, span.end, setting, zone)
-                                   : Classical::FindMethodStretches(methodQuery, span.first, span.end, setting, zone);
-    if (found.problem) return RefuseWith("date", Wording::Describe(*found.problem));
-    answer.Line("name", methodNumber == 0 ? query.name : methodQuery.code);
-    if (methodNumber != 0) answer.Line("title", Wording::QueryTitle(methodQuery));
-    answer.Line("offsets", found.offsets ? Wording::OffsetsText(*found.offsets) : "");
-    answer.Line("heading", Wording::SearchHeading(methodNumber == 0 ? query.name + " open" : Wording::QueryTitle(methodQuery), from,
-                                                 static_cast<std::int32_t>(count), setting, Whole(estimated) == 1,
-                                                 Wording::ClockHeading(zoneName, found)));
-    AnswerStretchRows(found, supplement, methodNumber != 0 ? &methodQuery : nullptr);
-    lastFound = std::move(found.stretches);
-    lastSetting = setting;
-    if (methodNumber != 0) lastMethodQuery = methodQuery;
-    return answer.Finish(Answered);
+    answer.Clear();
+    answer.Open().Field("name", name).Field("text", Cycles::WriteCalendar(events, Whole(asked["stamp"]))).Close();
+    Finish();
 }
 
-// The classical methods and the points each can open: a "classicalMethod" row per method (its
-// number for zentavo_find, key, name) and a "classicalPoint" row per point it opens (the method's
-// number, code, WHO name), in the WHO table's order; then the guide's "methodGuide" paragraphs and
-// "partnerDays", what the stem method's partner days do.
-__attribute__((export_name("zentavo_classical"))) int ZentavoClassical() {
+// A plan ("plan") as the day's wheel (see Wheel/DayWheel.h), with a classical method's points
+// ("method"), the hand and side for the patient ("sex") and a hand at a UTC minute ("hand") where
+// the day's stretches hold it: one SVG document per drawing asked, each in its palette ("light",
+// "dark") and layout ("full", "phone": Wheel::Layout). Or the plan's refusal.
+__attribute__((export_name("zentavo_wheel"))) void ZentavoWheel() {
+    Json asked;
+    if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
+    const auto method = MethodNamed(asked["method"]);
+    const Json& drawings = asked["drawings"];
+    if (!method || !drawings.Is(Json::Type::List) || drawings.items.empty()) return Finish(Failure("no method or no drawing"));
+    Plan plan;
+    if (auto wrong = MakePlan(asked["plan"], plan)) return Finish(*wrong);
+    Wheel::DayRequest request;
+    request.date = plan.date;
+    request.day = &plan.found;
+    request.zone = &plan.zone;
+    request.heading = plan.heading;
+    request.method = *method;
+    request.supplement = plan.supplement;
+    request.sex = SexOf(asked);
+    request.words = &Wording::WheelWording();
+    if (asked["hand"].Is(Json::Type::Number)) request.hand = Whole(asked["hand"]);
     answer.Clear();
-    for (std::size_t m = 0; m < Classical::EveryMethod.size(); ++m) {
-        const auto method = Classical::EveryMethod[m];
-        const char number[2] = {static_cast<char>('1' + m), '\0'};
-        answer.Row("classicalMethod", {number, Classical::MethodKey(method), Classical::MethodTitle(method)});
-        for (const auto code : Classical::PointsNamedBy(method)) answer.Row("classicalPoint", {number, code, Classical::PointName(code)});
+    answer.Open().Key("drawings").OpenList();
+    for (const Json& drawing : drawings.items) {
+        const std::string &palette = drawing["palette"].text, &layout = drawing["layout"].text;
+        if ((palette != "light" && palette != "dark") || (layout != "full" && layout != "phone")) return Finish(Failure("no such drawing"));
+        request.layout = layout == "phone" ? Wheel::Layout::Phone : Wheel::Layout::Full;
+        answer.Text(Wheel::WriteSvg(Wheel::DrawDay(request), palette == "dark" ? Wheel::DarkPalette() : Wheel::LightPalette()));
     }
-    for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Line("methodGuide", paragraph);
-    answer.Line("partnerDays", Classical::PartnerDaysText());
-    return answer.Finish(Answered);
+    answer.CloseList().Close();
+    Finish();
 }
 
-// What can be searched for, from the tables: a "meridian" row per meridian (letter, name) and a
-// "point" row per point (code, its meridian's name), in the tables' order.
-__attribute__((export_name("zentavo_points"))) int ZentavoPoints() {
+// The classical methods, each by its name for a search ("na-jia"), its key and its title, with the
+// points it can open in the WHO table's order; then the guide's paragraphs and what the stem
+// method's partner days do.
+__attribute__((export_name("zentavo_classical"))) void ZentavoClassical() {
     answer.Clear();
+    answer.Open().Key("methods").OpenList();
+    for (const auto method : Classical::EveryMethod) {
+        answer.Open().Field("name", Classical::MethodOption(method)).Field("key", Classical::MethodKey(method));
+        answer.Field("title", Classical::MethodTitle(method)).Key("points").OpenList();
+        for (const auto code : Classical::PointsNamedBy(method)) answer.Open().Field("code", code).Field("name", Classical::PointName(code)).Close();
+        answer.CloseList().Close();
+    }
+    answer.CloseList().Key("guide").OpenList();
+    for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Text(paragraph);
+    answer.CloseList().Field("partnerDays", Classical::PartnerDaysText()).Close();
+    Finish();
+}
+
+// What can be searched for, from the tables: each meridian (letter, name) and each point (code,
+// its meridian's name), in the tables' order.
+__attribute__((export_name("zentavo_points"))) void ZentavoPoints() {
+    answer.Clear();
+    answer.Open().Key("meridians").OpenList();
     for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
-        answer.Row("meridian", {Cycles::MeridianLetters.substr(row, 1), Cycles::MeridianNames[row]});
+        answer.Open().Field("letter", Cycles::MeridianLetters.substr(row, 1)).Field("name", Cycles::MeridianNames[row]).Close();
+    answer.CloseList().Key("points").OpenList();
     for (std::size_t index = 0; index < 60; ++index) {
         std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
         if (code.back() == ' ') code.remove_suffix(1);
-        answer.Row("point", {code, Cycles::MeridianNames[index / 5]});
+        answer.Open().Field("code", code).Field("meridian", Cycles::MeridianNames[index / 5]).Close();
     }
-    return answer.Finish(Answered);
+    answer.CloseList().Close();
+    Finish();
 }
 
-#endif
-
-// Every point a chart shows: a "dot" row (x, y) for each of the thirty points of the rows its side
-// of the fingers holds (the palm: the yin rows; the back: the yang rows), on the left hand's
-// positions (side 0) or the right hand's (side 1). The page keeps its marks clear of them.
-__attribute__((export_name("zentavo_chart_dots"))) int ZentavoChartDots(int side, int back) {
-    answer.Clear();
-    const auto& xs = side == 0 ? Cycles::LeftX : Cycles::RightX;
-    const auto& ys = side == 0 ? Cycles::LeftY : Cycles::RightY;
-    const std::size_t rows = Cycles::MeridianLetters.size() / 2, first = back ? rows : 0;
-    for (std::size_t index = 5 * first; index < 5 * (first + rows); ++index) {
-        char x[12], y[12];
-        const auto xEnd = std::to_chars(x, x + sizeof x, xs[index]).ptr;
-        const auto yEnd = std::to_chars(y, y + sizeof y, ys[index]).ptr;
-        answer.Row("dot", {std::string_view(x, static_cast<std::size_t>(xEnd - x)),
-                           std::string_view(y, static_cast<std::size_t>(yEnd - y))});
-    }
-    return answer.Finish(Answered);
-}
-
-#if !ZENTAVO_FIRST_ANSWER
-// How to read the codes, for the page's guide: "letters" (what the letters are), a "letter" row per
-// meridian letter, a to l (letter, meridian), then a "paragraph" row per further paragraph.
-__attribute__((export_name("zentavo_reading_guide"))) int ZentavoReadingGuide() {
-    answer.Clear();
+// How to read the codes, for the page's guide: what the letters are, each meridian letter a to l
+// with its meridian, then the further paragraphs.
+__attribute__((export_name("zentavo_reading_guide"))) void ZentavoReadingGuide() {
     const auto guide = Wording::GuideToTheCodes();
-    answer.Line("letters", guide.letters);
-    for (const auto& meaning : guide.meanings) answer.Row("letter", {std::string_view(&meaning.letter, 1), meaning.meridian});
-    for (const auto& paragraph : guide.paragraphs) answer.Line("paragraph", paragraph);
-    return answer.Finish(Answered);
-}
-
-// The last plan's or search's stretches as an iCalendar file, made at a UTC instant (seconds).
-__attribute__((export_name("zentavo_calendar"))) int ZentavoCalendar(double stampSeconds) {
     answer.Clear();
-    const auto events = lastMethodQuery ? Wording::MethodEventsOf({lastFound, {}, 0, 0, {}}, *lastMethodQuery, lastSetting)
-                                        : Wording::CalendarEventsOf(lastFound, lastSetting);
-    answer.Raw(Cycles::WriteCalendar(events, Whole(stampSeconds)));
-    return answer.Finish(Answered);
+    answer.Open().Field("letters", guide.letters).Key("meanings").OpenList();
+    for (const auto& meaning : guide.meanings)
+        answer.Open().Field("letter", std::string_view(&meaning.letter, 1)).Field("meridian", meaning.meridian).Close();
+    answer.CloseList().Key("paragraphs").OpenList();
+    for (const auto& paragraph : guide.paragraphs) answer.Text(paragraph);
+    answer.CloseList().Close();
+    Finish();
 }
-
-// The last plan as the day's wheel, an SVG document (see Wheel/DayWheel.h): `method` 1 to 4 as for
-// zentavo_find, the stem method's partner days when `partner` is 1, the hand and side for a man (1)
-// or a woman (0) or neither (2), a hand at the UTC minute `hand` where the day's stretches hold it,
-// in the dark palette when `dark` is 1, laid out for a phone when `phone` is 1 (Wheel::Layout).
-// Failed without a plan.
-__attribute__((export_name("zentavo_wheel"))) int ZentavoWheel(double method, double partner, int man, double hand, double dark,
-                                                               double phone) {
-    answer.Clear();
-    const std::int64_t methodNumber = Whole(method);
-    if (!lastPlan || methodNumber < 1 || methodNumber > 4) return answer.Finish(Failed);
-    Wheel::DayRequest request;
-    request.date = lastPlanDate;
-    request.day = &*lastPlan;
-    request.zone = &zone;
-    request.heading = lastPlanHeading;
-    request.method = Classical::EveryMethod[static_cast<std::size_t>(methodNumber - 1)];
-    request.supplement = SupplementOf(partner);
-    if (man == 0 || man == 1) request.sex = man == 1 ? Cycles::Sex::Man : Cycles::Sex::Woman;
-    if (std::isfinite(hand)) request.hand = Whole(hand);
-    if (Whole(phone) == 1) request.layout = Wheel::Layout::Phone;
-    request.words = &Wording::WheelWording();
-    answer.Raw(Wheel::WriteSvg(Wheel::DrawDay(request), Whole(dark) == 1 ? Wheel::DarkPalette() : Wheel::LightPalette()));
-    return answer.Finish(Answered);
-}
-
 #endif
-
-// Where the last answer lies in the module's memory, and its length in bytes.
-__attribute__((export_name("zentavo_answer"))) const char* ZentavoAnswer() { return answer.Data(); }
-__attribute__((export_name("zentavo_answer_size"))) std::size_t ZentavoAnswerSize() { return answer.Size(); }
 
 }  // extern "C"

@@ -26,7 +26,7 @@ export function updatePlan(day, setting, currentMinute) {
   const plan = setting
     ? page.calculation.plan({ year, month, day: date }, setting.mode, setting.longitude, setting.clock, partnerField.checked, setting.estimated)
     : null;
-  planShown = plan && !plan.refused ? { date: { year, month, day: date }, day, setting } : null;
+  planShown = plan && !plan.refused ? { date: { year, month, day: date }, setting } : null;
   $('plan-message').textContent = plan?.refused ? sentence(plan.message) : '';
   const usable = plan && !plan.refused;
   $('plan-calendar').disabled = !usable;
@@ -67,9 +67,9 @@ export async function revealInPieces(next, size = 4) {
 // own day, time kept and clock, in the call that writes it.
 function offerCalendar() {
   if (!planShown) return;
-  const { date, day, setting } = planShown;
+  const { date, setting } = planShown;
   const made = page.calculation.planCalendar(date, setting.mode, setting.longitude, setting.clock, Date.now(), partnerField.checked);
-  if (!made.refused) offerFile(made.text, `zentavo-plan-${day}.ics`);
+  if (!made.refused) offerFile(made.text, made.name);
 }
 
 $('plan-calendar').addEventListener('click', offerCalendar);

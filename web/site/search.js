@@ -141,9 +141,7 @@ function offerCalendar() {
   const method = Number(fields.method.value);
   const made = page.calculation.findCalendar(fields.point.value, from, fields.days.value.trim() || '0', setting.mode,
     setting.longitude, setting.clock, Date.now(), method, partnerField.checked);
-  if (made.refused) return;
-  const by = method === 0 ? '' : `${classicalMethods().methods[method - 1].key.replace(' ', '-')}-`;
-  offerFile(made.text, `zentavo-${by}${fields.point.value}-${fields.from.value}.ics`);
+  if (!made.refused) offerFile(made.text, made.name);
 }
 
 findForm.addEventListener('input', (event) => {

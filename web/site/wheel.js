@@ -55,7 +55,9 @@ function draw() {
   const key = JSON.stringify([date, setting.mode, setting.longitude, setting.clock.name, options]);
   if (key === drawnKey) return;
   const calculation = page.calculation;
-  const made = calculation.wheel(date, setting.mode, setting.longitude, setting.clock, options);
+  // Paper's own copy, black on white and full, where the screen's differs: both from one call.
+  const ownPaper = options.dark || options.layout !== 'full';
+  const made = calculation.wheel(date, setting.mode, setting.longitude, setting.clock, { ...options, paper: ownPaper });
   if (made.refused) {
     request = null;
     draw();
@@ -63,8 +65,8 @@ function draw() {
   }
   place(frame, made.svg);
   frame.dataset.layout = options.layout;
-  if (options.dark || options.layout !== 'full') {
-    place(paper, calculation.wheel(date, setting.mode, setting.longitude, setting.clock, { ...options, dark: false, layout: 'full' }).svg);
+  if (ownPaper) {
+    place(paper, made.paper);
     section.dataset.paper = 'own';
   } else {
     paper.replaceChildren();

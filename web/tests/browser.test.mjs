@@ -749,7 +749,7 @@ test('when is it open: the stretches in clock times, on a phone, and the file fo
 
   // "Add to calendar" hands over an iCalendar file of the same stretches.
   const { name, calendar } = await download(page, context, '#found-calendar');
-  assert.equal(name, 'zentavo-f-2026-12-15.ics');
+  assert.equal(name, 'zentavo-Small-Intestine-2026-12-15.ics');
   assert.equal(calendar.split('BEGIN:VEVENT').length - 1, 7);
   assert.match(calendar, /\r\nDTSTART:20261215T120200Z\r\nDTEND:20261215T140200Z\r\n/);
   assert.match(calendar, /\r\nSUMMARY:F3 open: Small Intestine\r\n/);
@@ -1069,14 +1069,17 @@ describe('time at its edges', () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(Desktop, { context, timezone: 'Australia/Lord_Howe' });
     const found = await page.evaluate(async () => {
-      const { zoneReaders, deviceZone } = await import('./zentavo.js');
+      const { zoneReaders, deviceZone, loadCalculation } = await import('./zentavo.js');
       const { intl, temporal, date } = zoneReaders;
       if (!temporal) return { temporal: false };
+      // A zone's changes as the calculation finds them from one reader's offsets.
+      const calculation = await loadCalculation(fetch('zentavo.wasm'));
+      const probed = (reader, zone, from, to) => calculation.zoneChanges({ name: zone, offset: (instant) => reader.offset(zone, instant) }, from, to);
       const minute = (year) => Date.UTC(year, 0, 1) / 60000;
       const differences = [];
       const compare = (zone, from, to) => {
-        const a = JSON.stringify(temporal.changes(zone, from, to));
-        const b = JSON.stringify(intl.changes(zone, from, to));
+        const a = JSON.stringify(probed(temporal, zone, from, to));
+        const b = JSON.stringify(probed(intl, zone, from, to));
         if (a !== b) differences.push(`${zone} ${from}..${to}: Temporal ${a.slice(0, 200)}, Intl ${b.slice(0, 200)}`);
         return JSON.parse(b).length;
       };
@@ -1094,8 +1097,8 @@ describe('time at its edges', () => {
       }
       // The device's own zone through Date, as Intl reads it.
       const device = deviceZone();
-      const byDate = JSON.stringify(date.changes(device, minute(2001) - 4320, minute(2062) + 4320));
-      if (byDate !== JSON.stringify(intl.changes(device, minute(2001) - 4320, minute(2062) + 4320))) differences.push(`${device} by Date`);
+      const byDate = JSON.stringify(probed(date, device, minute(2001) - 4320, minute(2062) + 4320));
+      if (byDate !== JSON.stringify(probed(intl, device, minute(2001) - 4320, minute(2062) + 4320))) differences.push(`${device} by Date`);
       if (date.offset(device, Date.UTC(2026, 9, 4, 15, 59)) !== intl.offset(device, Date.UTC(2026, 9, 4, 15, 59))) differences.push(`${device} offset by Date`);
       // A change just past the minute asked up to, found by the last look or not, as Intl finds it.
       const spring = Date.UTC(2026, 2, 29, 1) / 60000;

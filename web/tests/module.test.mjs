@@ -165,3 +165,19 @@ test('the stretch to come is named however far off', async () => {
   assert.equal(notice.next, 'F1 (Small Intestine) opens at 13:00 on the clock, in 5 minutes: right hand, back of the fingers');
   assert.equal(notice.then, notice.next.replace(', in 5 minutes', ''));
 });
+
+// A calendar file is offered under the name the desktop gives it: the plan's day, or what was
+// searched (a point's code, a meridian's name), the method it was searched by, and the first day.
+test('the calendar files are named as on the desktop', async () => {
+  const { zoneClock } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
+  const madrid = zoneClock('Europe/Madrid');
+  const from = { year: 2026, month: 12, day: 15 };
+  assert.equal(calculation.planCalendar({ year: 2026, month: 10, day: 25 }, 'clock', -3.7, madrid, 0).name, 'zentavo-plan-2026-10-25.ics');
+  for (const [query, method, name] of [
+    ['F1', 0, 'zentavo-F1-2026-12-15.ics'],
+    ['f', 0, 'zentavo-Small-Intestine-2026-12-15.ics'],
+    ['Small Intestine', 0, 'zentavo-Small-Intestine-2026-12-15.ics'],
+    ['lu7', 3, 'zentavo-ling-gui-LU7-2026-12-15.ics'],
+    ['LU7', 4, 'zentavo-fei-teng-LU7-2026-12-15.ics'],
+  ]) assert.equal(calculation.findCalendar(query, from, 10, 'clock', -3.7, madrid, 0, method).name, name, `${query} ${method}`);
+});
