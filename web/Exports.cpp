@@ -27,7 +27,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -53,6 +52,105 @@ __attribute__((import_module("zentavo"), import_name("offset_at"))) std::int32_t
 namespace {
 
 // ---- The request: a small JSON reader, enough for what the page sends. ----
+
+// A JSON number as the nearest double, as any JSON reader gives it, without the C library's
+// strtod, a tenth of the first answer's module. The page writes numbers as JavaScript does, in
+// their shortest digits: whole numbers, and degrees of up to 17 digits. Below 2^53 and with a power
+// of ten up to 22, one exact operation rounds correctly. Otherwise a close double is moved to the
+// nearest by comparing the exact value with its midpoints beside its neighbours, in 128-bit
+// integers; a number too long for them is refused.
+bool NearestDouble(std::string_view text, double& value) {
+    using Wide = unsigned __int128;
+    std::size_t at = 0;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (negative) ++at;
+    std::uint64_t digits = 0;
+    int kept = 0, exponent = 0;
+    bool any = false;
+    // Up to 19 digits are kept; a further one must be a zero.
+    const auto take = [&](char c, bool fraction) {
+        any = true;
+        if (kept == 19) {
+            if (!fraction) ++exponent;
+            return c == '0';
+        }
+        if (fraction) --exponent;
+        if (digits != 0 || c != '0') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++kept;
+        }
+        return true;
+    };
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        if (!take(text[at], false)) return false;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            if (!take(text[at], true)) return false;
+    if (!any) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        const bool down = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        int power = 0;
+        bool read = false;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            read = true;
+            if (power < 10000) power = power * 10 + (text[at] - '0');
+        }
+        if (!read) return false;
+        exponent += down ? -power : power;
+    }
+    if (at != text.size()) return false;
+    if (digits == 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits < (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+        const double whole = static_cast<double>(digits);
+        value = exponent < 0 ? whole / Powers[-exponent] : whole * Powers[exponent];
+        if (negative) value = -value;
+        return true;
+    }
+    // The exact value is digits / 10^places = digits / (5^places 2^places).
+    if (exponent >= 0 || exponent < -50) return false;
+    const int places = -exponent;
+    Wide five = 1;
+    for (int i = 0; i < places; ++i) five *= 5;
+    const auto shifted = [](Wide number, int bits, Wide& out) {
+        if (bits >= 128 || (bits > 0 && (number >> (128 - bits)) != 0)) return false;
+        out = number << bits;
+        return true;
+    };
+    double close = static_cast<double>(digits) / (static_cast<double>(five) * std::ldexp(1.0, places));
+    for (int step = 0; step < 4; ++step) {
+        int binary = 0;
+        const double fraction = std::frexp(close, &binary);
+        // close = whole 2^shift with a whole of 53 bits. At the scale of 2^(shift - 2) it is 4 whole,
+        // and its midpoints beside its neighbours are 4 whole - 2 (- 1 at a power of two) and
+        // 4 whole + 2; the exact value there is digits 2^(2 - shift) / (5^places 2^places).
+        const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+        const int twos = 2 - binary + 53 - places;  // 2^twos: on the exact side when positive
+        Wide exact = 0, below = 0, above = 0;
+        if (!shifted(digits, twos > 0 ? twos : 0, exact)) return false;
+        const bool power = whole == (std::uint64_t{1} << 52);
+        if (__builtin_mul_overflow(static_cast<Wide>(4 * whole - (power ? 1 : 2)), five, &below) ||
+            __builtin_mul_overflow(static_cast<Wide>(4 * whole + 2), five, &above) || !shifted(below, twos < 0 ? -twos : 0, below) ||
+            !shifted(above, twos < 0 ? -twos : 0, above))
+            return false;
+        if (exact < below || (exact == below && whole % 2 == 1)) {
+            close = std::nextafter(close, 0.0);
+        } else if (exact > above || (exact == above && whole % 2 == 1)) {
+            close = std::nextafter(close, 1e308);
+        } else {
+            value = negative ? -close : close;
+            return true;
+        }
+    }
+    return false;
+}
+
 
 struct Json {
     enum class Type : std::uint8_t { Missing, Null, Boolean, Number, Text, List, Object };
@@ -151,15 +249,9 @@ private:
 
     bool Number(Json& value) {
         const std::size_t first = at_;
-        while (at_ < text_.size() && std::strchr("+-0123456789.eE", text_[at_]) && text_[at_] != '\0') ++at_;
-        if (at_ == first || at_ - first > 40) return false;
-        char digits[41];
-        std::memcpy(digits, text_.data() + first, at_ - first);
-        digits[at_ - first] = '\0';
-        char* end = nullptr;
-        value.number = std::strtod(digits, &end);
+        while (at_ < text_.size() && text_[at_] != '\0' && std::strchr("+-0123456789.eE", text_[at_])) ++at_;
         value.type = Json::Type::Number;
-        return end == digits + (at_ - first);
+        return NearestDouble(text_.substr(first, at_ - first), value.number);
     }
 
     void Utf8(std::string& out, std::uint32_t code) {
