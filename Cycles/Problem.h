@@ -5,6 +5,7 @@
 // the value, or the one Problem that stands in its way.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -68,22 +69,36 @@ struct Done {
     friend bool operator==(Done, Done) = default;
 };
 
-// A value, or the problem that stands in its way.
+// A value, or the problem that stands in its way. A refusal is rare and its problem large (the text
+// as typed, the zone's name): it is kept apart, so that an answer that passes carries no more than its
+// value (the batch and the searches make millions of them).
 template <class T = Done>
 class [[nodiscard]] Result {
 public:
-    Result() requires std::is_same_v<T, Done> = default;
+    // Written out rather than defaulted: `return {};` then builds the empty value alone, with no
+    // zeroing of the rest.
+    Result() requires std::is_same_v<T, Done> : state_(std::in_place_index<0>) {}
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    Result(Problem problem) : state_(std::in_place_index<1>, std::move(problem)) {}
+    Result(Problem problem) : state_(std::in_place_index<1>, std::make_unique<Problem>(std::move(problem))) {}
+    Result(const Result& other)
+        : state_(other.Ok() ? State(std::in_place_index<0>, other.Value())
+                            : State(std::in_place_index<1>, std::make_unique<Problem>(other.Refusal()))) {}
+    Result(Result&&) noexcept = default;
+    Result& operator=(const Result& other) {
+        if (this != &other) *this = Result(other);
+        return *this;
+    }
+    Result& operator=(Result&&) noexcept = default;
 
     bool Ok() const { return state_.index() == 0; }
     explicit operator bool() const { return Ok(); }
     const T& Value() const { return std::get<0>(state_); }
     T& Value() { return std::get<0>(state_); }
-    const Problem& Refusal() const { return std::get<1>(state_); }
+    const Problem& Refusal() const { return *std::get<1>(state_); }
 
 private:
-    std::variant<T, Problem> state_;
+    using State = std::variant<T, std::unique_ptr<Problem>>;
+    State state_;
 };
 
 }  // namespace Cycles

@@ -5,9 +5,15 @@
 namespace Cycles {
 namespace {
 
-Result<> WithinRange(Field field, std::int64_t value, std::int32_t low, std::int32_t high) {
-    if (value >= low && value <= high) return {};
+// The refusal out of the way of the check: every moment of a batch passes the checks, and a
+// refusal's construction inlined into each would cost them all.
+[[gnu::cold, gnu::noinline]] Result<> Refused(Field field, std::int64_t value, std::int32_t low, std::int32_t high) {
     return OutsideRange(field, value, low, high);
+}
+
+inline Result<> WithinRange(Field field, std::int64_t value, std::int32_t low, std::int32_t high) {
+    if (value >= low && value <= high) return {};
+    return Refused(field, value, low, high);
 }
 
 // A run of minDigits..maxDigits ASCII digits at `at`; four digits at most, so never beyond 32 bits.

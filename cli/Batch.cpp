@@ -189,11 +189,11 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
     // The calculation's moment: the clock's, or the solar moment of the clock's.
     Cycles::CivilMoment calculated{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(calculated) / 60;
-    std::optional<ClockReading> placed;  // the clock minute in time, where it was placed
+    std::optional<std::int64_t> placed;  // the clock minute in time (a UTC minute), where it was placed
     if (solar) {
         const ClockReading reading = solar->clock->Read(clockMinute);
         if (reading.problem) return Wording::Describe(*reading.problem);
-        placed = reading;
+        placed = reading.utcMinute;
         const auto sun = Cycles::SolarMomentOf(calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
         if (sun.problem) return Wording::Describe(*sun.problem);
         calculated = sun.moment;
@@ -251,8 +251,8 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
             PractitionerClock* zoneClock = solar ? solar->clock : clock;
             if (!zoneClock) return "no clock to read the next day on";
             if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
-            if (!placed) placed = zoneClock->Read(clockMinute);
-            const std::int64_t utc = placed->utcMinute;
+            if (!placed) placed = zoneClock->Read(clockMinute).utcMinute;
+            const std::int64_t utc = *placed;
             daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
                                                        zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));
         }
