@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -17,7 +18,7 @@
 namespace Cycles {
 
 // What a problem concerns: a field of the moment, or an entry of a search or a place.
-enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Days, Longitude, UtcOffset, Point, Method, MethodPoint };
+enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Time, Sex, Days, Longitude, UtcOffset, Point, Method, MethodPoint };
 
 enum class ProblemKind : std::uint8_t {
     OutsideRange,        // `value` lies outside `low`..`high`
@@ -53,6 +54,15 @@ struct Problem {
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+// A text that is not in the form its field accepts.
+inline Problem NotInForm(Field field, std::string_view typed) {
+    Problem problem;
+    problem.kind = ProblemKind::NotInForm;
+    problem.field = field;
+    problem.typed = std::string(typed);
+    return problem;
+}
 
 // A value outside the range low..high of its field.
 inline Problem OutsideRange(Field field, std::int64_t value, std::int64_t low, std::int64_t high) {

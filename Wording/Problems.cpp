@@ -20,6 +20,9 @@ Message FormMessage(Field field) {
         case Field::Point: return Message::NotAPoint;
         case Field::Method: return Message::NotAMethod;
         case Field::MethodPoint: return Message::NotAMethodPoint;
+        case Field::Time: return Message::NotATime;
+        case Field::Sex: return Message::NotASex;
+        case Field::Days: return Message::NotADays;
         default: return Message::NotADate;
     }
 }
@@ -67,7 +70,8 @@ std::string JumpText(const Cycles::ClockJump& jump) {
 std::string Describe(const Cycles::Problem& problem) {
     switch (problem.kind) {
         case ProblemKind::OutsideRange: return OutsideRange(problem);
-        case ProblemKind::NotInForm: return Say(FormMessage(problem.field), {Quoted(problem.typed)});
+        case ProblemKind::NotInForm:
+            return Say(FormMessage(problem.field), {Quoted(problem.typed), Number(problem.low), Number(problem.high)});
         case ProblemKind::SixtyOrMore: return Say(Message::LongitudeSixtyOrMore, {Quoted(problem.typed)});
         case ProblemKind::Uncovered:
             return Say(Message::Uncovered, {ModeName(problem.mode), Cycles::SecondText(problem.moment).View(),

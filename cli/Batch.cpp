@@ -183,8 +183,9 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
                              const Classical::NaJiaSupplement* methods, PractitionerClock* clock) {
     std::array<std::string_view, 3> fields;
     if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
-    Moment moment;
-    if (auto wrong = ParseMoment(fields[0], fields[1], fields[2], moment); !wrong.empty()) return wrong;
+    const auto read = ParseMoment(fields[0], fields[1], fields[2]);
+    if (!read) return Wording::Describe(read.Refusal());
+    const Moment& moment = read.Value();
 
     // The calculation's moment: the clock's, or the solar moment of the clock's.
     Cycles::CivilMoment calculated{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};

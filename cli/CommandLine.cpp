@@ -97,14 +97,23 @@ const std::vector<OptionSpec> Options = {
 };
 
 // --from (today on the practitioner's clock if not given) and --days (7 if not given).
-std::string ReadSearchRange(const ReadOptions& given, PractitionerClock& clock, Date& from, std::int32_t& days) {
-    const Cycles::CivilDate today = clock.Today();
-    from = {today.year, today.month, today.day};
-    if (given.Has("from"))
-        if (auto wrong = ParseDate(given.Value("from"), from); !wrong.empty()) return wrong;
-    if (given.Has("days"))
-        if (auto wrong = ParseDays(given.Value("days"), days); !wrong.empty()) return wrong;
-    return {};
+struct SearchRange {
+    Cycles::CivilDate from;
+    std::int32_t days = 7;
+};
+Cycles::Result<SearchRange> ReadSearchRange(const ReadOptions& given, PractitionerClock& clock) {
+    SearchRange range{clock.Today()};
+    if (given.Has("from")) {
+        const auto from = ParseDate(given.Value("from"));
+        if (!from) return from.Refusal();
+        range.from = {from.Value().year, from.Value().month, from.Value().day};
+    }
+    if (given.Has("days")) {
+        const auto days = ParseDays(given.Value("days"));
+        if (!days) return days.Refusal();
+        range.days = days.Value();
+    }
+    return range;
 }
 
 class Session {
@@ -221,8 +230,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
         return RunBatch(in_, out_, err_, solar ? &batch : nullptr, methods ? &supplement : nullptr, &clock);
     }
     if (planning) {
-        Date date;
-        if (auto wrong = ParseDate(given.Value("schedule"), date); !wrong.empty()) return Refuse(wrong);
+        const auto read = ParseDate(given.Value("schedule"));
+        if (!read) return Refuse(read.Refusal());
+        const Date& date = read.Value();
         const auto plan = Views::DayPlan({date.year, date.month, date.day}, {setting, false, supplement}, ClockOf(clock));
         if (plan.problem) return Refuse(*plan.problem);
         if (given.Has("ics")) return Calendar(plan.found, setting);
@@ -230,14 +240,14 @@ int Session::Run(const std::vector<std::string>& arguments) {
             WheelOptions options{method, supplement, std::nullopt, std::nullopt};
             if (layout == "phone") options.layout = Wheel::Layout::Phone;
             if (given.Has("sex")) {
-                Cycles::Sex sex{};
-                if (auto wrong = ParseSex(given.Value("sex"), sex); !wrong.empty()) return Refuse(wrong);
-                options.sex = sex;
+                const auto sex = ParseSex(given.Value("sex"));
+                if (!sex) return Refuse(sex.Refusal());
+                options.sex = sex.Value();
             }
             if (given.Has("at")) {
-                Time at;
-                if (auto wrong = ParseTime(given.Value("at"), at); !wrong.empty()) return Refuse(wrong);
-                options.at = at;
+                const auto at = ParseTime(given.Value("at"));
+                if (!at) return Refuse(at.Refusal());
+                options.at = at.Value();
             }
             const auto drawn = DayWheel(date, plan, clock, options);
             if (!drawn.problem.empty()) return Refuse(drawn.problem);
@@ -249,10 +259,9 @@ int Session::Run(const std::vector<std::string>& arguments) {
         const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement);
         if (!read) return Refuse(read.Refusal());
         const Classical::MethodQuery& query = read.Value();
-        Date from;
-        std::int32_t days = 7;
-        if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
-        const auto found = Views::MethodSearch(query, {from.year, from.month, from.day}, days, {setting, false, supplement}, ClockOf(clock));
+        const auto range = ReadSearchRange(given, clock);
+        if (!range) return Refuse(range.Refusal());
+        const auto found = Views::MethodSearch(query, range.Value().from, range.Value().days, {setting, false, supplement}, ClockOf(clock));
         if (found.problem) return Refuse(*found.problem);
         if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found.found, query, setting));
         return Print(MethodFoundTable(found));
@@ -261,17 +270,17 @@ int Session::Run(const std::vector<std::string>& arguments) {
         const auto read = Cycles::ReadPointQuery(given.Value("find"));
         if (!read) return Refuse(read.Refusal());
         const Cycles::PointQuery& query = read.Value();
-        Date from;
-        std::int32_t days = 7;
-        if (auto wrong = ReadSearchRange(given, clock, from, days); !wrong.empty()) return Refuse(wrong);
-        const auto found = Views::PointSearch(query, {from.year, from.month, from.day}, days, {setting, false, supplement}, ClockOf(clock));
+        const auto range = ReadSearchRange(given, clock);
+        if (!range) return Refuse(range.Refusal());
+        const auto found = Views::PointSearch(query, range.Value().from, range.Value().days, {setting, false, supplement}, ClockOf(clock));
         if (found.problem) return Refuse(*found.problem);
         return given.Has("ics") ? Calendar(found.found, setting) : Print(FoundTable(found));
     }
     if (positional.size() != 3)
         return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));
-    Moment moment;
-    if (auto wrong = ParseMoment(positional[0], positional[1], positional[2], moment); !wrong.empty()) return Refuse(wrong);
+    const auto read = ParseMoment(positional[0], positional[1], positional[2]);
+    if (!read) return Refuse(read.Refusal());
+    const Moment& moment = read.Value();
     const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
     Report report{solar ? std::string() : DescribeMoment(moment), {}, asEntered};
     if (solar) report = DescribeSolarMoment(moment, setting, clock);

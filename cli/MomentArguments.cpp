@@ -33,54 +33,50 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string ParseDate(std::string_view text, Date& date) {
+Cycles::Result<Date> ParseDate(std::string_view text) {
     const auto read = Cycles::ReadDate(text);
-    if (!read) return Wording::Describe(read.Refusal());
-    date = {read.Value().year, read.Value().month, read.Value().day};
-    return {};
+    if (!read) return read.Refusal();
+    return Date{read.Value().year, read.Value().month, read.Value().day};
 }
 
-std::string ParseTime(std::string_view text, Time& time) {
+Cycles::Result<Time> ParseTime(std::string_view text) {
     std::size_t at = 0;
     Time read;
     bool wellFormed = ReadNumber(text, at, 2, 2, read.hour);
     if (wellFormed && at < text.size() && (text[at] == ':' || text[at] == '.' || text[at] == '-')) ++at;
     wellFormed = wellFormed && ReadNumber(text, at, 2, 2, read.minutes) && at == text.size();
-    if (!wellFormed) return "time " + Quoted(text) + " is not HH:MM";
-    if (auto checked = Cycles::ValidateTime(read.hour, read.minutes); !checked) return Wording::Describe(checked.Refusal());
-    time = read;
-    return {};
+    if (!wellFormed) return Cycles::NotInForm(Cycles::Field::Time, text);
+    if (auto checked = Cycles::ValidateTime(read.hour, read.minutes); !checked) return checked.Refusal();
+    return read;
 }
 
-std::string ParseSex(std::string_view text, Cycles::Sex& sex) {
-    if (EqualsIgnoringCase(text, "man") || EqualsIgnoringCase(text, "m")) {
-        sex = Cycles::Sex::Man;
-        return {};
-    }
-    if (EqualsIgnoringCase(text, "woman") || EqualsIgnoringCase(text, "w")) {
-        sex = Cycles::Sex::Woman;
-        return {};
-    }
-    return "sex " + Quoted(text) + " is not man or woman";
+Cycles::Result<Cycles::Sex> ParseSex(std::string_view text) {
+    if (EqualsIgnoringCase(text, "man") || EqualsIgnoringCase(text, "m")) return Cycles::Sex::Man;
+    if (EqualsIgnoringCase(text, "woman") || EqualsIgnoringCase(text, "w")) return Cycles::Sex::Woman;
+    return Cycles::NotInForm(Cycles::Field::Sex, text);
 }
 
-std::string ParseDays(std::string_view text, std::int32_t& days) {
+Cycles::Result<std::int32_t> ParseDays(std::string_view text) {
     std::size_t at = 0;
     std::int32_t read = 0;
-    if (!ReadNumber(text, at, 1, 3, read) || at != text.size())
-        return "days " + Quoted(text) + " is not a number of days from 1 to " + std::to_string(Cycles::LongestSearchDays);
-    if (auto checked = Cycles::CheckSearchDays(read); !checked) return Wording::Describe(checked.Refusal());
-    days = read;
-    return {};
+    if (!ReadNumber(text, at, 1, 3, read) || at != text.size()) {
+        auto problem = Cycles::NotInForm(Cycles::Field::Days, text);
+        problem.low = 1;
+        problem.high = Cycles::LongestSearchDays;
+        return problem;
+    }
+    if (auto checked = Cycles::CheckSearchDays(read); !checked) return checked.Refusal();
+    return read;
 }
 
-std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment) {
-    Moment read;
-    if (auto wrong = ParseDate(date, read.date); !wrong.empty()) return wrong;
-    if (auto wrong = ParseTime(time, read.time); !wrong.empty()) return wrong;
-    if (auto wrong = ParseSex(sex, read.sex); !wrong.empty()) return wrong;
-    moment = read;
-    return {};
+Cycles::Result<Moment> ParseMoment(std::string_view date, std::string_view time, std::string_view sex) {
+    const auto readDate = ParseDate(date);
+    if (!readDate) return readDate.Refusal();
+    const auto readTime = ParseTime(time);
+    if (!readTime) return readTime.Refusal();
+    const auto readSex = ParseSex(sex);
+    if (!readSex) return readSex.Refusal();
+    return Moment{readDate.Value(), readTime.Value(), readSex.Value()};
 }
 
 }  // namespace ZentavoCli

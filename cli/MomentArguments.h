@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Wording/Quoting.h"
+#include "Cycles/Problem.h"
 #include "Cycles/Types.h"
 
 namespace ZentavoCli {
@@ -23,19 +24,18 @@ struct Moment {
     Cycles::Sex sex = Cycles::Sex::Woman;
 };
 
-// Each parser fills its value and returns an empty text, or returns what is wrong with the
-// argument ("date '2004-13-01' ..." or "month 13 is outside 1..12") and leaves the value alone.
-// DATE is YYYY-MM-DD (month and day may have one digit). TIME is a two-digit hour and two-digit
-// minutes on a 24-hour clock, as the main window's time field reads them: 14:30, 1430, 14.30 or
-// 14-30 (never 9:30 or 930, which the window refuses or reads as another hour). SEX is man,
-// woman, m or w in any case.
-[[nodiscard]] std::string ParseDate(std::string_view text, Date& date);
-[[nodiscard]] std::string ParseTime(std::string_view text, Time& time);
-[[nodiscard]] std::string ParseSex(std::string_view text, Cycles::Sex& sex);
+// Each parser gives its value or what is wrong with the argument (a text not in its form, or a
+// field outside its range: "month 13 is outside 1..12"). DATE is YYYY-MM-DD (month and day may
+// have one digit). TIME is a two-digit hour and two-digit minutes on a 24-hour clock, as the main
+// window's time field reads them: 14:30, 1430, 14.30 or 14-30 (never 9:30 or 930, which the window
+// refuses or reads as another hour). SEX is man, woman, m or w in any case.
+Cycles::Result<Date> ParseDate(std::string_view text);
+Cycles::Result<Time> ParseTime(std::string_view text);
+Cycles::Result<Cycles::Sex> ParseSex(std::string_view text);
 // A search's length in days: 1..366.
-[[nodiscard]] std::string ParseDays(std::string_view text, std::int32_t& days);
-// The three in turn: the first problem, or an empty text with `moment` filled.
-[[nodiscard]] std::string ParseMoment(std::string_view date, std::string_view time, std::string_view sex, Moment& moment);
+Cycles::Result<std::int32_t> ParseDays(std::string_view text);
+// The three in turn: the moment, or the first problem.
+Cycles::Result<Moment> ParseMoment(std::string_view date, std::string_view time, std::string_view sex);
 
 // Arguments are quoted back in messages as the calculation's readers quote them.
 using Wording::Quoted;

@@ -44,7 +44,11 @@ int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view poi
     const Classical::MethodQuery& query = read.Value();
     ZentavoCli::Date date{1, 1, 1};
     std::int32_t count = -1;
-    if (!ZentavoCli::ParseDate(from, date).empty() || !ZentavoCli::ParseDays(days, count).empty()) return 0;
+    const auto readFrom = ZentavoCli::ParseDate(from);
+    const auto readDays = ZentavoCli::ParseDays(days);
+    if (!readFrom || !readDays) return 0;
+    date = readFrom.Value();
+    count = readDays.Value();
     // A year at most: the point of the search is its edges, not its length.
     count = std::min(count, 366 / 4);
     const std::int32_t offset = static_cast<std::int32_t>(place % 105) * 15 - 12 * 60;
@@ -96,13 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pointProblem = read ? std::string() : Wording::Describe(read.Refusal());
     if (!read && pointProblem.rfind("point '", 0) != 0) std::abort();
     const Cycles::PointQuery query = read ? read.Value() : Cycles::PointQuery{};
-    ZentavoCli::Date date{1, 1, 1};
-    const std::string dateProblem = ZentavoCli::ParseDate(from, date);
-    if (!dateProblem.empty() && (date.year != 1 || date.month != 1 || date.day != 1)) std::abort();
-    std::int32_t count = -1;
-    const std::string daysProblem = ZentavoCli::ParseDays(days, count);
-    if (daysProblem.empty() != (count >= 1 && count <= Cycles::LongestSearchDays)) std::abort();
-    if (!pointProblem.empty() || !dateProblem.empty() || !daysProblem.empty()) return 0;
+    const auto readFrom = ZentavoCli::ParseDate(from);
+    const auto readDays = ZentavoCli::ParseDays(days);
+    if (readDays && (readDays.Value() < 1 || readDays.Value() > Cycles::LongestSearchDays)) std::abort();
+    if (!pointProblem.empty() || !readFrom || !readDays) return 0;
+    const ZentavoCli::Date date = readFrom.Value();
+    const std::int32_t count = readDays.Value();
 
     const Cycles::TimeSetting setting{mode, static_cast<double>(data[1]) * 1.4 - 178.5};
     ZentavoCli::PractitionerClock clock(offset);

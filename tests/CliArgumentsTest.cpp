@@ -11,6 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/OptionReader.h"
 #include "cli/MomentArguments.h"
+#include "tests/Said.h"
 
 namespace ZentavoCli {
 namespace {
@@ -32,8 +33,9 @@ TEST(ParseDate, AcceptsTheCalendarAndRefusesTheRest) {
         {"20031005", "date '20031005' is not YYYY-MM-DD", 0, 0, 0},
     };
     for (const auto& c : cases) {
-        Date date;
-        EXPECT_EQ(ParseDate(c.text, date), c.problem) << c.text;
+        const auto read = ParseDate(c.text);
+        EXPECT_EQ(Testing::Said(read), c.problem) << c.text;
+        const Date date = read ? read.Value() : Date{};
         EXPECT_EQ(date.year, c.year) << c.text;
         EXPECT_EQ(date.month, c.month) << c.text;
         EXPECT_EQ(date.day, c.day) << c.text;
@@ -54,8 +56,9 @@ TEST(ParseTime, TheFormsTheTimeFieldTurnsIntoHoursAndMinutes) {
         {"14 30", "time '14 30' is not HH:MM", 0, 0},
     };
     for (const auto& c : cases) {
-        Time time;
-        EXPECT_EQ(ParseTime(c.text, time), c.problem) << c.text;
+        const auto read = ParseTime(c.text);
+        EXPECT_EQ(Testing::Said(read), c.problem) << c.text;
+        const Time time = read ? read.Value() : Time{};
         EXPECT_EQ(time.hour, c.hour) << c.text;
         EXPECT_EQ(time.minutes, c.minutes) << c.text;
     }
@@ -69,16 +72,12 @@ TEST(ParseSex, WordsAndInitialsInAnyCase) {
         {"W", Cycles::Sex::Woman},     {"wOmAn", Cycles::Sex::Woman},
     };
     for (const auto& c : cases) {
-        // Each row starts from the other answer, so a parser that wrote nothing would fail it.
-        Cycles::Sex sex = c.sex == Cycles::Sex::Man ? Cycles::Sex::Woman : Cycles::Sex::Man;
-        EXPECT_EQ(ParseSex(c.text, sex), "") << c.text;
-        EXPECT_EQ(sex, c.sex) << c.text;
+        const auto read = ParseSex(c.text);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(read.Value(), c.sex) << c.text;
     }
-    for (const char* wrong : {"male", "", "mann", "f"}) {
-        Cycles::Sex sex = Cycles::Sex::Man;
-        EXPECT_EQ(ParseSex(wrong, sex), "sex '" + std::string(wrong) + "' is not man or woman");
-        EXPECT_EQ(sex, Cycles::Sex::Man) << wrong;
-    }
+    for (const char* wrong : {"male", "", "mann", "f"})
+        EXPECT_EQ(Testing::Said(ParseSex(wrong)), "sex '" + std::string(wrong) + "' is not man or woman");
 }
 
 // A text is quoted back as typed, in any script; only what would steer the message, and bytes
