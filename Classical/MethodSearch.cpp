@@ -135,8 +135,4 @@ StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement sup
     return {hour, AnswersAt(hour, supplement)};
 }
 
-std::string RoleFound(const StretchMethods& methods, const MethodQuery& query) {
-    return methods.answers[static_cast<std::size_t>(query.method)].RoleOf(query.code);
-}
-
 }  // namespace Classical

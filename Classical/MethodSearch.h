@@ -42,7 +42,4 @@ struct StretchMethods {
 StretchMethods MethodsOf(const Cycles::OpenStretch& stretch, NaJiaSupplement supplement);
 std::array<MethodAnswer, 4> AnswersAt(const ClassicalHour& hour, NaJiaSupplement supplement);
 
-// What the searched point is in a double-hour found: "source point", "sedate", "the hour's point".
-std::string RoleFound(const StretchMethods& methods, const MethodQuery& query);
-
 }  // namespace Classical

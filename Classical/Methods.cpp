@@ -14,13 +14,6 @@ using enum Meridian;
 constexpr std::array<Meridian, 10> StemMeridians = {GB, LR, SI, HT, ST, SP, LI, LU, BL, KI};
 constexpr Phase StemPhase(int stem) { return static_cast<Phase>(stem / 2); }
 
-std::string MeridianName(Meridian meridian) { return std::string(PointsOf(meridian).name); }
-std::string Ordinal(int n) {
-    constexpr std::array<std::string_view, 6> names = {"first", "second", "third", "fourth", "fifth", "sixth"};
-    return std::string(names[static_cast<std::size_t>(n)]);
-}
-std::string StemName(int stem) { return std::string(StemNames[static_cast<std::size_t>(stem)]); }
-
 // The last double-hour of a day that carries the day's stem: its branch.
 constexpr int WellBranch(int stem) {
     const int branch = (10 - stem) % 10;
@@ -33,65 +26,58 @@ std::vector<OpenPoint> NaJiaPoints(int stem, int step) {
     const Meridian own = StemMeridians[static_cast<std::size_t>(stem)];
     if (step < 5) {
         const Meridian meridian = StemMeridians[static_cast<std::size_t>((stem + 2 * step) % 10)];
-        points.push_back({PointsOf(meridian).transporting[static_cast<std::size_t>(step)],
-                          std::string(TransportingName(static_cast<Transporting>(step))) + " point of the " + MeridianName(meridian)});
+        PointRole role;
+        role.kind = RoleKind::Transporting;
+        role.meridian = meridian;
+        role.transporting = static_cast<Transporting>(step);
+        points.push_back({PointsOf(meridian).transporting[static_cast<std::size_t>(step)], role});
         if (step == 2) {
             // The stream step returns to the origin: the source point of the day's own meridian
             // opens with it, and on the last two days the source of the meridian each lodges in.
-            points.push_back({PointsOf(own).source, "source point of the " + MeridianName(own) + ", the " + StemName(stem) +
-                                                        " day's meridian"});
-            if (stem == 8) points.push_back({PointsOf(TE).source, "source point of the Triple Energizer"});
-            if (stem == 9) points.push_back({PointsOf(PC).source, "source point of the Pericardium"});
+            PointRole source;
+            source.kind = RoleKind::DaySource;
+            source.meridian = own;
+            source.stem = stem;
+            points.push_back({PointsOf(own).source, source});
+            PointRole lodged;
+            lodged.kind = RoleKind::LodgedSource;
+            lodged.meridian = stem == 8 ? TE : PC;
+            if (stem == 8 || stem == 9) points.push_back({PointsOf(lodged.meridian).source, lodged});
         }
         return points;
     }
     // The day's stem back in the hour: on yang days the Triple Energizer's point of the phase that
     // generates the day's, on yin days the Pericardium's point of the phase the day's generates.
-    const Phase day = StemPhase(stem);
+    PointRole role;
+    role.dayPhase = StemPhase(stem);
     if (IsYangStem(stem)) {
-        const Phase phase = Generating(day);
-        points.push_back({PointOfPhase(TE, phase), std::string(PhaseName(phase)) + " point of the Triple Energizer, mother of the day's " +
-                                                       std::string(PhaseName(day))});
+        role.kind = RoleKind::MotherOfDay;
+        role.meridian = TE;
+        role.phase = Generating(role.dayPhase);
     } else {
-        const Phase phase = Generated(day);
-        points.push_back({PointOfPhase(PC, phase), std::string(PhaseName(phase)) + " point of the Pericardium, child of the day's " +
-                                                       std::string(PhaseName(day))});
+        role.kind = RoleKind::ChildOfDay;
+        role.meridian = PC;
+        role.phase = Generated(role.dayPhase);
     }
+    points.push_back({PointOfPhase(role.meridian, role.phase), role});
     return points;
-}
-
-std::string Described(const std::vector<OpenPoint>& points) {
-    std::string text;
-    for (const auto& point : points) {
-        if (!text.empty()) text += " with ";
-        text += CodeAndName(point.code) + " (" + point.role + ")";
-    }
-    return text;
 }
 
 MethodAnswer NaJia(const ClassicalHour& hour, NaJiaSupplement supplement) {
     MethodAnswer answer;
     answer.method = Method::NaJia;
     const int tenDayHour = TenDayHour(hour);
-    NaJiaPlace place = NaJiaPlaceOf(tenDayHour);
-    bool fromPartner = false;
-    if (place.step < 0 && supplement == NaJiaSupplement::PartnerDay) {
+    StemReckoning reckoning;
+    reckoning.place = NaJiaPlaceOf(tenDayHour);
+    reckoning.partnerDays = supplement == NaJiaSupplement::PartnerDay;
+    reckoning.partnerStem = (hour.day.stem + 5) % 10;
+    if (reckoning.place.step < 0 && reckoning.partnerDays) {
         // The partner day, five days on or back, has the same hour pillar sixty double-hours away.
-        place = NaJiaPlaceOf((tenDayHour + 60) % 120);
-        fromPartner = place.step >= 0;
+        reckoning.place = NaJiaPlaceOf((tenDayHour + 60) % 120);
+        reckoning.fromPartner = reckoning.place.step >= 0;
     }
-    if (place.step < 0) {
-        answer.how = supplement == NaJiaSupplement::PartnerDay
-                         ? "no point opens in this hour on this day or on its partner day " + StemName((hour.day.stem + 5) % 10)
-                         : "no point opens in this hour by Xu Feng's table";
-        answer.reckoning = answer.how;
-        return answer;
-    }
-    answer.points = NaJiaPoints(place.sequenceStem, place.step);
-    answer.how = Ordinal(place.step) + " of the " + StemName(place.sequenceStem) + " day's six";
-    if (fromPartner)
-        answer.how += ", taken from the partner day " + StemName((hour.day.stem + 5) % 10) + ", which opens it at this hour pillar";
-    answer.reckoning = Described(answer.points) + ", " + answer.how;
+    if (reckoning.place.step >= 0) answer.points = NaJiaPoints(reckoning.place.sequenceStem, reckoning.place.step);
+    answer.reckoning = reckoning;
     return answer;
 }
 
@@ -102,18 +88,21 @@ MethodAnswer NaZi(const ClassicalHour& hour) {
     // Yin (03:00) is the Lung's peak; the meridians follow in the clock's order.
     const auto peak = static_cast<Meridian>((hour.hour.branch + 10) % 12);
     const auto past = static_cast<Meridian>((hour.hour.branch + 9) % 12);
+    const auto role = [](RoleKind kind, Meridian meridian, Phase phase) {
+        PointRole made;
+        made.kind = kind;
+        made.meridian = meridian;
+        made.phase = phase;
+        return made;
+    };
     const Phase child = Generated(PointsOf(peak).phase), mother = Generating(PointsOf(past).phase);
     MethodAnswer answer;
     answer.method = Method::NaZi;
-    answer.points.push_back({PointOfPhase(peak, child), "sedate: " + std::string(PhaseName(child)) + " point, child of the " +
-                                                            MeridianName(peak) + " at its peak"});
-    answer.points.push_back({PointOfPhase(past, mother), "tonify: " + std::string(PhaseName(mother)) + " point, mother of the " +
-                                                             MeridianName(past) + " past its peak"});
-    answer.named.push_back({PointOfPhase(peak, PointsOf(peak).phase), "horary point"});
-    answer.named.push_back({PointsOf(peak).source, "source point"});
-    answer.how = "horary point " + CodeAndName(answer.named[0].code) + ", source point " + CodeAndName(answer.named[1].code);
-    answer.reckoning = "sedate " + CodeAndName(answer.points[0].code) + " (" + answer.points[0].role.substr(8) + "), tonify " +
-                       CodeAndName(answer.points[1].code) + " (" + answer.points[1].role.substr(8) + "); " + answer.how;
+    answer.points.push_back({PointOfPhase(peak, child), role(RoleKind::Sedate, peak, child)});
+    answer.points.push_back({PointOfPhase(past, mother), role(RoleKind::Tonify, past, mother)});
+    answer.named.push_back({PointOfPhase(peak, PointsOf(peak).phase), role(RoleKind::Horary, peak, PointsOf(peak).phase)});
+    answer.named.push_back({PointsOf(peak).source, role(RoleKind::Source, peak, PointsOf(peak).phase)});
+    answer.reckoning = BranchReckoning{};
     return answer;
 }
 
@@ -121,31 +110,26 @@ MethodAnswer NaZi(const ClassicalHour& hour) {
 constexpr std::array<std::string_view, 10> TortoisePoints = {"", "BL62", "KI6", "TE5", "GB41", "KI6", "SP4", "SI3", "PC6", "LU7"};
 constexpr std::array<std::string_view, 10> FlyingPoints = {"SP4", "BL62", "PC6", "KI6", "GB41", "LU7", "TE5", "SI3", "SP4", "BL62"};
 
-MethodAnswer Confluent(Method method, std::string_view point, std::string reason) {
+MethodAnswer Confluent(Method method, std::string_view point, Reckoning reckoning) {
     MethodAnswer answer;
     answer.method = method;
-    answer.points.push_back({point, "the hour's point"});
-    answer.points.push_back({CoupleOf(point), "its couple"});
-    answer.how = std::move(reason);
-    answer.reckoning = CodeAndName(point) + " with its couple " + CodeAndName(CoupleOf(point)) + "; " + answer.how;
+    PointRole role;
+    role.kind = RoleKind::HoursPoint;
+    answer.points.push_back({point, role});
+    role.kind = RoleKind::Couple;
+    answer.points.push_back({CoupleOf(point), role});
+    answer.reckoning = reckoning;
     return answer;
 }
 
 MethodAnswer LingGui(const ClassicalHour& hour) {
-    const auto n = TortoiseNumbersOf(hour);
-    const std::string sum = "day " + StemName(hour.day.stem) + " " + std::to_string(n.dayStem) + " + " +
-                            std::string(BranchNames[static_cast<std::size_t>(hour.day.branch)]) + " " +
-                            std::to_string(n.dayBranch) + ", hour " + StemName(hour.hour.stem) + " " +
-                            std::to_string(n.hourStem) + " + " + std::string(BranchNames[static_cast<std::size_t>(hour.hour.branch)]) +
-                            " " + std::to_string(n.hourBranch) + ": " + std::to_string(n.sum) + ", divided by " +
-                            std::to_string(n.divisor) + (n.divisor == 9 ? " on a yang day" : " on a yin day") +
-                            (n.sum % n.divisor == 0 ? " leaves nothing, counted as " : " leaves ") + std::to_string(n.remainder);
-    return Confluent(Method::LingGui, TortoisePoints[static_cast<std::size_t>(n.remainder)], sum);
+    const auto numbers = TortoiseNumbersOf(hour);
+    return Confluent(Method::LingGui, TortoisePoints[static_cast<std::size_t>(numbers.remainder)],
+                     TortoiseReckoning{hour.day, hour.hour, numbers});
 }
 
 MethodAnswer FeiTeng(const ClassicalHour& hour) {
-    return Confluent(Method::FeiTeng, FlyingPoints[static_cast<std::size_t>(hour.hour.stem)],
-                     "the hour's stem " + StemName(hour.hour.stem));
+    return Confluent(Method::FeiTeng, FlyingPoints[static_cast<std::size_t>(hour.hour.stem)], FlyingReckoning{hour.hour.stem});
 }
 
 }  // namespace
@@ -158,12 +142,6 @@ std::string_view MethodKey(Method method) {
 std::string_view MethodOption(Method method) {
     constexpr std::array<std::string_view, 4> options = {"na-jia", "na-zi", "ling-gui", "fei-teng"};
     return options[static_cast<std::size_t>(method)];
-}
-
-std::string_view MethodTitle(Method method) {
-    constexpr std::array<std::string_view, 4> titles = {"stem method (Na Jia Fa)", "branch method (Na Zi Fa)",
-                                                        "Sacred Tortoise (Ling Gui Ba Fa)", "Flying Eight (Fei Teng Ba Fa)"};
-    return titles[static_cast<std::size_t>(method)];
 }
 
 bool ReadMethod(std::string_view text, Method& method) {
@@ -203,11 +181,6 @@ int HourPillarsClosedOnBothDays() {
     return closed;
 }
 
-std::string PartnerDaysText() {
-    return "a closed double-hour takes the point its partner day opens at the same hour pillar; " +
-           std::to_string(HourPillarsClosedOnBothDays()) + " of the 60 hour pillars stay closed on both days";
-}
-
 std::string MethodAnswer::Codes(std::string_view separator, std::string_view closed) const {
     if (points.empty()) return std::string(closed);
     std::string codes;
@@ -218,20 +191,20 @@ std::string MethodAnswer::Codes(std::string_view separator, std::string_view clo
     return codes;
 }
 
-std::string MethodAnswer::RoleOf(std::string_view code) const {
-    if (method == Method::LingGui || method == Method::FeiTeng)
-        return !points.empty() && points.front().code == code ? "the hour's point" : "";
-    std::string roles;
-    const auto add = [&roles](std::string_view role) { roles += (roles.empty() ? "" : " and ") + std::string(role); };
-    for (const auto& point : points) {
-        if (point.code != code) continue;
-        // "sedate: fire point, ..." is to sedate; "well point of the Gallbladder" a well point.
-        const std::string_view role = point.role;
-        add(role.substr(0, std::min(role.find(':'), role.find(" of "))));
-    }
-    for (const auto& point : named)
-        if (point.code == code) add(point.role);
+std::vector<PointRole> MethodAnswer::RolesOf(std::string_view code) const {
+    std::vector<PointRole> roles;
+    for (const auto* list : {&points, &named})
+        for (const auto& point : *list)
+            if (point.code == code && point.role.kind != RoleKind::Couple) roles.push_back(point.role);
     return roles;
+}
+
+bool MethodAnswer::Names(std::string_view code) const {
+    // RolesOf without making its list: a search asks this of every double-hour.
+    for (const auto* list : {&points, &named})
+        for (const auto& point : *list)
+            if (point.code == code && point.role.kind != RoleKind::Couple) return true;
+    return false;
 }
 
 MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement supplement) {
@@ -242,10 +215,6 @@ MethodAnswer Answer(Method method, const ClassicalHour& hour, NaJiaSupplement su
     case Method::FeiTeng: return FeiTeng(hour);
     }
     return {};
-}
-
-std::string MethodLine(const MethodAnswer& answer, const ClassicalHour& hour) {
-    return std::string(MethodKey(answer.method)) + ": " + answer.Codes(" ") + "; " + answer.reckoning + "; " + ReadingText(hour);
 }
 
 NaJiaPlace NaJiaPlaceOf(int tenDayHour) {

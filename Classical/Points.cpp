@@ -59,16 +59,6 @@ constexpr std::array<std::string_view, 80> Codes = [] {
 
 }  // namespace
 
-std::string_view PhaseName(Phase phase) {
-    constexpr std::array<std::string_view, 5> names = {"wood", "fire", "earth", "metal", "water"};
-    return names[static_cast<std::size_t>(phase)];
-}
-
-std::string_view TransportingName(Transporting step) {
-    constexpr std::array<std::string_view, 5> names = {"well", "spring", "stream", "river", "sea"};
-    return names[static_cast<std::size_t>(step)];
-}
-
 const MeridianPoints& PointsOf(Meridian meridian) { return Meridians[static_cast<std::size_t>(meridian)]; }
 
 std::string_view PointOfPhase(Meridian meridian, Phase phase) {
@@ -84,8 +74,6 @@ std::string_view PointName(std::string_view code) {
         if (point.code == code) return point.name;
     return {};
 }
-
-std::string CodeAndName(std::string_view code) { return std::string(code) + " " + std::string(PointName(code)); }
 
 const std::array<std::string_view, 80>& NamedCodes() { return Codes; }
 

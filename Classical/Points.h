@@ -12,7 +12,6 @@ namespace Classical {
 
 // The five phases in the order each generates the next: wood, fire, earth, metal, water.
 enum class Phase : std::uint8_t { Wood, Fire, Earth, Metal, Water };
-std::string_view PhaseName(Phase phase);  // "wood"
 constexpr Phase Generated(Phase phase) { return static_cast<Phase>((static_cast<int>(phase) + 1) % 5); }
 constexpr Phase Generating(Phase phase) { return static_cast<Phase>((static_cast<int>(phase) + 4) % 5); }
 
@@ -22,7 +21,6 @@ inline constexpr int MeridianCount = 12;
 
 // The transporting points, from the fingers and toes inwards.
 enum class Transporting : std::uint8_t { Well, Spring, Stream, River, Sea };
-std::string_view TransportingName(Transporting step);  // "well"
 
 struct MeridianPoints {
     std::string_view abbreviation;  // "LU": the WHO code's letters
@@ -46,8 +44,6 @@ std::string_view PointOfPhase(Meridian meridian, Phase phase);
 
 // A point's WHO name ("Shaoshang" for LU11), or an empty view for a code the methods never name.
 std::string_view PointName(std::string_view code);
-// "LU11 Shaoshang".
-std::string CodeAndName(std::string_view code);
 
 // Every code the methods name, each once: for the tests and for the lists a user picks from.
 const std::array<std::string_view, 80>& NamedCodes();

@@ -11,17 +11,6 @@ int BranchOf(char letter) { return static_cast<int>(BranchCode.find(letter)); }
 
 }  // namespace
 
-std::string PillarName(const StemBranch& pillar) {
-    return std::string(StemNames[static_cast<std::size_t>(pillar.stem)]) + "-" +
-           std::string(BranchNames[static_cast<std::size_t>(pillar.branch)]) + " (" +
-           StemCode[static_cast<std::size_t>(pillar.stem)] + BranchCode[static_cast<std::size_t>(pillar.branch)] + ")";
-}
-
-std::string ReadingText(const ClassicalHour& hour) {
-    return "day " + PillarName(hour.day) + (hour.nextDay ? " (the next day's, from 23:00)" : "") + ", hour " +
-           PillarName(hour.hour);
-}
-
 HourReading ReadHour(const Cycles::CivilMoment& moment, std::int32_t daysToNextDay) {
     HourReading reading;
     const auto& d = moment.date;

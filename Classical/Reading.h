@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "Cycles/CivilTime.h"
@@ -34,8 +33,6 @@ struct StemBranch {
     int branch = 0;  // 0..11
     friend bool operator==(const StemBranch&, const StemBranch&) = default;
 };
-// "Geng-Yin (Ba)".
-std::string PillarName(const StemBranch& pillar);
 
 // The two pillars a method reads.
 struct ClassicalHour {
@@ -44,8 +41,6 @@ struct ClassicalHour {
     bool nextDay = false;  // 23:00-23:59: the next day's pillar is read
     friend bool operator==(const ClassicalHour&, const ClassicalHour&) = default;
 };
-// "day Geng-Yin (Ba), hour Bing-Zi (Fk)", and "(the next day's, from 23:00)" where it applies.
-std::string ReadingText(const ClassicalHour& hour);
 
 // The classical reading of a moment the calculation takes; `problem` names a moment outside the
 // tables (then nothing else is to be read).

@@ -63,9 +63,9 @@ QStringList RowCells(const Wording::StretchRowText& row, const Classical::Stretc
     QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
                          QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
                          QString::fromStdString(row.womanCode + " " + row.womanPlace),
-                         QString::fromStdString(Classical::PillarName(methods.hour.day) + ", " + Classical::PillarName(methods.hour.hour))};
+                         QString::fromStdString(Wording::PillarName(methods.hour.day) + ", " + Wording::PillarName(methods.hour.hour))};
     for (const auto& answer : methods.answers) cells << QString::fromStdString(answer.Codes(" "));
-    cells << (searched ? QString::fromStdString(Classical::RoleFound(methods, *searched)) : QString());
+    cells << (searched ? QString::fromStdString(Wording::RoleFound(methods, *searched)) : QString());
     return cells << note;
 }
 
@@ -94,7 +94,7 @@ bool LongitudeIsEstimated(const Cycles::TimeSetting& setting) {
 // The classical methods by their titles, each begun with a capital: "Stem method (Na Jia Fa)".
 void AddMethodTitles(QComboBox& box) {
     for (const auto method : Classical::EveryMethod) {
-        const auto title = Classical::MethodTitle(method);
+        const auto title = Wording::MethodTitle(method);
         box.addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
     }
 }
@@ -198,7 +198,7 @@ QHBoxLayout* PlanWindow::MakeDateRow() {
     timePlaceButton->setObjectName("planTimePlaceButton");
     partnerBox = new QCheckBox("Stem method: part&ner days", this);
     partnerBox->setObjectName("partnerBox");
-    partnerBox->setToolTip(QString::fromStdString(Classical::PartnerDaysText()).replace(0, 1, "A"));
+    partnerBox->setToolTip(QString::fromStdString(Wording::PartnerDaysText()).replace(0, 1, "A"));
     partnerBox->setAccessibleName("Stem method: a closed hour takes its partner day's point");
     partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
     auto* dateLabel = new QLabel("&Date:", this);
@@ -420,7 +420,7 @@ void PlanWindow::FillPoints() {
     } else {
         // The points this method can open, by their WHO codes and names.
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
-        for (const auto code : Classical::PointsNamedBy(chosen)) pointBox->addItem(QString::fromStdString(Classical::CodeAndName(code)));
+        for (const auto code : Classical::PointsNamedBy(chosen)) pointBox->addItem(QString::fromStdString(Wording::CodeAndName(code)));
         pointBox->setAccessibleName("Point");
     }
     const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
@@ -578,7 +578,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::AccessibleDescriptionRole, spoken);
             if (c >= NaJiaColumn && c < RoleColumn)
-                item->setToolTip(Q(Classical::MethodLine(methods.answers[static_cast<std::size_t>(c - NaJiaColumn)], methods.hour)));
+                item->setToolTip(Q(Wording::MethodLine(methods.answers[static_cast<std::size_t>(c - NaJiaColumn)], methods.hour)));
             if (now) {
                 QFont bold = item->font();
                 bold.setBold(true);

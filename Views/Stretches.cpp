@@ -3,6 +3,7 @@
 #include "Wording/Calendar.h"
 #include "Wording/Clock.h"
 #include "Wording/FileNames.h"
+#include "Wording/Methods.h"
 #include "Wording/PillarText.h"
 #include "Wording/Problems.h"
 
@@ -17,7 +18,7 @@ void FillRows(StretchTable& table) {
         auto methods = Classical::MethodsOf(stretch, table.followed.supplement);
         table.spoken.push_back(
             table.method ? Wording::JoinList(Wording::SpokenSpan(stretch),
-                                             Classical::MethodLine(methods.answers[static_cast<std::size_t>(table.method->method)],
+                                             Wording::MethodLine(methods.answers[static_cast<std::size_t>(table.method->method)],
                                                                    methods.hour))
                          : Wording::SpokenRow(stretch));
         table.methods.push_back(std::move(methods));

@@ -1,6 +1,6 @@
 #include "Wording/Calendar.h"
 
-#include "Classical/Points.h"
+#include "Wording/Methods.h"
 #include "Cycles/PointText.h"
 #include "Wording/Messages.h"
 #include "Wording/Plans.h"
@@ -45,7 +45,7 @@ std::vector<Cycles::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::Op
 std::string QueryTitle(const Classical::MethodQuery& query) {
     const bool partner = query.method == Classical::Method::NaJia && query.supplement == Classical::NaJiaSupplement::PartnerDay;
     return Say(partner ? Message::MethodQueryTitlePartner : Message::MethodQueryTitle,
-               {Classical::CodeAndName(query.code), Classical::MethodTitle(query.method)});
+               {CodeAndName(query.code), MethodTitle(query.method)});
 }
 
 std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const Classical::MethodQuery& query,
@@ -59,9 +59,9 @@ std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& f
                     Cycles::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
-        event.summary = Say(Message::MethodEventSummary, {Classical::CodeAndName(query.code), Classical::RoleFound(methods, query),
-                                                          Classical::MethodTitle(query.method)});
-        event.description = Say(Message::MethodEventDescription, {Classical::MethodLine(answer, methods.hour), SettingText(setting)}) +
+        event.summary = Say(Message::MethodEventSummary, {CodeAndName(query.code), RoleFound(methods, query),
+                                                          MethodTitle(query.method)});
+        event.description = Say(Message::MethodEventDescription, {MethodLine(answer, methods.hour), SettingText(setting)}) +
                             CalendarCutNote(stretch);
         events.push_back(std::move(event));
     }

@@ -1,6 +1,6 @@
 #include "Wording/Problems.h"
 
-#include "Classical/Methods.h"
+#include "Wording/Methods.h"
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
@@ -86,7 +86,7 @@ std::string Describe(const Cycles::Problem& problem) {
             return Say(Message::DayNeverHappenedBySun, {date.View(), ModeName(problem.mode), problem.zone, JumpText(problem.jump)});
         }
         case ProblemKind::NeverOpens:
-            return Say(Message::NeverOpens, {problem.typed, Classical::MethodTitle(static_cast<Classical::Method>(problem.value))});
+            return Say(Message::NeverOpens, {problem.typed, MethodTitle(static_cast<Classical::Method>(problem.value))});
         case ProblemKind::PastTablesEnd:
             return Say(CountForm(problem.value, Message::PastTablesEndOne, Message::PastTablesEndOther),
                        {Cycles::DateText({Cycles::LastYear, 12, 31}).View(), Cycles::DateText(problem.moment.date).View(),

@@ -6,6 +6,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"
 #include "Wording/Messages.h"
+#include "Wording/Methods.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
 #include "Wording/Problems.h"
@@ -60,7 +61,7 @@ std::string WheelWords::Stretch(const Cycles::StretchSearch& day, std::size_t ro
 }
 
 std::string WheelWords::StretchMethod(const Classical::MethodAnswer& answer, const Classical::ClassicalHour& hour) const {
-    return Classical::MethodLine(answer, hour);
+    return Wording::MethodLine(answer, hour);
 }
 
 std::string WheelWords::Branch(int branch) const { return std::string(Classical::BranchNames[static_cast<std::size_t>(branch)]); }

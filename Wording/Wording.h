@@ -5,6 +5,7 @@
 #include "Wording/Clock.h"
 #include "Wording/FileNames.h"
 #include "Wording/Messages.h"
+#include "Wording/Methods.h"
 #include "Wording/PillarText.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"

@@ -20,7 +20,7 @@ MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysT
     const auto read = Classical::ReadHour(calculated, daysToNextDay);
     if (read.problem) return {{}, Wording::Describe(*read.problem)};
     MethodText lines;
-    for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) lines.text += Classical::MethodLine(answer, read.hour) + "\n";
+    for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) lines.text += Wording::MethodLine(answer, read.hour) + "\n";
     return lines;
 }
 
@@ -38,10 +38,10 @@ std::string MethodFoundTable(const Views::StretchTable& table) {
            Padded("points", PointsWidth) + query.code + " as\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& methods = table.methods[i];
-        std::string row = rows[i].date + "  " + Padded(rows[i].time, width) + Padded(Classical::PillarName(methods.hour.day), PillarWidth) +
-                          Padded(Classical::PillarName(methods.hour.hour), PillarWidth) +
+        std::string row = rows[i].date + "  " + Padded(rows[i].time, width) + Padded(Wording::PillarName(methods.hour.day), PillarWidth) +
+                          Padded(Wording::PillarName(methods.hour.hour), PillarWidth) +
                           Padded(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +
-                          Classical::RoleFound(methods, query);
+                          Wording::RoleFound(methods, query);
         if (!rows[i].reach.empty()) row += "  (" + rows[i].reach + ")";
         out += row + "\n";
     }

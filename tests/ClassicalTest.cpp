@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Classical/MethodSearch.h"
@@ -14,7 +15,6 @@
 #include "TestZones.h"
 #include "Wording/Wording.h"
 #include "tests/Said.h"
-#include "Wording/Wording.h"
 
 namespace Classical {
 namespace {
@@ -115,7 +115,7 @@ TEST(ClassicalReading, TheHourStemFormulaGivesTheCalculationsHourPillars) {
             EXPECT_EQ(StemCode[static_cast<std::size_t>(read.hour.hour.stem)], tables.hour.View()[0]) << day << " " << hour;
             EXPECT_EQ(BranchCode[static_cast<std::size_t>(read.hour.hour.branch)], tables.hour.View()[1]);
             EXPECT_EQ(read.hour.hour.stem, HourStem(read.hour.day.stem, read.hour.hour.branch));
-            EXPECT_EQ(PillarName(read.hour.day).substr(PillarName(read.hour.day).size() - 3, 2), tables.day.View());
+            EXPECT_EQ(Wording::PillarName(read.hour.day).substr(Wording::PillarName(read.hour.day).size() - 3, 2), tables.day.View());
         }
 }
 
@@ -125,9 +125,9 @@ TEST(ClassicalReading, TheDayBeginsAt2300) {
     const auto early = ReadHour({{2026, 12, 16}, 0, 30, 0});
     const auto late = ReadHour({{2026, 12, 16}, 23, 30, 0});
     const auto before = ReadHour({{2026, 12, 16}, 22, 59, 0});
-    EXPECT_EQ(ReadingText(early.hour), "day Jia-Zi (Kk), hour Jia-Zi (Kk)");
-    EXPECT_EQ(ReadingText(before.hour), "day Jia-Zi (Kk), hour Yi-Hai (Lj)");
-    EXPECT_EQ(ReadingText(late.hour), "day Yi-Chou (Ll) (the next day's, from 23:00), hour Bing-Zi (Fk)");
+    EXPECT_EQ(Wording::ReadingText(early.hour), "day Jia-Zi (Kk), hour Jia-Zi (Kk)");
+    EXPECT_EQ(Wording::ReadingText(before.hour), "day Jia-Zi (Kk), hour Yi-Hai (Lj)");
+    EXPECT_EQ(Wording::ReadingText(late.hour), "day Yi-Chou (Ll) (the next day's, from 23:00), hour Bing-Zi (Fk)");
     // The calculation itself keeps its own reckoning: its 23:30 is the same day's Zi hour.
     EXPECT_EQ(Cycles::PillarsOf(2026, 12, 16, 23, 30).Value().hour.View().substr(0, 2), "Kk");
     // The next day's 00:30 reads what 23:30 read.
@@ -165,7 +165,7 @@ TEST(StemMethod, EveryDoubleHourOfTenDaysIsXuFengs) {
     for (int stem = 0; stem < 10; ++stem)
         for (int branch = 0; branch < 12; ++branch) {
             const auto answer = Answer(Method::NaJia, HourOf(stem, branch));
-            EXPECT_EQ(Codes(answer), XuFengTable[stem][branch]) << PillarName({stem, 0}) << " day, hour " << PillarName(HourOf(stem, branch).hour);
+            EXPECT_EQ(Codes(answer), XuFengTable[stem][branch]) << Wording::PillarName({stem, 0}) << " day, hour " << Wording::PillarName(HourOf(stem, branch).hour);
             open += answer.Closed() ? 0 : 1;
         }
     EXPECT_EQ(open, 60);
@@ -180,10 +180,13 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
             const auto answer = Answer(Method::NaJia, HourOf(stem, branch), NaJiaSupplement::PartnerDay);
             const std::string own = XuFengTable[stem][branch], partner = XuFengTable[(stem + 5) % 10][branch];
             EXPECT_EQ(Codes(answer), own.empty() ? partner : own) << stem << " " << branch;
+            const auto& reckoning = std::get<StemReckoning>(answer.reckoning);
+            EXPECT_EQ(reckoning.fromPartner, own.empty() && !partner.empty()) << stem << " " << branch;
+            EXPECT_EQ(reckoning.partnerStem, (stem + 5) % 10);
             if (own.empty() && !partner.empty()) {
-                EXPECT_NE(answer.reckoning.find("partner day " + std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)])),
+                EXPECT_NE(Wording::ReckoningText(answer).find("partner day " + std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)])),
                           std::string::npos)
-                    << answer.reckoning;
+                    << Wording::ReckoningText(answer);
             }
             if (answer.Closed()) ++stillClosed;
         }
@@ -191,41 +194,47 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
     // stay closed on both, as the words for the partner days say.
     EXPECT_EQ(stillClosed, 24);
     EXPECT_EQ(HourPillarsClosedOnBothDays(), 12);
-    EXPECT_EQ(PartnerDaysText(), "a closed double-hour takes the point its partner day opens at the same hour pillar; "
+    EXPECT_EQ(Wording::PartnerDaysText(), "a closed double-hour takes the point its partner day opens at the same hour pillar; "
                                  "12 of the 60 hour pillars stay closed on both days");
 }
 
 TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
     const auto jiaDay = HourOf(0, 10);  // Jia-Xu on a Jia day: the Gallbladder's well point
-    EXPECT_EQ(MethodLine(Answer(Method::NaJia, jiaDay), jiaDay),
+    EXPECT_EQ(Wording::MethodLine(Answer(Method::NaJia, jiaDay), jiaDay),
               "na jia: GB44; GB44 Zuqiaoyin (well point of the Gallbladder), first of the Jia day's six; "
               "day Jia-Zi (Kk), hour Jia-Xu (Ki)");
     const auto guiStream = HourOf(0, 3);  // Ding-Mao on the Jia day: the Gui day's stream step
     EXPECT_EQ(Codes(Answer(Method::NaJia, guiStream)), "HT7 KI3 PC7");
-    EXPECT_NE(MethodLine(Answer(Method::NaJia, guiStream), guiStream).find("third of the Gui day's six"), std::string::npos);
+    EXPECT_NE(Wording::MethodLine(Answer(Method::NaJia, guiStream), guiStream).find("third of the Gui day's six"), std::string::npos);
     // The source point the stream step brings is of the sequence's day, which the line names: on
     // the Jia day, the Gui day's Kidney. Every such role in the ten days says whose day it is.
-    EXPECT_EQ(Answer(Method::NaJia, guiStream).points[1].role, "source point of the Kidney, the Gui day's meridian");
+    const auto guiSource = Answer(Method::NaJia, guiStream).points[1].role;
+    EXPECT_EQ(guiSource.kind, RoleKind::DaySource);
+    EXPECT_EQ(guiSource.meridian, Meridian::KI);
+    EXPECT_EQ(guiSource.stem, 9);
+    EXPECT_EQ(Wording::RoleText(guiSource), "source point of the Kidney, the Gui day's meridian");
     int sources = 0, onAnotherDay = 0;
     for (int stem = 0; stem < 10; ++stem)
         for (int branch = 0; branch < 12; ++branch)
             for (const auto supplement : {NaJiaSupplement::None, NaJiaSupplement::PartnerDay}) {
                 const auto answer = Answer(Method::NaJia, HourOf(stem, branch), supplement);
                 for (const auto& point : answer.points) {
-                    if (point.role.find("day's meridian") == std::string::npos) continue;
+                    if (point.role.kind != RoleKind::DaySource) continue;
                     if (supplement == NaJiaSupplement::None) ++sources;
-                    if (supplement == NaJiaSupplement::None && point.role.find(std::string(StemNames[static_cast<std::size_t>(stem)]) + " day's") == std::string::npos)
-                        ++onAnotherDay;
-                    const auto of = answer.how.find(" day's six");
-                    ASSERT_NE(of, std::string::npos) << answer.how;
-                    const std::string sequenceDay = answer.how.substr(answer.how.rfind(' ', of - 1) + 1, of - answer.how.rfind(' ', of - 1) - 1);
-                    EXPECT_TRUE(point.role.ends_with(", the " + sequenceDay + " day's meridian")) << point.role << " / " << answer.how;
+                    if (supplement == NaJiaSupplement::None && point.role.stem != stem) ++onAnotherDay;
+                    const int sequenceStem = std::get<StemReckoning>(answer.reckoning).place.sequenceStem;
+                    EXPECT_EQ(point.role.stem, sequenceStem);
+                    // And the words say it: the line's sequence is the day the role names.
+                    const std::string sequenceDay(StemNames[static_cast<std::size_t>(sequenceStem)]);
+                    EXPECT_NE(Wording::HowText(answer).find(" of the " + sequenceDay + " day's six"), std::string::npos) << Wording::HowText(answer);
+                    EXPECT_TRUE(Wording::RoleText(point.role).ends_with(", the " + sequenceDay + " day's meridian"))
+                        << Wording::RoleText(point.role) << " / " << Wording::HowText(answer);
                 }
             }
     EXPECT_EQ(sources, 10) << "one stream step in each day's sequence";
     EXPECT_GT(onAnotherDay, 0) << "a sequence runs into the days after its own";
     const auto closed = HourOf(0, 0);
-    EXPECT_EQ(MethodLine(Answer(Method::NaJia, closed), closed),
+    EXPECT_EQ(Wording::MethodLine(Answer(Method::NaJia, closed), closed),
               "na jia: closed; no point opens in this hour by Xu Feng's table; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
 }
 
@@ -255,25 +264,31 @@ TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
         for (int stem = 0; stem < 10; ++stem) {
             const auto answer = Answer(Method::NaZi, HourOf(stem, row.branch));
             EXPECT_EQ(Codes(answer), row.sedateThenTonify) << BranchNames[static_cast<std::size_t>(row.branch)];
-            EXPECT_NE(answer.reckoning.find("horary point " + CodeAndName(row.horary)), std::string::npos) << answer.reckoning;
-            EXPECT_NE(answer.reckoning.find("source point " + CodeAndName(row.source)), std::string::npos) << answer.reckoning;
+            ASSERT_EQ(answer.named.size(), 2u);
+            EXPECT_EQ(answer.named[0].code, row.horary);
+            EXPECT_EQ(answer.named[0].role.kind, RoleKind::Horary);
+            EXPECT_EQ(answer.named[1].code, row.source);
+            EXPECT_EQ(answer.named[1].role.kind, RoleKind::Source);
+            const std::string reckoning = Wording::ReckoningText(answer);
+            EXPECT_NE(reckoning.find("horary point " + Wording::CodeAndName(row.horary)), std::string::npos) << reckoning;
+            EXPECT_NE(reckoning.find("source point " + Wording::CodeAndName(row.source)), std::string::npos) << reckoning;
         }
     }
     // Each point the line names, in its role, and so found by a search.
     const auto zi = Answer(Method::NaZi, HourOf(0, 0));
-    EXPECT_EQ(zi.RoleOf("GB38"), "sedate");
-    EXPECT_EQ(zi.RoleOf("TE3"), "tonify");
-    EXPECT_EQ(zi.RoleOf("GB41"), "horary point");
-    EXPECT_EQ(zi.RoleOf("GB40"), "source point");
-    EXPECT_EQ(zi.RoleOf("LU9"), "");
-    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 6)).RoleOf("HT7"), "sedate and source point");
-    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 2)).RoleOf("LU9"), "source point");
-    EXPECT_EQ(Answer(Method::NaZi, HourOf(0, 3)).RoleOf("LU9"), "tonify");
-    EXPECT_EQ(Answer(Method::NaJia, HourOf(0, 3)).RoleOf("KI3"), "source point");
-    EXPECT_EQ(Answer(Method::NaJia, HourOf(0, 3)).RoleOf("HT7"), "stream point");
-    EXPECT_EQ(Answer(Method::LingGui, HourOf(0, 0, 0)).RoleOf("PC6"), "the hour's point");
+    EXPECT_EQ(Wording::RoleOf(zi, "GB38"), "sedate");
+    EXPECT_EQ(Wording::RoleOf(zi, "TE3"), "tonify");
+    EXPECT_EQ(Wording::RoleOf(zi, "GB41"), "horary point");
+    EXPECT_EQ(Wording::RoleOf(zi, "GB40"), "source point");
+    EXPECT_EQ(Wording::RoleOf(zi, "LU9"), "");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::NaZi, HourOf(0, 6)), "HT7"), "sedate and source point");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::NaZi, HourOf(0, 2)), "LU9"), "source point");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::NaZi, HourOf(0, 3)), "LU9"), "tonify");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::NaJia, HourOf(0, 3)), "KI3"), "source point");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::NaJia, HourOf(0, 3)), "HT7"), "stream point");
+    EXPECT_EQ(Wording::RoleOf(Answer(Method::LingGui, HourOf(0, 0, 0)), "PC6"), "the hour's point");
     const auto you = HourOf(0, 9);
-    EXPECT_EQ(MethodLine(Answer(Method::NaZi, you), you),
+    EXPECT_EQ(Wording::MethodLine(Answer(Method::NaZi, you), you),
               "na zi: KI1 BL67; sedate KI1 Yongquan (wood point, child of the Kidney at its peak), tonify BL67 Zhiyin "
               "(metal point, mother of the Bladder past its peak); horary point KI10 Yingu, source point KI3 Taixi; "
               "day Jia-Zi (Kk), hour Gui-You (Hh)");
@@ -308,12 +323,12 @@ TEST(SacredTortoise, WorkedExamples) {
     for (const auto& example : TortoiseExamples) {
         const auto hour = HourOf(example.dayStem, example.dayBranch, example.hourBranch);
         const auto numbers = TortoiseNumbersOf(hour);
-        EXPECT_EQ(numbers.sum, example.sum) << PillarName(hour.day) << " " << PillarName(hour.hour);
-        EXPECT_EQ(numbers.remainder, example.remainder) << PillarName(hour.day) << " " << PillarName(hour.hour);
+        EXPECT_EQ(numbers.sum, example.sum) << Wording::PillarName(hour.day) << " " << Wording::PillarName(hour.hour);
+        EXPECT_EQ(numbers.remainder, example.remainder) << Wording::PillarName(hour.day) << " " << Wording::PillarName(hour.hour);
         EXPECT_EQ(Codes(Answer(Method::LingGui, hour)), example.points);
     }
     const auto first = HourOf(0, 0, 0);
-    EXPECT_EQ(MethodLine(Answer(Method::LingGui, first), first),
+    EXPECT_EQ(Wording::MethodLine(Answer(Method::LingGui, first), first),
               "ling gui: PC6 SP4; PC6 Neiguan with its couple SP4 Gongsun; day Jia 10 + Zi 7, hour Jia 9 + Zi 9: 35, "
               "divided by 9 on a yang day leaves 8; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
     // A yin day's division by six never names the points of 7, 8 and 9.
@@ -335,7 +350,7 @@ TEST(FlyingEight, TheHoursStemAlone) {
             EXPECT_EQ(Codes(Answer(Method::FeiTeng, hour)), byStem[hour.hour.stem]);
         }
     const auto hour = HourOf(0, 0);
-    EXPECT_EQ(MethodLine(Answer(Method::FeiTeng, hour), hour),
+    EXPECT_EQ(Wording::MethodLine(Answer(Method::FeiTeng, hour), hour),
               "fei teng: SP4 PC6; SP4 Gongsun with its couple PC6 Neiguan; the hour's stem Jia; day Jia-Zi (Kk), hour Jia-Zi (Kk)");
     // The couple is not what a search finds.
     EXPECT_TRUE(Answer(Method::FeiTeng, hour).Names("SP4"));
@@ -476,7 +491,7 @@ TEST(MethodSearch, TheNextDayIsTheDayThePlaceLived) {
     const auto apia = Apia2011();
     const std::int64_t late = UtcMinute(2011, 12, 30, 9, 30);  // 23:30 on Apia's 2011-12-29
     EXPECT_EQ(Cycles::DaysToNextDayLived(late, {}, apia), 2);
-    EXPECT_EQ(PillarName(HourAt(late, {}, apia).day), "Geng-Shen (Bg)");
+    EXPECT_EQ(Wording::PillarName(HourAt(late, {}, apia).day), "Geng-Shen (Bg)");
     const auto found = FindMethodStretches({Method::NaZi, "GB38"}, UtcMinute(2011, 12, 29, 10), UtcMinute(2011, 12, 31, 10), {}, apia);
     const auto rows = Wording::StretchRows(found);
     ASSERT_FALSE(rows.empty());
@@ -484,11 +499,11 @@ TEST(MethodSearch, TheNextDayIsTheDayThePlaceLived) {
     ASSERT_NE(zi, rows.end());
     EXPECT_EQ(zi->time, "23:00-00:59+2");
     const auto read = MethodsOf(found.stretches[static_cast<std::size_t>(zi - rows.begin())], NaJiaSupplement::None);
-    EXPECT_EQ(PillarName(read.hour.day), "Geng-Shen (Bg)");
+    EXPECT_EQ(Wording::PillarName(read.hour.day), "Geng-Shen (Bg)");
     const Cycles::ClockZone kiritimati(14 * 60);
     const std::int64_t evening = UtcMinute(2011, 12, 29, 9, 30);  // 23:30 on Kiritimati's 2011-12-29
     EXPECT_EQ(Cycles::DaysToNextDayLived(evening, {}, kiritimati), 1);
-    EXPECT_EQ(PillarName(HourAt(evening, {}, kiritimati).day), "Ji-Wei (Df)");
+    EXPECT_EQ(Wording::PillarName(HourAt(evening, {}, kiritimati).day), "Ji-Wei (Df)");
     // Every minute of Apia's last days of 2011, by the clock and by the sun: the days to the next
     // day lived are those a walk along its clock finds.
     for (const Cycles::TimeSetting& setting : {Cycles::TimeSetting{}, Cycles::TimeSetting{Cycles::TimeMode::MeanSolar, -171.75}})

@@ -38,7 +38,6 @@
 #include "Cycles/ZoneProbe.h"
 #include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
-#include "Classical/Guide.h"
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Wheel/Svg.h"
@@ -595,12 +594,12 @@ std::optional<Classical::Method> MethodNamed(const Json& value) {
 // The four methods in one double-hour: the day and hour read, and each method's codes ("closed"),
 // how they follow, its name, and its points with their WHO names and roles.
 void MethodKeys(const Classical::ClassicalHour& hour, Classical::NaJiaSupplement supplement) {
-    answer.Key("methods").Open().Field("read", Classical::ReadingText(hour)).Key("answers").OpenList();
+    answer.Key("methods").Open().Field("read", Wording::ReadingText(hour)).Key("answers").OpenList();
     for (const auto& one : Classical::AnswersAt(hour, supplement)) {
-        answer.Open().Field("key", Classical::MethodKey(one.method)).Field("codes", one.Codes(" ")).Field("how", one.how);
-        answer.Field("title", Classical::MethodTitle(one.method)).Key("points").OpenList();
+        answer.Open().Field("key", Classical::MethodKey(one.method)).Field("codes", one.Codes(" ")).Field("how", Wording::HowText(one));
+        answer.Field("title", Wording::MethodTitle(one.method)).Key("points").OpenList();
         for (const auto& point : one.points)
-            answer.Open().Field("code", point.code).Field("name", Classical::PointName(point.code)).Field("role", point.role).Close();
+            answer.Open().Field("code", point.code).Field("name", Classical::PointName(point.code)).Field("role", Wording::RoleText(point.role)).Close();
         answer.CloseList().Close();
     }
     answer.CloseList().Close();
@@ -634,10 +633,10 @@ void StretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement 
         answer.Field("marks", Wording::StretchMarks(stretch, found.utcFrom, found.utcTo));
         const auto methods = Classical::MethodsOf(stretch, supplement);
         const auto& a = methods.answers;
-        answer.Key("methods").Open().Field("day", Classical::PillarName(methods.hour.day)).Field("hour", Classical::PillarName(methods.hour.hour));
+        answer.Key("methods").Open().Field("day", Wording::PillarName(methods.hour.day)).Field("hour", Wording::PillarName(methods.hour.hour));
         answer.Field("naJia", a[0].Codes(" ")).Field("naZi", a[1].Codes(" ")).Field("lingGui", a[2].Codes(" ")).Field("feiTeng", a[3].Codes(" "));
         answer.Close();
-        if (searched) answer.Field("role", Classical::RoleFound(methods, *searched));
+        if (searched) answer.Field("role", Wording::RoleFound(methods, *searched));
         answer.Close();
     }
     answer.CloseList();
@@ -1020,13 +1019,13 @@ __attribute__((export_name("zentavo_classical"))) void ZentavoClassical() {
     answer.Open().Key("methods").OpenList();
     for (const auto method : Classical::EveryMethod) {
         answer.Open().Field("name", Classical::MethodOption(method)).Field("key", Classical::MethodKey(method));
-        answer.Field("title", Classical::MethodTitle(method)).Key("points").OpenList();
+        answer.Field("title", Wording::MethodTitle(method)).Key("points").OpenList();
         for (const auto code : Classical::PointsNamedBy(method)) answer.Open().Field("code", code).Field("name", Classical::PointName(code)).Close();
         answer.CloseList().Close();
     }
     answer.CloseList().Key("guide").OpenList();
-    for (const auto& paragraph : Classical::GuideToTheMethods()) answer.Text(paragraph);
-    answer.CloseList().Field("partnerDays", Classical::PartnerDaysText()).Close();
+    for (const auto& paragraph : Wording::GuideToTheMethods()) answer.Text(paragraph);
+    answer.CloseList().Field("partnerDays", Wording::PartnerDaysText()).Close();
     Finish();
 }
 
