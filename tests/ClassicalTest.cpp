@@ -188,7 +188,12 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
                           std::string::npos)
                     << Wording::ReckoningText(answer);
             }
-            if (answer.Closed()) ++stillClosed;
+            if (answer.Closed()) {
+                ++stillClosed;
+                EXPECT_EQ(reckoning.place.step, -1);
+                EXPECT_EQ(Wording::HowText(answer), "no point opens in this hour on this day or on its partner day " +
+                                                        std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)]));
+            }
         }
     // Each hour pillar comes twice in ten days, once on each partner day: twelve of the sixty
     // stay closed on both, as the words for the partner days say.
@@ -292,6 +297,63 @@ TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
               "na zi: KI1 BL67; sedate KI1 Yongquan (wood point, child of the Kidney at its peak), tonify BL67 Zhiyin "
               "(metal point, mother of the Bladder past its peak); horary point KI10 Yingu, source point KI3 Taixi; "
               "day Jia-Zi (Kk), hour Gui-You (Hh)");
+}
+
+// Each kind of role a point takes, as the answer gives it and as the words say it: the line's
+// role, and the word a search's row gives.
+struct RoleCase {
+    Method method;
+    int dayStem, dayBranch, hourBranch;
+    const char* code;
+    RoleKind kind;
+    Meridian meridian;
+    const char* text;
+    const char* word;
+};
+constexpr RoleCase RoleCases[] = {
+    {Method::NaJia, 0, 0, 10, "GB44", RoleKind::Transporting, Meridian::GB, "well point of the Gallbladder", "well point"},
+    {Method::NaJia, 0, 0, 3, "HT7", RoleKind::Transporting, Meridian::HT, "stream point of the Heart", "stream point"},
+    {Method::NaJia, 0, 0, 3, "KI3", RoleKind::DaySource, Meridian::KI, "source point of the Kidney, the Gui day's meridian", "source point"},
+    {Method::NaJia, 0, 0, 3, "PC7", RoleKind::LodgedSource, Meridian::PC, "source point of the Pericardium", "source point"},
+    {Method::NaJia, 8, 8, 6, "TE4", RoleKind::LodgedSource, Meridian::TE, "source point of the Triple Energizer", "source point"},
+    {Method::NaJia, 1, 1, 8, "TE2", RoleKind::MotherOfDay, Meridian::TE, "water point of the Triple Energizer, mother of the day's wood",
+     "water point"},
+    {Method::NaJia, 2, 2, 7, "PC8", RoleKind::ChildOfDay, Meridian::PC, "fire point of the Pericardium, child of the day's wood", "fire point"},
+    {Method::NaZi, 0, 0, 9, "KI1", RoleKind::Sedate, Meridian::KI, "sedate: wood point, child of the Kidney at its peak", "sedate"},
+    {Method::NaZi, 0, 0, 9, "BL67", RoleKind::Tonify, Meridian::BL, "tonify: metal point, mother of the Bladder past its peak", "tonify"},
+    {Method::NaZi, 0, 0, 9, "KI10", RoleKind::Horary, Meridian::KI, "horary point", "horary point"},
+    {Method::NaZi, 0, 0, 9, "KI3", RoleKind::Source, Meridian::KI, "source point", "source point"},
+    {Method::LingGui, 0, 0, 0, "PC6", RoleKind::HoursPoint, Meridian::LU, "the hour's point", "the hour's point"},
+    {Method::FeiTeng, 0, 0, 0, "PC6", RoleKind::Couple, Meridian::LU, "its couple", ""},
+};
+
+TEST(ClassicalMethods, EveryKindOfRoleAndItsWords) {
+    for (const auto& c : RoleCases) {
+        const auto answer = Answer(c.method, HourOf(c.dayStem, c.dayBranch, c.hourBranch));
+        std::vector<OpenPoint> all = answer.points;
+        all.insert(all.end(), answer.named.begin(), answer.named.end());
+        const auto point = std::find_if(all.begin(), all.end(), [&c](const OpenPoint& p) { return p.code == c.code; });
+        ASSERT_NE(point, all.end()) << c.code;
+        EXPECT_EQ(point->role.kind, c.kind) << c.code;
+        if (c.kind != RoleKind::HoursPoint && c.kind != RoleKind::Couple) {
+            EXPECT_EQ(point->role.meridian, c.meridian) << c.code;
+        }
+        EXPECT_EQ(Wording::RoleText(point->role), c.text);
+        // A couple is named by no search: it has no word of its own in a row.
+        const auto roles = answer.RolesOf(c.code);
+        EXPECT_EQ(roles.empty(), c.kind == RoleKind::Couple) << c.code;
+        EXPECT_EQ(answer.Names(c.code), !roles.empty()) << c.code;
+        if (!roles.empty()) {
+            EXPECT_EQ(roles.front(), point->role) << c.code;
+        }
+        EXPECT_EQ(Wording::RoleOf(answer, c.code), c.word) << c.code;
+    }
+    // A point in two roles has both, the opened one's first.
+    const auto wu = Answer(Method::NaZi, HourOf(0, 6)).RolesOf("HT7");
+    ASSERT_EQ(wu.size(), 2u);
+    EXPECT_EQ(wu[0].kind, RoleKind::Sedate);
+    EXPECT_EQ(wu[1].kind, RoleKind::Source);
+    EXPECT_TRUE(Answer(Method::NaZi, HourOf(0, 6)).RolesOf("LU9").empty());
 }
 
 // --- The Sacred Tortoise and the Flying Eight -----------------------------------------------------
