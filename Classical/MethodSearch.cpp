@@ -77,22 +77,20 @@ void WholeDoubleHours(std::vector<Cycles::OpenStretch>& stretches, const Cycles:
 }  // namespace
 
 Cycles::Result<MethodQuery> ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement) {
-    const auto refused = [](Cycles::ProblemKind kind, Cycles::Field field, std::string_view typed, std::int64_t value = 0) {
-        Cycles::Problem problem;
-        problem.kind = kind;
-        problem.field = field;
-        problem.typed = std::string(typed);
-        problem.value = value;
-        return problem;
-    };
     MethodQuery read;
-    if (!ReadMethod(method, read.method)) return refused(Cycles::ProblemKind::NotInForm, Cycles::Field::Method, method);
+    const auto named = ReadMethod(method);
+    if (!named) return named.Refusal();
+    read.method = named.Value();
     read.supplement = supplement;
     read.code = NormalCode(point);
-    if (read.code.empty()) return refused(Cycles::ProblemKind::NotInForm, Cycles::Field::MethodPoint, point);
+    if (read.code.empty()) return Cycles::NotInForm(Cycles::Field::MethodPoint, point);
     const auto opened = PointsNamedBy(read.method);
-    if (std::find(opened.begin(), opened.end(), read.code) == opened.end())
-        return refused(Cycles::ProblemKind::NeverOpens, Cycles::Field::MethodPoint, read.code, static_cast<std::int64_t>(read.method));
+    if (std::find(opened.begin(), opened.end(), read.code) == opened.end()) {
+        auto never = Cycles::NotInForm(Cycles::Field::MethodPoint, read.code);
+        never.kind = Cycles::ProblemKind::NeverOpens;
+        never.value = static_cast<std::int64_t>(read.method);
+        return never;
+    }
     return read;
 }
 

@@ -18,7 +18,7 @@
 namespace Cycles {
 
 // What a problem concerns: a field of the moment, or an entry of a search or a place.
-enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Time, Sex, Days, Longitude, UtcOffset, Point, Method, MethodPoint };
+enum class Field : std::uint8_t { Year, Month, Day, Hour, Minutes, Date, Time, Sex, Days, Longitude, UtcOffset, Point, Method, Supplement, MethodPoint };
 
 enum class ProblemKind : std::uint8_t {
     OutsideRange,        // `value` lies outside `low`..`high`

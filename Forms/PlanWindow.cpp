@@ -85,7 +85,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 Cycles::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
-QString DateText(const QDate& date) { return date.toString("yyyy-MM-dd"); }
 
 bool LongitudeIsEstimated(const Cycles::TimeSetting& setting) {
     return setting.mode != Cycles::TimeMode::Clock && TimeKeeping::Instance().LongitudeIsEstimated();

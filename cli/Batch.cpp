@@ -257,9 +257,9 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
             daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
                                                        zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));
         }
-        const auto read = Classical::ReadHour(calculated, daysToNextDay);
-        if (read.problem) return Wording::Describe(*read.problem);  // not reached: the pillars were read above
-        for (const auto& answer : Classical::AnswersAt(read.hour, *methods)) {
+        const auto hour = Classical::ReadHour(calculated, daysToNextDay);
+        if (hour.problem) return Wording::Describe(*hour.problem);  // not reached: the pillars were read above
+        for (const auto& answer : Classical::AnswersAt(hour.hour, *methods)) {
             out += '\t';
             out += answer.Codes("+", "-");
         }

@@ -191,11 +191,17 @@ int Session::Run(const std::vector<std::string>& arguments) {
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
     Classical::Method method = Classical::Method::NaJia;
-    if (given.Has("method") && !Classical::ReadMethod(given.Value("method"), method))
-        return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
+    if (given.Has("method")) {
+        const auto read = Classical::ReadMethod(given.Value("method"));
+        if (!read) return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
+        method = read.Value();
+    }
     Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
-    if (given.Has("na-jia") && !Classical::ReadSupplement(given.Value("na-jia"), supplement))
-        return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
+    if (given.Has("na-jia")) {
+        const auto read = Classical::ReadSupplement(given.Value("na-jia"));
+        if (!read) return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
+        supplement = read.Value();
+    }
     const bool solar = given.Has("solar-time");
     if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
     const bool next = given.Has("next");

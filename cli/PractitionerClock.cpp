@@ -152,7 +152,12 @@ Cycles::ClockZone PractitionerClock::ZoneBetween(std::int64_t utcFrom, std::int6
 }
 
 ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
-    if (fixed_) return {clockMinute - *fixed_, *fixed_, {}, {}};
+    if (fixed_) {
+        ClockReading reading;
+        reading.utcMinute = clockMinute - *fixed_;
+        reading.offsetMinutes = *fixed_;
+        return reading;
+    }
     return localClock_.Read(clockMinute, local_.name);
 }
 

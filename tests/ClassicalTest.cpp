@@ -450,14 +450,14 @@ TEST(ClassicalMethods, ThePointsEachCanOpenAreThoseItsHoursName) {
 
 TEST(ClassicalMethods, NamesAndQueriesAreRead) {
     // The documented names and their plain spellings, in any case; nothing read loosely.
-    Method method{};
-    for (auto text : {"na-jia", "na jia", "Na Jia Fa", "na-jia-fa"}) EXPECT_TRUE(ReadMethod(text, method) && method == Method::NaJia) << text;
-    EXPECT_TRUE(ReadMethod("ling gui ba fa", method) && method == Method::LingGui);
-    EXPECT_TRUE(ReadMethod("FEI-TENG", method) && method == Method::FeiTeng);
-    EXPECT_TRUE(ReadMethod("Na Zi", method) && method == Method::NaZi);
+    const auto reads = [](const char* text, Method method) { const auto read = ReadMethod(text); return read && read.Value() == method; };
+    for (auto text : {"na-jia", "na jia", "Na Jia Fa", "na-jia-fa"}) EXPECT_TRUE(reads(text, Method::NaJia)) << text;
+    EXPECT_TRUE(reads("ling gui ba fa", Method::LingGui));
+    EXPECT_TRUE(reads("FEI-TENG", Method::FeiTeng));
+    EXPECT_TRUE(reads("Na Zi", Method::NaZi));
     for (auto text : {"", "fa", "na", "najia", "ling gui 2", "l.i.n.g.g.u.i", "LINGGUIBAFA", "ling  gui", " ling gui", "ling gui fa",
                       "na zi ba fa", "ling_gui", "ling-gui\n"})
-        EXPECT_FALSE(ReadMethod(text, method)) << text;
+        EXPECT_FALSE(ReadMethod(text)) << text;
     const auto read = ReadMethodQuery("ling-gui", "lu7", NaJiaSupplement::None);
     ASSERT_TRUE(read);
     EXPECT_EQ(read.Value().code, "LU7");

@@ -201,7 +201,9 @@ TEST(DayWheel, TheCentreIsAsLargeAsItsRoomAllows) {
         }
         // The notes at the least 10 units, as before; where nothing stands in the inner ring, half as large again.
         EXPECT_GE(smallest, 10) << d.name;
-        if (arcs.empty()) EXPECT_GE(smallest, 14.9) << d.name;
+        if (arcs.empty()) {
+            EXPECT_GE(smallest, 14.9) << d.name;
+        }
     }
 }
 
