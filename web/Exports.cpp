@@ -41,6 +41,7 @@
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Wheel/Svg.h"
+#include "Views/Stretches.h"
 #include "Wording/FileNames.h"
 #endif
 
@@ -616,10 +617,11 @@ void Place(std::string_view key, const Cycles::ActivePoint& point) {
 // for and closes after them (a stretch is given whole), the marks a table gives it (StretchMarks),
 // the day and hour the classical methods read and their four answers, and for a search by one of
 // them the "role": what the point searched for is in that double-hour.
-void StretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement supplement,
-                 const Classical::MethodQuery* searched = nullptr) {
+void StretchRows(const Views::StretchTable& table) {
+    const auto& found = table.found;
     answer.Key("rows").OpenList();
-    for (const auto& stretch : found.stretches) {
+    for (std::size_t r = 0; r < found.stretches.size(); ++r) {
+        const auto& stretch = found.stretches[r];
         const auto hour = stretch.pillars.hour.View();
         answer.Open().Field("firstDate", Cycles::DateText(stretch.clockFirst.date).View());
         answer.Field("first", Wording::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice));
@@ -631,100 +633,98 @@ void StretchRows(const Cycles::StretchSearch& found, Classical::NaJiaSupplement 
         answer.Key("utcFirst").Number(stretch.utcFirst).Key("utcEnd").Number(stretch.utcEnd);
         answer.Key("before").Boolean(stretch.utcFirst < found.utcFrom).Key("after").Boolean(stretch.utcEnd > found.utcTo);
         answer.Field("marks", Wording::StretchMarks(stretch, found.utcFrom, found.utcTo));
-        const auto methods = Classical::MethodsOf(stretch, supplement);
+        const auto& methods = table.methods[r];
         const auto& a = methods.answers;
         answer.Key("methods").Open().Field("day", Wording::PillarName(methods.hour.day)).Field("hour", Wording::PillarName(methods.hour.hour));
         answer.Field("naJia", a[0].Codes(" ")).Field("naZi", a[1].Codes(" ")).Field("lingGui", a[2].Codes(" ")).Field("feiTeng", a[3].Codes(" "));
         answer.Close();
-        if (searched) answer.Field("role", Wording::RoleFound(methods, *searched));
+        if (table.method) answer.Field("role", Wording::RoleFound(methods, *table.method));
         answer.Close();
     }
     answer.CloseList();
 }
 
-// A day's plan as the plan, its calendar and its wheel compute it from one request.
+// The clock of the request's zone as a table reads it: its changes probed from the page's offsets,
+// and `beyond` set where an offset lies beyond a day, which no zone has.
+Views::Clock ClockOf(const Json& request, bool& beyond) {
+    const std::string zoneName(ZoneName(request));
+    return {{[&beyond](std::int64_t utcFrom, std::int64_t utcTo) {
+                 Cycles::ClockZone zone{0};
+                 if (ProbeZone(utcFrom, utcTo, zone)) beyond = true;
+                 return zone;
+             },
+             zoneName},
+            zoneName,
+            false};
+}
+
+// A day's plan as the plan, its calendar and its wheel make it from one request: the view every
+// front end shows.
 struct Plan {
     Cycles::CivilDate date;
-    Cycles::TimeSetting setting;
-    Cycles::ClockZone zone{0};
-    Cycles::StretchSearch found;
-    std::string heading;
-    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+    Views::StretchTable table;
 };
 
 Checked MakePlan(const Json& request, Plan& plan) {
     if (!request.Is(Json::Type::Object)) return Failure("no plan asked for");
-    if (auto wrong = ReadSetting(request, plan.setting)) return wrong;
+    Views::Followed followed;
+    if (auto wrong = ReadSetting(request, followed.setting)) return wrong;
+    followed.estimatedLongitude = Yes(request["estimated"]);
+    followed.supplement = SupplementOf(request);
     const std::int64_t year = Whole(request["year"]), month = Whole(request["month"]), day = Whole(request["day"]);
     if (auto checked = Cycles::ValidateDate(year, month, day); !checked) return Refusal(checked.Refusal());
     plan.date = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
-    const std::int64_t first = Cycles::DaysFromCivil(plan.date.year, plan.date.month, plan.date.day) * Cycles::MinutesPerDay;
-    if (auto wrong = ProbeZone(first - Cycles::ZoneMargin, first + Cycles::MinutesPerDay + Cycles::ZoneMargin, plan.zone)) return wrong;
-    const std::string_view zoneName = ZoneName(request);
-    if (auto happens = Cycles::CheckDayHappens(plan.date, plan.setting, plan.zone, zoneName); !happens)
-        return Refusal("date", happens.Refusal());
-    plan.found = Cycles::StretchesOfDay(plan.date, plan.setting, plan.zone);
-    if (plan.found.problem) return Refusal("date", *plan.found.problem);
-    if (plan.found.stretches.empty()) return Refusal("date", "");
-    plan.heading = Wording::PlanHeading(plan.date, plan.setting, Yes(request["estimated"]), Wording::ClockHeading(zoneName, plan.found));
-    plan.supplement = SupplementOf(request);
+    bool beyond = false;
+    plan.table = Views::DayPlan(plan.date, followed, ClockOf(request, beyond));
+    if (beyond) return Failure("an offset beyond a day");
+    if (plan.table.problem) return Refusal("date", *plan.table.problem);
+    if (plan.table.found.stretches.empty()) return Refusal("date", "");
     return std::nullopt;
 }
 
 // A search for when a point or meridian (or a WHO point by a classical method) is open, `days`
-// clock days from a date.
+// clock days from a date: the view every front end shows.
 struct Search {
     Cycles::CivilDate from;
-    std::int64_t days = 0;
-    Cycles::TimeSetting setting;
-    Cycles::ClockZone zone{0};
-    Cycles::StretchSearch found;
     Cycles::PointQuery query;
     std::optional<Classical::MethodQuery> method;
-    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
-    std::string heading;
+    Views::StretchTable table;
 
     const std::string& Name() const { return method ? method->code : query.name; }
 };
 
 Checked MakeSearch(const Json& request, Search& search) {
     if (!request.Is(Json::Type::Object)) return Failure("no search asked for");
-    if (auto wrong = ReadSetting(request, search.setting)) return wrong;
+    Views::Followed followed;
+    if (auto wrong = ReadSetting(request, followed.setting)) return wrong;
+    followed.estimatedLongitude = Yes(request["estimated"]);
+    followed.supplement = SupplementOf(request);
     const Json& methodName = request["method"];
     const auto method = MethodNamed(methodName);
     if (!method && !methodName.Is(Json::Type::Null) && !methodName.Is(Json::Type::Missing)) return Failure("no such method");
-    search.supplement = SupplementOf(request);
     const std::string_view text = TypedText(request["text"]);
     if (!method) {
         const auto read = Cycles::ReadPointQuery(text);
         if (!read) return Refusal("point", read.Refusal());
         search.query = read.Value();
     } else {
-        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(*method), text, search.supplement);
+        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(*method), text, followed.supplement);
         if (!read) return Refusal("point", read.Refusal());
         search.method = read.Value();
     }
     const std::int64_t year = Whole(request["year"]), month = Whole(request["month"]), day = Whole(request["day"]);
     if (auto checked = Cycles::ValidateDate(year, month, day); !checked) return Refusal(checked.Refusal());
-    search.days = Whole(request["days"]);
-    if (auto checked = Cycles::CheckSearchDays(search.days); !checked) return Refusal("days", checked.Refusal());
+    const std::int64_t days = Whole(request["days"]);
+    if (auto checked = Cycles::CheckSearchDays(days); !checked) return Refusal("days", checked.Refusal());
     search.from = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
-    if (auto reach = Cycles::CheckSearchReach(search.from, search.days); !reach) return Refusal("days", reach.Refusal());
-    const std::int64_t first = Cycles::DaysFromCivil(search.from.year, search.from.month, search.from.day) * Cycles::MinutesPerDay;
-    const std::int64_t last = first + std::clamp<std::int64_t>(search.days, 1, 367) * Cycles::MinutesPerDay;
-    if (auto wrong = ProbeZone(first - Cycles::ZoneMargin, last + Cycles::ZoneMargin, search.zone)) return wrong;
-    const std::string_view zoneName = ZoneName(request);
-    const auto span = Cycles::UtcSpanOfClockDays(search.from, search.days, search.zone);
-    if (span.first == span.end) {
-        const auto happens = Cycles::CheckDayHappens(search.from, {}, search.zone, zoneName);
-        return happens ? Refusal("date", "") : Refusal("date", happens.Refusal());
-    }
-    search.found = search.method ? Classical::FindMethodStretches(*search.method, span.first, span.end, search.setting, search.zone)
-                                 : Cycles::FindOpenStretches(search.query, span.first, span.end, search.setting, search.zone);
-    if (search.found.problem) return Refusal("date", *search.found.problem);
-    search.heading = Wording::SearchHeading(search.method ? Wording::QueryTitle(*search.method) : Wording::PointOpen(search.query.name), search.from,
-                                           static_cast<std::int32_t>(search.days), search.setting, Yes(request["estimated"]),
-                                           Wording::ClockHeading(zoneName, search.found));
+    bool beyond = false;
+    const auto clock = ClockOf(request, beyond);
+    const auto count = static_cast<std::int32_t>(days);
+    search.table = search.method ? Views::MethodSearch(*search.method, search.from, count, followed, clock)
+                                 : Views::PointSearch(search.query, search.from, count, followed, clock);
+    if (beyond) return Failure("an offset beyond a day");
+    if (const auto& problem = search.table.problem)
+        return Refusal(problem->kind == Cycles::ProblemKind::PastTablesEnd ? "days" : "date", *problem);
     return std::nullopt;
 }
 #endif
@@ -927,9 +927,12 @@ __attribute__((export_name("zentavo_plan"))) void ZentavoPlan() {
     if (auto wrong = MakePlan(asked, plan)) return Finish(*wrong);
     answer.Clear();
     answer.Open();
-    PillarLines(plan.found.stretches.front().pillars, 3);
-    answer.Field("offsets", plan.found.offsets ? Wording::OffsetsText(*plan.found.offsets) : "").Field("heading", plan.heading);
-    StretchRows(plan.found, plan.supplement);
+    const auto& table = plan.table;
+    answer.Key("lines").OpenList();
+    for (const auto& line : table.pillars) answer.Text(line);
+    answer.CloseList();
+    answer.Field("offsets", table.found.offsets ? Wording::OffsetsText(*table.found.offsets) : "").Field("heading", table.heading);
+    StretchRows(table);
     answer.Close();
     Finish();
 }
@@ -946,8 +949,9 @@ __attribute__((export_name("zentavo_find"))) void ZentavoFind() {
     answer.Clear();
     answer.Open().Field("name", search.Name());
     if (search.method) answer.Field("title", Wording::QueryTitle(*search.method));
-    answer.Field("offsets", search.found.offsets ? Wording::OffsetsText(*search.found.offsets) : "").Field("heading", search.heading);
-    StretchRows(search.found, search.supplement, search.method ? &*search.method : nullptr);
+    const auto& table = search.table;
+    answer.Field("offsets", table.found.offsets ? Wording::OffsetsText(*table.found.offsets) : "").Field("heading", table.heading);
+    StretchRows(table);
     answer.Close();
     Finish();
 }
@@ -962,15 +966,15 @@ __attribute__((export_name("zentavo_calendar"))) void ZentavoCalendar() {
     if (asked["plan"].Is(Json::Type::Object)) {
         Plan plan;
         if (auto wrong = MakePlan(asked["plan"], plan)) return Finish(*wrong);
-        events = Wording::CalendarEventsOf(plan.found.stretches, plan.setting);
-        name = Wording::PlanCalendarFileName(plan.date);
+        events = Wording::CalendarEventsOf(plan.table.found.stretches, plan.table.followed.setting);
+        name = plan.table.fileName;
     } else {
         Search search;
         if (auto wrong = MakeSearch(asked["find"], search)) return Finish(*wrong);
-        events = search.method ? Wording::MethodEventsOf(search.found, *search.method, search.setting)
-                               : Wording::CalendarEventsOf(search.found.stretches, search.setting);
-        name = Wording::SearchCalendarFileName(search.Name(), search.method ? std::optional(search.method->method) : std::nullopt,
-                                               search.from);
+        const auto& setting = search.table.followed.setting;
+        events = search.method ? Wording::MethodEventsOf(search.table.found, *search.method, setting)
+                               : Wording::CalendarEventsOf(search.table.found.stretches, setting);
+        name = search.table.fileName;
     }
     answer.Clear();
     answer.Open().Field("name", name).Field("text", Cycles::WriteCalendar(events, Whole(asked["stamp"]))).Close();
@@ -989,13 +993,17 @@ __attribute__((export_name("zentavo_wheel"))) void ZentavoWheel() {
     if (!method || !drawings.Is(Json::Type::List) || drawings.items.empty()) return Finish(Failure("no method or no drawing"));
     Plan plan;
     if (auto wrong = MakePlan(asked["plan"], plan)) return Finish(*wrong);
+    // The wheel reads the clock around the day as the plan did.
+    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(plan.date);
+    Cycles::ClockZone zone{0};
+    if (auto wrong = ProbeZone(around.first, around.end, zone)) return Finish(*wrong);
     Wheel::DayRequest request;
     request.date = plan.date;
-    request.day = &plan.found;
-    request.zone = &plan.zone;
-    request.heading = plan.heading;
+    request.day = &plan.table.found;
+    request.zone = &zone;
+    request.heading = plan.table.heading;
     request.method = *method;
-    request.supplement = plan.supplement;
+    request.supplement = plan.table.followed.supplement;
     request.sex = SexOf(asked);
     request.words = &Wording::WheelWording();
     if (asked["hand"].Is(Json::Type::Number)) request.hand = Whole(asked["hand"]);
