@@ -179,40 +179,40 @@ private:
 
 }  // namespace
 
-std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note,
-                             const Classical::NaJiaSupplement* methods, PractitionerClock* clock) {
-    std::array<std::string_view, 3> fields;
-    if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
-    const auto read = ParseMoment(fields[0], fields[1], fields[2]);
-    if (!read) return Wording::Describe(read.Refusal());
-    const Moment& moment = read.Value();
+namespace {
 
-    // The calculation's moment: the clock's, or the solar moment of the clock's.
-    Cycles::CivilMoment calculated{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
-    const std::int64_t clockMinute = Cycles::SecondsFromCivil(calculated) / 60;
-    std::optional<std::int64_t> placed;  // the clock minute in time (a UTC minute), where it was placed
+// The moment the calculation takes for a clock minute: the clock's, or its solar moment; with the
+// UTC minute the clock was placed at where that was needed, and the note a reading of the clock
+// makes. Empty `problem` when the moment can be taken.
+struct TakenMoment {
+    Cycles::CivilMoment calculated;
+    std::optional<std::int64_t> placed;
+    std::string problem;
+};
+TakenMoment TakeMoment(const Moment& moment, const SolarBatch* solar, std::string* note, PractitionerClock* clock) {
+    TakenMoment taken{{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0}, {}, {}};
+    const std::int64_t clockMinute = Cycles::SecondsFromCivil(taken.calculated) / 60;
     if (solar) {
         const ClockReading reading = solar->clock->Read(clockMinute);
-        if (reading.problem) return Wording::Describe(*reading.problem);
-        placed = reading.utcMinute;
-        const auto sun = Cycles::SolarMomentOf(calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
-        if (sun.problem) return Wording::Describe(*sun.problem);
-        calculated = sun.moment;
+        if (reading.problem) return {{}, {}, Wording::Describe(*reading.problem)};
+        taken.placed = reading.utcMinute;
+        const auto sun = Cycles::SolarMomentOf(taken.calculated, reading.offsetMinutes, solar->setting.longitude, solar->setting.mode);
+        if (sun.problem) return {{}, {}, Wording::Describe(*sun.problem)};
+        taken.calculated = sun.moment;
         if (note) *note = Wording::ReadingNote(reading);
     } else if (note && clock && clock->Problem().empty()) {
         // By the clock a time the clock skips is answered as entered, and said, as the windows and
         // the page say it.
         if (clock->Skips(clockMinute)) *note = Wording::AsEnteredNote(*clock->Read(clockMinute).problem);
     }
-    const auto calculation = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
-                                               calculated.hour, calculated.minute);
-    if (!calculation) return Wording::Describe(calculation.Refusal());
-    const Cycles::PillarSet& pillars = calculation.Value();
-    const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
-    if (!point) return "no point for this moment";
+    return taken;
+}
 
-    // 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer: 64 characters at
-    // most; the solar date and time add 21.
+// 2003-10-05 14:30 woman, four pillars, side, view, code, x, y and pointer, then the solar date and
+// time where the moment is the sun's: appended to `out` without a line's end.
+void AppendFields(std::string& out, const Moment& moment, const Cycles::PillarSet& pillars, const Cycles::ActivePoint& point,
+                  const Cycles::CivilMoment* solarMoment) {
+    // 64 characters at most; the solar date and time add 21.
     char text[96];
     char* to = Cycles::WriteDate(text, {moment.date.year, moment.date.month, moment.date.day});
     *to++ = '\t';
@@ -224,45 +224,75 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
         to = PutText(to, pair);
         *to++ = '\t';
     }
-    *to++ = point->ChartSide;
+    *to++ = point.ChartSide;
     *to++ = '\t';
-    *to++ = point->ChartView;
+    *to++ = point.ChartView;
     *to++ = '\t';
-    to = PutText(to, Cycles::TrimmedCode(*point));
+    to = PutText(to, Cycles::TrimmedCode(point));
     *to++ = '\t';
-    to = PutNumber(to, point->x);
+    to = PutNumber(to, point.x);
     *to++ = '\t';
-    to = PutNumber(to, point->y);
-    to = PutText(to, point->PointerFromRight ? "\t1" : "\t0");
-    if (solar) {
+    to = PutNumber(to, point.y);
+    to = PutText(to, point.PointerFromRight ? "\t1" : "\t0");
+    if (solarMoment) {
         *to++ = '\t';
-        to = Cycles::WriteDate(to, calculated.date);
+        to = Cycles::WriteDate(to, solarMoment->date);
         *to++ = '\t';
-        to = PutDigits(to, calculated.hour, 2);
+        to = PutDigits(to, solarMoment->hour, 2);
         *to++ = ':';
-        to = PutDigits(to, calculated.minute, 2);
+        to = PutDigits(to, solarMoment->minute, 2);
         *to++ = ':';
-        to = PutDigits(to, calculated.second, 2);
+        to = PutDigits(to, solarMoment->second, 2);
     }
     out.append(text, static_cast<std::size_t>(to - text));
+}
+
+// The four methods' codes of the moment, each after a tab; from 23:00 they read the next day the
+// place lived, which the clock says. Empty when appended, or why the methods cannot be read.
+std::string AppendMethods(std::string& out, const TakenMoment& taken, std::int64_t clockMinute, const SolarBatch* solar,
+                          PractitionerClock* clock, Classical::NaJiaSupplement supplement) {
+    std::int32_t daysToNextDay = 1;
+    if (taken.calculated.hour == 23) {
+        PractitionerClock* zoneClock = solar ? solar->clock : clock;
+        if (!zoneClock) return "no clock to read the next day on";
+        if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
+        const std::int64_t utc = taken.placed ? *taken.placed : zoneClock->Read(clockMinute).utcMinute;
+        daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
+                                                   zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));
+    }
+    const auto hour = Classical::ReadHour(taken.calculated, daysToNextDay);
+    if (hour.problem) return Wording::Describe(*hour.problem);  // not reached: the pillars were read before
+    for (const auto& answer : Classical::AnswersAt(hour.hour, supplement)) {
+        out += '\t';
+        out += answer.Codes("+", "-");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note,
+                             const Classical::NaJiaSupplement* methods, PractitionerClock* clock) {
+    std::array<std::string_view, 3> fields;
+    if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
+    const auto read = ParseMoment(fields[0], fields[1], fields[2]);
+    if (!read) return Wording::Describe(read.Refusal());
+    const Moment& moment = read.Value();
+
+    const TakenMoment taken = TakeMoment(moment, solar, note, clock);
+    if (!taken.problem.empty()) return taken.problem;
+    const Cycles::CivilMoment& calculated = taken.calculated;
+    const auto calculation = Cycles::PillarsOf(calculated.date.year, calculated.date.month, calculated.date.day,
+                                               calculated.hour, calculated.minute);
+    if (!calculation) return Wording::Describe(calculation.Refusal());
+    const auto point = Cycles::SelectActivePoint(calculation.Value(), moment.sex);
+    if (!point) return "no point for this moment";
+
+    AppendFields(out, moment, calculation.Value(), *point, solar ? &calculated : nullptr);
     if (methods) {
-        // From 23:00 the methods read the next day the place lived: the clock says which.
-        std::int32_t daysToNextDay = 1;
-        if (calculated.hour == 23) {
-            PractitionerClock* zoneClock = solar ? solar->clock : clock;
-            if (!zoneClock) return "no clock to read the next day on";
-            if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
-            if (!placed) placed = zoneClock->Read(clockMinute).utcMinute;
-            const std::int64_t utc = *placed;
-            daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
-                                                       zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));
-        }
-        const auto hour = Classical::ReadHour(calculated, daysToNextDay);
-        if (hour.problem) return Wording::Describe(*hour.problem);  // not reached: the pillars were read above
-        for (const auto& answer : Classical::AnswersAt(hour.hour, *methods)) {
-            out += '\t';
-            out += answer.Codes("+", "-");
-        }
+        const Cycles::CivilMoment entered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
+        if (auto reason = AppendMethods(out, taken, Cycles::SecondsFromCivil(entered) / 60, solar, clock, *methods); !reason.empty())
+            return reason;
     }
     out += '\n';
     return {};

@@ -123,6 +123,23 @@ public:
     int Run(const std::vector<std::string>& arguments);
 
 private:
+    // What the options choose, read and checked once: the mode, the time followed, the classical
+    // method, the clock's offset.
+    struct Choices {
+        bool finding = false, planning = false, methods = false, wheel = false, solar = false, next = false;
+        std::string layout = "full";
+        Classical::Method method = Classical::Method::NaJia;
+        Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
+        Cycles::TimeSetting setting;
+        std::optional<std::int32_t> offset;
+    };
+    // The choices, or the exit status of the session when an option is wrong or refused.
+    std::optional<int> ReadChoices(const ReadOptions& given, Choices& choices);
+    int Schedule(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
+    int FindByMethod(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
+    int FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
+    int AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
+
     int WrongUsage(const std::string& problem) {
         std::fprintf(err_, "zentavo-cli: %s\nTry 'zentavo-cli --help'.\n", problem.c_str());
         return ExitStatus::WrongUsage;
@@ -174,135 +191,150 @@ int Session::Run(const std::vector<std::string>& arguments) {
     }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 
+    Choices choices;
+    if (const auto ended = ReadChoices(given, choices)) return *ended;
+    PractitionerClock clock(choices.offset);
+    // The clock's moments of the designed answers need no zone; everything that reads one is
+    // refused rather than given in a zone the user did not mean.
+    const bool readsZone = choices.solar || choices.planning || choices.finding || choices.next;
+    if (readsZone && !clock.Problem().empty()) return Refuse(clock.Problem());
+
+    if (given.Has("batch")) {
+        SolarBatch batch{choices.setting, &clock};
+        return RunBatch(in_, out_, err_, choices.solar ? &batch : nullptr, choices.methods ? &choices.supplement : nullptr, &clock);
+    }
+    if (choices.planning) return Schedule(given, choices, clock);
+    if (choices.finding && given.Has("method")) return FindByMethod(given, choices, clock);
+    if (choices.finding) return FindPoint(given, choices, clock);
+    return AnswerMoment(given, choices, clock);
+}
+
+std::optional<int> Session::ReadChoices(const ReadOptions& given, Choices& choices) {
     // Options that go with some modes only.
     const bool finding = given.Has("find"), planning = given.Has("schedule");
+    choices.finding = finding;
+    choices.planning = planning;
     if ((given.Has("from") || given.Has("days")) && !finding) return WrongUsage("--from and --days go with --find");
     if (given.Has("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
-    const bool methods = given.Has("methods");
+    const bool methods = choices.methods = given.Has("methods");
     if (methods && (finding || planning)) return WrongUsage("--methods goes with DATE TIME SEX or --batch");
-    const bool wheel = given.Has("wheel");
+    const bool wheel = choices.wheel = given.Has("wheel");
     if (wheel && !planning) return WrongUsage("--wheel goes with --schedule");
     if (wheel && given.Has("ics")) return WrongUsage("give --wheel or --ics, not both");
     if ((given.Has("at") || given.Has("sex")) && !wheel) return WrongUsage("--at and --sex go with --wheel");
     if (given.Has("wheel-layout") && !wheel) return WrongUsage("--wheel-layout goes with --wheel");
-    const std::string layout = given.Has("wheel-layout") ? std::string(given.Value("wheel-layout")) : "full";
-    if (layout != "full" && layout != "phone") return WrongUsage("--wheel-layout takes full or phone, not " + Quoted(layout));
+    choices.layout = given.Has("wheel-layout") ? std::string(given.Value("wheel-layout")) : "full";
+    if (choices.layout != "full" && choices.layout != "phone")
+        return WrongUsage("--wheel-layout takes full or phone, not " + Quoted(choices.layout));
     if (given.Has("method") && !finding && !wheel) return WrongUsage("--method goes with --find or --wheel");
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
-    Classical::Method method = Classical::Method::NaJia;
     if (given.Has("method")) {
         const auto read = Classical::ReadMethod(given.Value("method"));
         if (!read) return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
-        method = read.Value();
+        choices.method = read.Value();
     }
-    Classical::NaJiaSupplement supplement = Classical::NaJiaSupplement::None;
     if (given.Has("na-jia")) {
         const auto read = Classical::ReadSupplement(given.Value("na-jia"));
         if (!read) return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
-        supplement = read.Value();
+        choices.supplement = read.Value();
     }
-    const bool solar = given.Has("solar-time");
+    const bool solar = choices.solar = given.Has("solar-time");
     if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
-    const bool next = given.Has("next");
-    if (next && positional.empty()) return WrongUsage("--next goes with DATE TIME SEX");
+    const bool next = choices.next = given.Has("next");
+    if (next && given.positional.empty()) return WrongUsage("--next goes with DATE TIME SEX");
     // An offset for answers that read no clock would be ignored without a word: refused instead.
     if (given.Has("utc-offset") && !(solar || planning || finding || next || methods))
         return WrongUsage("--utc-offset goes with --solar-time, --next, --methods, --schedule or --find");
-    Cycles::TimeSetting setting;
     if (solar) {
         const std::string& kind = given.Value("solar-time");
         if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
         if (!given.Has("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
-        setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
+        choices.setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
         const auto longitude = Cycles::ReadLongitude(given.Value("longitude"));
         if (!longitude) return Refuse(longitude.Refusal());
-        setting.longitude = longitude.Value();
+        choices.setting.longitude = longitude.Value();
     }
-    std::optional<std::int32_t> offset;
     if (given.Has("utc-offset")) {
         const auto minutes = Cycles::ReadUtcOffset(given.Value("utc-offset"));
         if (!minutes) return Refuse(minutes.Refusal());
-        offset = minutes.Value();
+        choices.offset = minutes.Value();
     }
-    PractitionerClock clock(offset);
-    // The clock's moments of the designed answers need no zone; everything that reads one is
-    // refused rather than given in a zone the user did not mean.
-    const bool readsZone = solar || planning || finding || next;
-    if (readsZone && !clock.Problem().empty()) return Refuse(clock.Problem());
+    return std::nullopt;
+}
 
-    if (given.Has("batch")) {
-        SolarBatch batch{setting, &clock};
-        return RunBatch(in_, out_, err_, solar ? &batch : nullptr, methods ? &supplement : nullptr, &clock);
+int Session::Schedule(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
+    const auto read = ParseDate(given.Value("schedule"));
+    if (!read) return Refuse(read.Refusal());
+    const Date& date = read.Value();
+    const auto plan = Views::DayPlan({date.year, date.month, date.day}, {choices.setting, false, choices.supplement}, ClockOf(clock));
+    if (plan.problem) return Refuse(*plan.problem);
+    if (given.Has("ics")) return Calendar(plan.found, choices.setting);
+    if (!choices.wheel) return Print(DayPlanTable(plan));
+    WheelOptions options{choices.method, choices.supplement, std::nullopt, std::nullopt};
+    if (choices.layout == "phone") options.layout = Wheel::Layout::Phone;
+    if (given.Has("sex")) {
+        const auto sex = ParseSex(given.Value("sex"));
+        if (!sex) return Refuse(sex.Refusal());
+        options.sex = sex.Value();
     }
-    if (planning) {
-        const auto read = ParseDate(given.Value("schedule"));
-        if (!read) return Refuse(read.Refusal());
-        const Date& date = read.Value();
-        const auto plan = Views::DayPlan({date.year, date.month, date.day}, {setting, false, supplement}, ClockOf(clock));
-        if (plan.problem) return Refuse(*plan.problem);
-        if (given.Has("ics")) return Calendar(plan.found, setting);
-        if (wheel) {
-            WheelOptions options{method, supplement, std::nullopt, std::nullopt};
-            if (layout == "phone") options.layout = Wheel::Layout::Phone;
-            if (given.Has("sex")) {
-                const auto sex = ParseSex(given.Value("sex"));
-                if (!sex) return Refuse(sex.Refusal());
-                options.sex = sex.Value();
-            }
-            if (given.Has("at")) {
-                const auto at = ParseTime(given.Value("at"));
-                if (!at) return Refuse(at.Refusal());
-                options.at = at.Value();
-            }
-            const auto drawn = DayWheel(date, plan, clock, options);
-            if (!drawn.problem.empty()) return Refuse(drawn.problem);
-            return Print(drawn.svg);
-        }
-        return Print(DayPlanTable(plan));
+    if (given.Has("at")) {
+        const auto at = ParseTime(given.Value("at"));
+        if (!at) return Refuse(at.Refusal());
+        options.at = at.Value();
     }
-    if (finding && given.Has("method")) {
-        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), given.Value("find"), supplement);
-        if (!read) return Refuse(read.Refusal());
-        const Classical::MethodQuery& query = read.Value();
-        const auto range = ReadSearchRange(given, clock);
-        if (!range) return Refuse(range.Refusal());
-        const auto found = Views::MethodSearch(query, range.Value().from, range.Value().days, {setting, false, supplement}, ClockOf(clock));
-        if (found.problem) return Refuse(*found.problem);
-        if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found.found, query, setting));
-        return Print(MethodFoundTable(found));
-    }
-    if (finding) {
-        const auto read = Cycles::ReadPointQuery(given.Value("find"));
-        if (!read) return Refuse(read.Refusal());
-        const Cycles::PointQuery& query = read.Value();
-        const auto range = ReadSearchRange(given, clock);
-        if (!range) return Refuse(range.Refusal());
-        const auto found = Views::PointSearch(query, range.Value().from, range.Value().days, {setting, false, supplement}, ClockOf(clock));
-        if (found.problem) return Refuse(*found.problem);
-        return given.Has("ics") ? Calendar(found.found, setting) : Print(FoundTable(found));
-    }
+    const auto drawn = DayWheel(date, plan, clock, options);
+    if (!drawn.problem.empty()) return Refuse(drawn.problem);
+    return Print(drawn.svg);
+}
+
+int Session::FindByMethod(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
+    const auto read = Classical::ReadMethodQuery(Classical::MethodOption(choices.method), given.Value("find"), choices.supplement);
+    if (!read) return Refuse(read.Refusal());
+    const Classical::MethodQuery& query = read.Value();
+    const auto range = ReadSearchRange(given, clock);
+    if (!range) return Refuse(range.Refusal());
+    const auto found = Views::MethodSearch(query, range.Value().from, range.Value().days, {choices.setting, false, choices.supplement},
+                                           ClockOf(clock));
+    if (found.problem) return Refuse(*found.problem);
+    if (given.Has("ics")) return Calendar(Wording::MethodEventsOf(found.found, query, choices.setting));
+    return Print(MethodFoundTable(found));
+}
+
+int Session::FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
+    const auto read = Cycles::ReadPointQuery(given.Value("find"));
+    if (!read) return Refuse(read.Refusal());
+    const auto range = ReadSearchRange(given, clock);
+    if (!range) return Refuse(range.Refusal());
+    const auto found = Views::PointSearch(read.Value(), range.Value().from, range.Value().days, {choices.setting, false, choices.supplement},
+                                          ClockOf(clock));
+    if (found.problem) return Refuse(*found.problem);
+    return given.Has("ics") ? Calendar(found.found, choices.setting) : Print(FoundTable(found));
+}
+
+int Session::AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
+    const auto& positional = given.positional;
     if (positional.size() != 3)
         return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));
     const auto read = ParseMoment(positional[0], positional[1], positional[2]);
     if (!read) return Refuse(read.Refusal());
     const Moment& moment = read.Value();
     const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
-    Report report{solar ? std::string() : DescribeMoment(moment), {}, asEntered};
-    if (solar) report = DescribeSolarMoment(moment, setting, clock);
+    Report report{choices.solar ? std::string() : DescribeMoment(moment), {}, asEntered};
+    if (choices.solar) report = DescribeSolarMoment(moment, choices.setting, clock);
     if (!report.problem.empty()) return Refuse(report.problem);
-    if (next && !solar) report.text += ClockNotes(moment, clock);
-    if (methods) {
+    if (choices.next && !choices.solar) report.text += ClockNotes(moment, clock);
+    if (choices.methods) {
         // From 23:00 the methods read the next day the place lived, which the clock says: by the
         // clock alone, the local zone's (or the offset's) is read for it then.
-        if (!solar && report.moment.hour == 23) {
+        if (!choices.solar && report.moment.hour == 23) {
             if (!clock.Problem().empty()) return Refuse(clock.Problem());
             const auto reading = clock.Read(Cycles::SecondsFromCivil(asEntered) / 60);
             report.daysToNextDay = Cycles::DaysToNextDayLived(
-                reading.utcMinute, setting,
+                reading.utcMinute, choices.setting,
                 clock.ZoneBetween(reading.utcMinute - Cycles::ZoneMargin, reading.utcMinute + Cycles::ZoneMargin));
         }
-        const auto lines = MethodLines(report.moment, report.daysToNextDay, supplement);
+        const auto lines = MethodLines(report.moment, report.daysToNextDay, choices.supplement);
         if (!lines.problem.empty()) return Refuse(lines.problem);
         report.text += lines.text;
     }
