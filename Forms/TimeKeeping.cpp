@@ -37,10 +37,9 @@ Cycles::OffsetLookup OffsetLookupOf(const QTimeZone& zone) {
 EstimatedLongitude EstimateLongitude(const QTimeZone& zone) {
     const QByteArray id = zone.id();
     if (auto city = Cycles::PrincipalCityLongitude(std::string_view(id.constData(), static_cast<std::size_t>(id.size()))))
-        return {*city, "the principal city of " + QString::fromLatin1(id)};
+        return {*city, QString::fromStdString(Wording::PrincipalCityBasis(std::string_view(id.constData(), static_cast<std::size_t>(id.size()))))};
     const int standard = zone.standardTimeOffset(QDateTime::currentDateTimeUtc());
-    return {standard / 240.0,
-            "the meridian of " + QString::fromStdString(std::string(Cycles::UtcOffsetText(standard / 60).View()))};
+    return {standard / 240.0, QString::fromStdString(Wording::MeridianBasis(standard / 60))};
 }
 
 TimeKeeping& TimeKeeping::Instance() {
@@ -112,9 +111,8 @@ Cycles::TimeSetting TimeKeeping::Setting() const {
 }
 
 QString TimeKeeping::LongitudeDescription() const {
-    const QString degrees = FromUtf8(Cycles::LongitudeText(Setting().longitude));
-    if (!LongitudeIsEstimated()) return degrees;
-    return degrees + ", estimated from " + EstimateLongitude(Zone()).basis;
+    if (!LongitudeIsEstimated()) return FromUtf8(Cycles::LongitudeText(Setting().longitude));
+    return FromUtf8(Wording::EstimatedLongitude(Setting().longitude, EstimateLongitude(Zone()).basis.toStdString()));
 }
 
 Cycles::ZoneSource TimeKeeping::Source() const {
@@ -125,12 +123,8 @@ Cycles::ZoneSource TimeKeeping::Source() const {
 QDate TimeKeeping::Today() const { return QDateTime::currentDateTimeUtc().toTimeZone(Zone()).date(); }
 
 QString TimeKeeping::Summary() const {
-    if (!chosen_) return "By the clock";
-    const QString zone = ZoneName();
-    if (choice_.mode == Cycles::TimeMode::Clock) return "By the clock of " + zone;
-    const QString kind = choice_.mode == Cycles::TimeMode::TrueSolar ? "True solar time" : "Mean solar time";
-    return kind + " at longitude " + FromUtf8(Cycles::LongitudeText(Setting().longitude)) +
-           (LongitudeIsEstimated() ? " (estimated)" : "") + ", on the clock of " + zone;
+    const auto chosen = chosen_ ? std::optional<Cycles::TimeSetting>(Setting()) : std::nullopt;
+    return FromUtf8(Wording::FollowedSummary(chosen, LongitudeIsEstimated(), ZoneName().toStdString()));
 }
 
 QString TimeKeeping::CheckLongitude(const QString& text) {

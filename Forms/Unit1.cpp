@@ -33,17 +33,8 @@ constexpr Platform::TColor WindowColour = 13162470;
 
 std::u16string Text(const QLineEdit& field) { return field.text().toStdU16String(); }
 
-// "Invalid MINUTES, minutes range: 00-59": the field in capitals, then its range, two digits at
-// least, as the minutes box has always said it.
-QString RangeMessage(const Cycles::Problem& refusal) {
-    const QString field = QString::fromStdString(Wording::FieldName(refusal.field));
-    return QString("Invalid %1, %2 range: %3-%4")
-        .arg(field.toUpper(), field)
-        .arg(static_cast<int>(refusal.low), 2, 10, QChar(u'0'))
-        .arg(static_cast<int>(refusal.high), 2, 10, QChar(u'0'));
-}
+QString RangeMessage(const Cycles::Problem& refusal) { return QString::fromStdString(Wording::RangeBox(refusal)); }
 
-QString Hhmm(const Cycles::CivilMoment& moment) { return Platform::ToQString(Cycles::MinuteText(moment).View().substr(11)); }
 
 // One moment on the chosen clock as the calculation takes it, the zone probed around it: the clock
 // time as entered, or where an instant is known (a row taken from the plan), that instant, whose
@@ -74,31 +65,9 @@ constexpr int DesignedLineHeight = 43;
 constexpr int LineMargin = 8;
 
 QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
-    auto& keeping = Forms::TimeKeeping::Instance();
-    const auto setting = keeping.Setting();
-    const QString offset = Platform::ToQString(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View());
-    QString line;
-    if (setting.mode == Cycles::TimeMode::Clock) {
-        line = "By the clock: " + Hhmm(clock) + " (" + offset + ", " + keeping.ZoneName() + ")";
-    } else {
-        const auto& solar = answer.moment;
-        // The date only where the sun's differs from the clock's.
-        const QString when = solar.date == clock.date ? Platform::ToQString(Cycles::SecondText(solar).View().substr(11))
-                                                      : Platform::ToQString(Cycles::SecondText(solar).View());
-        line = QString(setting.mode == Cycles::TimeMode::TrueSolar ? "True" : "Mean") + " solar time " + when +
-               " at longitude " + QString::fromStdString(Cycles::LongitudeText(setting.longitude)) +
-               (keeping.LongitudeIsEstimated() ? " (estimated)" : "") + "; the clock shows " + Hhmm(clock) + " (" + offset +
-               ", " + keeping.ZoneName() + ")";
-    }
-    line += ".";
-    if (const std::string said = Wording::ReadingNote(answer.reading); !said.empty()) {
-        QString note = QString::fromStdString(said);
-        note[0] = note[0].toUpper();
-        line += " " + note + ".";
-    }
-    // No patient is chosen yet when TIME answers: the next point without its hand.
-    if (answer.next) line += " Next: " + QString::fromStdString(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)) + ".";
-    return line;
+    const auto& keeping = Forms::TimeKeeping::Instance();
+    return QString::fromStdString(Wording::MomentLine(clock, answer, keeping.Setting(), keeping.LongitudeIsEstimated(),
+                                                      keeping.ZoneName().toStdString()));
 }
 
 }  // namespace

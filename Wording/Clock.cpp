@@ -2,6 +2,8 @@
 
 #include "Cycles/PlaceEntry.h"
 #include "Wording/Messages.h"
+#include "Wording/Plans.h"
+#include "Wording/Points.h"
 #include "Wording/Problems.h"
 
 namespace Wording {
@@ -51,6 +53,44 @@ std::string ReadingNote(const Cycles::ClockReading& reading) {
 
 std::string AsEnteredNote(const Cycles::Problem& skipped) {
     return Say(Message::AnsweredAsEntered, {Describe(skipped), Cycles::MinuteText(skipped.moment).View().substr(11)});
+}
+
+std::string MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer, const Cycles::TimeSetting& setting,
+                       bool estimatedLongitude, std::string_view zone) {
+    const std::string offset = OffsetText(answer.reading.offsetMinutes);
+    const std::string shown(Cycles::MinuteText(clock).View().substr(11));
+    std::string line;
+    if (setting.mode == Cycles::TimeMode::Clock) {
+        line = Say(Message::MomentByClock, {shown, offset, zone});
+    } else {
+        const auto& solar = answer.moment;
+        // The date only where the sun's differs from the clock's.
+        const auto seconds = Cycles::SecondText(solar);
+        const std::string_view when = solar.date == clock.date ? seconds.View().substr(11) : seconds.View();
+        line = Say(estimatedLongitude ? Message::MomentBySunEstimated : Message::MomentBySun,
+                   {Capitalised(ModeName(setting.mode)), when, Cycles::LongitudeText(setting.longitude), shown, offset, zone});
+    }
+    line = AsSentence(line);
+    if (const std::string note = ReadingNote(answer.reading); !note.empty())
+        line = Say(Message::SentenceAfterSentence, {line, AsSentence(note)});
+    // No patient is chosen yet when the moment is answered: the next point without its hand.
+    if (answer.next)
+        line = Say(Message::SentenceAfterSentence,
+                   {line, Say(Message::MomentNext, {NextStretchText(*answer.next, answer.reading.utcMinute, std::nullopt)})});
+    return line;
+}
+
+std::string FollowedSummary(const std::optional<Cycles::TimeSetting>& chosen, bool estimatedLongitude, std::string_view zone) {
+    if (!chosen) return Say(Message::FollowedNothingChosen);
+    if (chosen->mode == Cycles::TimeMode::Clock) return Say(Message::FollowedClock, {zone});
+    return Say(estimatedLongitude ? Message::FollowedSunEstimated : Message::FollowedSun,
+               {Capitalised(ModeName(chosen->mode)), Cycles::LongitudeText(chosen->longitude), zone});
+}
+
+std::string PrincipalCityBasis(std::string_view zone) { return Say(Message::PrincipalCityBasis, {zone}); }
+std::string MeridianBasis(std::int32_t offsetMinutes) { return Say(Message::MeridianBasis, {OffsetText(offsetMinutes)}); }
+std::string EstimatedLongitude(double degrees, std::string_view basis) {
+    return Say(Message::LongitudeEstimatedFrom, {Cycles::LongitudeText(degrees), basis});
 }
 
 std::string TableClockTime(const Cycles::CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice) {

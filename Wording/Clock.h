@@ -3,7 +3,9 @@
 // skips, a clock time as a table writes it, and what a row says of a stretch beyond the days asked.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Cycles/OpenStretches.h"
 
@@ -21,6 +23,23 @@ std::string OffsetsText(const Cycles::OffsetsKept& offsets);
 std::string ReadingNote(const Cycles::ClockReading& reading);
 // The note of a skipped minute answered as entered, from the reading's refusal of it.
 std::string AsEnteredNote(const Cycles::Problem& skipped);
+
+// The line under the main window's pillar lines: what the moment is on the clock followed, or by
+// the sun and on the clock, then the reading's note and the next stretch, each a sentence: "By the
+// clock: 14:30 (UTC+01:00, Europe/Madrid).", "True solar time 13:31:11 at longitude 3.7 W; the
+// clock shows 14:30 (UTC+01:00, Europe/Madrid). Next: F1 (Small Intestine) opens at 15:00 on the
+// clock, in 3 minutes." `clock` is the clock time answered, `zone` the zone's name.
+std::string MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer, const Cycles::TimeSetting& setting,
+                       bool estimatedLongitude, std::string_view zone);
+
+// What is followed, in the line that says it: "By the clock" (nothing chosen), "By the clock of
+// Europe/Madrid", "True solar time at longitude 3.7 W (estimated), on the clock of Europe/Madrid".
+std::string FollowedSummary(const std::optional<Cycles::TimeSetting>& chosen, bool estimatedLongitude, std::string_view zone);
+// Where an estimated longitude comes from: "the principal city of Europe/Madrid", "the meridian of
+// UTC+01:00"; and the longitude with it: "3.7 W, estimated from the principal city of Europe/Madrid".
+std::string PrincipalCityBasis(std::string_view zone);
+std::string MeridianBasis(std::int32_t offsetMinutes);
+std::string EstimatedLongitude(double degrees, std::string_view basis);
 
 // A clock time in a table: "02:19", or "02:19 (UTC+02:00)" where the clock shows it twice.
 std::string TableClockTime(const Cycles::CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice);

@@ -50,6 +50,17 @@ std::string FieldName(Field field) {
     }
 }
 
+std::string RangeBox(const Cycles::Problem& refusal) {
+    const auto twoDigits = [](std::int64_t value) {
+        std::string digits = std::to_string(value);
+        return digits.size() < 2 ? std::string(2 - digits.size(), '0') + digits : digits;
+    };
+    const std::string field = FieldName(refusal.field);
+    std::string upper = field;
+    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return Say(Message::RangeBox, {upper, field, twoDigits(refusal.low), twoDigits(refusal.high)});
+}
+
 std::string ModeName(Cycles::TimeMode mode) {
     switch (mode) {
         case Cycles::TimeMode::MeanSolar: return Say(Message::ModeMeanSolar);

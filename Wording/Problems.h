@@ -12,6 +12,10 @@ namespace Wording {
 
 std::string Describe(const Cycles::Problem& problem);
 
+// "Invalid MINUTES, minutes range: 00-59": the box the main window's steps refuse a field with, the
+// field in capitals, then its range, two digits at least, as the designed box has always said it.
+std::string RangeBox(const Cycles::Problem& refusal);
+
 // "year", "minutes": a field as a refusal names it.
 std::string FieldName(Cycles::Field field);
 // "clock", "mean solar", "true solar".
