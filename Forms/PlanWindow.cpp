@@ -564,8 +564,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         const auto& stretch = shown.found.stretches[static_cast<std::size_t>(r)];
         const bool now = stretch.utcFirst <= nowUtcMinute && nowUtcMinute < stretch.utcEnd;
         if (now) current = r;
-        QString note = Q(row.reach);
-        if (now) note = note.isEmpty() ? "now" : "now; " + note;
+        const QString note = now ? Q(Wording::NowNote(row.reach)) : Q(row.reach);
         const auto& methods = shown.methods[static_cast<std::size_t>(r)];
         const QStringList cells = RowCells(row, methods, shown.method, note);
         // Each cell is read as what it shows, under its column's name; the row's summary (the open
@@ -620,12 +619,12 @@ const std::optional<PlanWindow::Shown>& PlanWindow::InView() const { return tabs
 void PlanWindow::AddToCalendar() {
     const auto& shown = InView();
     if (!shown) {
-        Platform::ShowInformation("There is nothing to add: no stretches are shown.", "Zentavo");
+        Platform::ShowInformation(Q(Wording::NothingToAdd(false)), "Zentavo");
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (shown->found.stretches.empty()) {
-        Platform::ShowInformation("There is nothing to add: the search found no stretches.", "Zentavo");
+        Platform::ShowInformation(Q(Wording::NothingToAdd(true)), "Zentavo");
         return;
     }
     const QString path = chooseFile_(folder + "/" + Q(shown->fileName));
@@ -635,7 +634,7 @@ void PlanWindow::AddToCalendar() {
                                       : Wording::CalendarEventsOf(shown->found.stretches, setting);
     const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
     if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
-        Platform::ShowInformation("The calendar could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
+        Platform::ShowInformation(Q(Wording::CalendarNotSaved(QDir::toNativeSeparators(path).toStdString(), error.toStdString())),
                                   "Zentavo");
 }
 
@@ -682,7 +681,7 @@ void PlanWindow::PrintOn(QPagedPaintDevice& printer) const {
 
 void PlanWindow::Print() {
     if (!InView()) {
-        Platform::ShowInformation("There is nothing to print: no stretches are shown.", "Zentavo");
+        Platform::ShowInformation(Q(Wording::NothingToPrint()), "Zentavo");
         return;
     }
     // Text and lines reach the paper as outlines whatever the resolution; the screen's keeps the
@@ -709,7 +708,7 @@ void PlanWindow::Print() {
     }
     const QString path = printer.outputFileName();
     if (const QString error = Platform::SaveWholeFile(path, pdf.data()); !error.isEmpty())
-        Platform::ShowInformation("The printout could not be saved as " + QDir::toNativeSeparators(path) + ": " + error + ".",
+        Platform::ShowInformation(Q(Wording::PrintoutNotSaved(QDir::toNativeSeparators(path).toStdString(), error.toStdString())),
                                   "Zentavo");
 }
 
@@ -720,12 +719,7 @@ void PlanWindow::TakeStretch(const std::optional<Shown>& shown, int row) {
     // A row that begins on a clock date the steps cannot take (a stretch cut at the tables' first
     // day by a clock ahead of the sun) is refused here, once, and the main window is left as it is.
     if (!Cycles::ValidateYear(first.date.year)) {
-        Platform::ShowInformation(QString("This row begins on %1 by the clock, outside the years the tables cover (%2-%3): "
-                                          "it cannot be taken into the main window.")
-                                      .arg(Q(std::string(Cycles::MinuteText(first).View().substr(0, 10))))
-                                      .arg(Cycles::FirstYear)
-                                      .arg(Cycles::LastYear),
-                                  "Zentavo");
+        Platform::ShowInformation(Q(Wording::RowOutsideTables(first.date)), "Zentavo");
         return;
     }
     // Its own instant goes with it: in the hour the clock shows twice, the pass the row is in.

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the front ends need from the wording.
 
+#include "Wording/Boxes.h"
 #include "Wording/Calendar.h"
 #include "Wording/Clock.h"
 #include "Wording/FileNames.h"
