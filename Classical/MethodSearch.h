@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Classical/Methods.h"
-#include "Cycles/Calendar.h"
 #include "Cycles/Planning.h"
 
 namespace Classical {

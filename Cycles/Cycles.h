@@ -2,7 +2,6 @@
 // Everything the front ends need from the calculation.
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/Calendar.h"
 #include "Cycles/CivilTime.h"
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Pillars.h"

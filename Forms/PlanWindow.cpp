@@ -30,7 +30,7 @@
 #include <ctime>
 
 #include "Classical/Points.h"
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 #include "Cycles/Tables.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
@@ -632,7 +632,7 @@ void PlanWindow::AddToCalendar() {
     const auto& setting = shown->followed.setting;
     const auto events = shown->method ? Wording::MethodEventsOf(shown->found, *shown->method, setting)
                                       : Wording::CalendarEventsOf(shown->found.stretches, setting);
-    const std::string text = Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
+    const std::string text = Formats::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
     if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
         Platform::ShowInformation(Q(Wording::CalendarNotSaved(QDir::toNativeSeparators(path).toStdString(), error.toStdString())),
                                   "Zentavo");

@@ -3,7 +3,7 @@
 // the day's double-hours with the meridian at its peak, the open point of each stretch, one
 // classical method's points, and a hand at the moment shown. The picture is computed once here,
 // as shapes in the dial's own units (the centre at 0,0, y downwards), and every front end shows
-// these same shapes: written as SVG (Wheel/Svg.h) or painted from them, never laid out again.
+// these same shapes: written as SVG (Formats/Svg.h) or painted from them, never laid out again.
 //
 // Angles are degrees clockwise from the top; a clock minute of the day stands at a quarter of a
 // degree per minute. The outer rings hold the date's own clock times, each minute once; the second

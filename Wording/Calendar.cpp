@@ -21,14 +21,14 @@ std::string CalendarCutNote(const Cycles::OpenStretch& stretch) {
     return note;
 }
 
-std::vector<Cycles::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::OpenStretch>& stretches,
+std::vector<Formats::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::OpenStretch>& stretches,
                                                     const Cycles::TimeSetting& setting) {
-    std::vector<Cycles::CalendarEvent> events;
+    std::vector<Formats::CalendarEvent> events;
     events.reserve(stretches.size());
     for (const auto& stretch : stretches) {
         const std::string code(Cycles::TrimmedCode(stretch.man));
-        Cycles::CalendarEvent event;
-        event.uid = code + "-" + Cycles::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
+        Formats::CalendarEvent event;
+        event.uid = code + "-" + Formats::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
         event.summary = Say(Message::EventSummary, {code, Cycles::MeridianOfPoint(stretch.man)});
@@ -48,15 +48,15 @@ std::string QueryTitle(const Classical::MethodQuery& query) {
                {CodeAndName(query.code), MethodTitle(query.method)});
 }
 
-std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const Classical::MethodQuery& query,
+std::vector<Formats::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const Classical::MethodQuery& query,
                                                   const Cycles::TimeSetting& setting) {
-    std::vector<Cycles::CalendarEvent> events;
+    std::vector<Formats::CalendarEvent> events;
     for (const auto& stretch : found.stretches) {
         const auto methods = Classical::MethodsOf(stretch, query.supplement);
         const auto& answer = methods.answers[static_cast<std::size_t>(query.method)];
-        Cycles::CalendarEvent event;
+        Formats::CalendarEvent event;
         event.uid = std::string(Classical::MethodOption(query.method)) + "-" + query.code + "-" +
-                    Cycles::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
+                    Formats::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
         event.summary = Say(Message::MethodEventSummary, {CodeAndName(query.code), RoleFound(methods, query),

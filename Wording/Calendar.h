@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Classical/MethodSearch.h"
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 
 namespace Wording {
 
-std::vector<Cycles::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::OpenStretch>& stretches,
+std::vector<Formats::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::OpenStretch>& stretches,
                                                     const Cycles::TimeSetting& setting);
-std::vector<Cycles::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const Classical::MethodQuery& query,
+std::vector<Formats::CalendarEvent> MethodEventsOf(const Cycles::StretchSearch& found, const Classical::MethodQuery& query,
                                                   const Cycles::TimeSetting& setting);
 
 // What an event says of a stretch the tables' first or last minute cuts: "\nCut at the tables'

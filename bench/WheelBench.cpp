@@ -7,7 +7,7 @@
 
 #include "Cycles/Planning.h"
 #include "Wheel/DayWheel.h"
-#include "Wheel/Svg.h"
+#include "Formats/Svg.h"
 #include "Wording/Wording.h"
 
 namespace {
@@ -30,7 +30,7 @@ void DrawAndWrite(benchmark::State& state, Cycles::CivilDate date, Cycles::TimeS
     std::size_t asides = 0;
     for (auto _ : state) {
         const auto picture = Wheel::DrawDay(request);
-        benchmark::DoNotOptimize(Wheel::WriteSvg(picture, Wheel::LightPalette()));
+        benchmark::DoNotOptimize(Formats::WriteSvg(picture, Wheel::LightPalette()));
         asides = 0;
         for (const auto& group : picture.groups)
             for (const auto& shape : group.shapes) asides += shape.kind == Wheel::Shape::Kind::Line && shape.strokeWidth == 0.75;

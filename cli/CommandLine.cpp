@@ -8,7 +8,7 @@
 #include <exception>
 #include <optional>
 
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 #include "Cycles/PlaceEntry.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
@@ -163,8 +163,8 @@ private:
     int Calendar(const Cycles::StretchSearch& found, const Cycles::TimeSetting& followed) {
         return Calendar(Wording::CalendarEventsOf(found.stretches, followed));
     }
-    int Calendar(const std::vector<Cycles::CalendarEvent>& events) {
-        return Print(Cycles::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr))));
+    int Calendar(const std::vector<Formats::CalendarEvent>& events) {
+        return Print(Formats::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr))));
     }
 
     std::FILE* in_;

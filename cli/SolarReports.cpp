@@ -7,7 +7,7 @@
 #include "Cycles/PlaceEntry.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
-#include "Wheel/Svg.h"
+#include "Formats/Svg.h"
 #include "Wording/WheelWords.h"
 #include "cli/Reports.h"
 #include "Wording/Wording.h"
@@ -113,7 +113,7 @@ WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, Practiti
                             " is not in the stretches of this day's plan"};
         request.hand = reading.utcMinute;
     }
-    return {Wheel::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};
+    return {Formats::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};
 }
 
 std::string FoundTable(const Views::StretchTable& found) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 
 namespace {
 
@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts.push_back(input.substr(start, end - start));
         start = end + 1;
     }
-    std::vector<Cycles::CalendarEvent> events;
+    std::vector<Formats::CalendarEvent> events;
     for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
         const std::int64_t first = 29'000'000 + static_cast<std::int64_t>(texts[i].size()) * 97;
         events.push_back({"uid-" + std::to_string(i), first, first + 60 + static_cast<std::int64_t>(texts[i + 1].size()),
                           std::string(texts[i]), std::string(texts[i + 1])});
     }
-    const std::string calendar = Cycles::WriteCalendar(events, 1'800'000'000);
+    const std::string calendar = Formats::WriteCalendar(events, 1'800'000'000);
     const auto lines = ContentLines(calendar);
     std::size_t event = 0;
     for (const auto& line : lines) {

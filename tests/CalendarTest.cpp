@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 #include "tests/Said.h"
 #include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
+
+using Formats::EscapeCalendarText;
+using Formats::FoldCalendarLine;
+using Formats::UtcStamp;
+using Formats::WriteCalendar;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

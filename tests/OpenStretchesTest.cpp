@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Pillars.h"
 #include "Cycles/Planning.h"

@@ -40,7 +40,7 @@
 #if !ZENTAVO_FIRST_ANSWER
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
-#include "Wheel/Svg.h"
+#include "Formats/Svg.h"
 #include "Views/Stretches.h"
 #include "Wording/FileNames.h"
 #endif
@@ -961,7 +961,7 @@ __attribute__((export_name("zentavo_find"))) void ZentavoFind() {
 __attribute__((export_name("zentavo_calendar"))) void ZentavoCalendar() {
     Json asked;
     if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
-    std::vector<Cycles::CalendarEvent> events;
+    std::vector<Formats::CalendarEvent> events;
     std::string name;
     if (asked["plan"].Is(Json::Type::Object)) {
         Plan plan;
@@ -977,7 +977,7 @@ __attribute__((export_name("zentavo_calendar"))) void ZentavoCalendar() {
         name = search.table.fileName;
     }
     answer.Clear();
-    answer.Open().Field("name", name).Field("text", Cycles::WriteCalendar(events, Whole(asked["stamp"]))).Close();
+    answer.Open().Field("name", name).Field("text", Formats::WriteCalendar(events, Whole(asked["stamp"]))).Close();
     Finish();
 }
 
@@ -1013,7 +1013,7 @@ __attribute__((export_name("zentavo_wheel"))) void ZentavoWheel() {
         const std::string &palette = drawing["palette"].text, &layout = drawing["layout"].text;
         if ((palette != "light" && palette != "dark") || (layout != "full" && layout != "phone")) return Finish(Failure("no such drawing"));
         request.layout = layout == "phone" ? Wheel::Layout::Phone : Wheel::Layout::Full;
-        answer.Text(Wheel::WriteSvg(Wheel::DrawDay(request), palette == "dark" ? Wheel::DarkPalette() : Wheel::LightPalette()));
+        answer.Text(Formats::WriteSvg(Wheel::DrawDay(request), palette == "dark" ? Wheel::DarkPalette() : Wheel::LightPalette()));
     }
     answer.CloseList().Close();
     Finish();

@@ -28,7 +28,7 @@
 #include "Forms/TimePlaceWindow.h"
 #include "Forms/WheelView.h"
 #include "Platform/WholeFile.h"
-#include "Wheel/Svg.h"
+#include "Formats/Svg.h"
 #include "WindowDriver.h"
 #include "Wording/Wording.h"
 
@@ -935,7 +935,7 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     EXPECT_EQ(plan.wheelView, nullptr) << "the wheel waits for its tab";
     plan.tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
     ASSERT_NE(plan.wheelView, nullptr);
-    EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
+    EXPECT_EQ(QString::fromStdString(Formats::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
               ExpectedWheel("wheel-2026-10-25-true.svg"));
     // At the plan's own size the centre's date and notes are read: at least 9 pixels, where the day
     // has inner arcs and asides that make the picture wider.
@@ -952,7 +952,7 @@ TEST_F(TimeAndPlan, TheWheelIsZentavoClis) {
     plan.dateEdit->setDate(QDate(2026, 3, 29));
     plan.wheelMethodBox->setCurrentIndex(2);
     emit plan.wheelMethodBox->activated(2);
-    EXPECT_EQ(QString::fromStdString(Wheel::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
+    EXPECT_EQ(QString::fromStdString(Formats::WriteSvg(plan.wheelView->Picture(), Wheel::LightPalette())),
               ExpectedWheel("wheel-2026-03-29-clock-ling-gui.svg"));
 
     // A screen reader: the picture by the plan's heading, each stretch as the plan writes its row

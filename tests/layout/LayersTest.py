@@ -11,12 +11,13 @@ MAY_USE = {
     "Cycles": set(),
     "Classical": {"Cycles"},
     "Wheel": {"Cycles", "Classical"},
-    "Wording": {"Cycles", "Classical", "Wheel"},
-    "Views": {"Cycles", "Classical", "Wheel", "Wording"},
+    "Formats": {"Cycles", "Wheel"},
+    "Wording": {"Cycles", "Classical", "Wheel", "Formats"},
+    "Views": {"Cycles", "Classical", "Wheel", "Formats", "Wording"},
     "Platform": {"Wording"},
-    "cli": {"Cycles", "Classical", "Wheel", "Wording", "Views", "generated"},
-    "Forms": {"Cycles", "Classical", "Wheel", "Wording", "Views", "Platform", "pictures", "generated"},
-    "web": {"Cycles", "Classical", "Wheel", "Wording", "Views"},
+    "cli": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views", "generated"},
+    "Forms": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views", "Platform", "pictures", "generated"},
+    "web": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

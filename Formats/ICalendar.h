@@ -2,15 +2,15 @@
 // The practitioner's calendar: open stretches as iCalendar events (RFC 5545), for any calendar
 // program to import. One writer for every front end; it needs no clock: the moment the file is
 // made (DTSTAMP) is handed in. What each event says is the wording's (Wording/Calendar.h).
+// Standard C++ alone.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Cycles/OpenStretches.h"
 
-namespace Cycles {
+namespace Formats {
 
 struct CalendarEvent {
     std::string uid;               // the same for the same stretch, so a second import updates it
@@ -33,4 +33,4 @@ std::string EscapeCalendarText(std::string_view text);
 // character; every line, the last too, ends in CRLF.
 std::string FoldCalendarLine(std::string_view line);
 
-}  // namespace Cycles
+}  // namespace Formats

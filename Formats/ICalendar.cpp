@@ -1,7 +1,9 @@
-#include "Cycles/Calendar.h"
+#include "Formats/ICalendar.h"
+
+#include "Cycles/CivilTime.h"
 
 
-namespace Cycles {
+namespace Formats {
 namespace {
 
 constexpr std::size_t LongestLine = 75;
@@ -9,9 +11,9 @@ constexpr std::size_t LongestLine = 75;
 }  // namespace
 
 std::string UtcStamp(std::int64_t utcSeconds) {
-    const CivilMoment moment = CivilFromSeconds(utcSeconds);
-    const std::string date(DateText(moment.date).View());
-    const std::string time(SecondText(moment).View().substr(11));
+    const Cycles::CivilMoment moment = Cycles::CivilFromSeconds(utcSeconds);
+    const std::string date(Cycles::DateText(moment.date).View());
+    const std::string time(Cycles::SecondText(moment).View().substr(11));
     return date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2) + "T" + time.substr(0, 2) + time.substr(3, 2) +
            time.substr(6, 2) + "Z";
 }
@@ -71,4 +73,4 @@ std::string WriteCalendar(const std::vector<CalendarEvent>& events, std::int64_t
     return out;
 }
 
-}  // namespace Cycles
+}  // namespace Formats

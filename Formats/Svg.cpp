@@ -1,11 +1,15 @@
-#include "Wheel/Svg.h"
+#include "Formats/Svg.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-namespace Wheel {
+namespace Formats {
+
+// The wheel's shapes, inks and groups, written as they are.
+using namespace Wheel;
+
 namespace {
 
 // Two decimals at most, no trailing zeros, never "-0", and the same text for the same number on every
@@ -121,4 +125,4 @@ std::string WriteSvg(const Picture& picture, const Palette& palette) {
     return out + "</svg>\n";
 }
 
-}  // namespace Wheel
+}  // namespace Formats

@@ -8,8 +8,8 @@
 
 #include "Wheel/DayWheel.h"
 
-namespace Wheel {
+namespace Formats {
 
-std::string WriteSvg(const Picture& picture, const Palette& palette);
+std::string WriteSvg(const Wheel::Picture& picture, const Wheel::Palette& palette);
 
-}  // namespace Wheel
+}  // namespace Formats
