@@ -76,24 +76,6 @@ void WholeDoubleHours(std::vector<Cycles::OpenStretch>& stretches, const Cycles:
 
 }  // namespace
 
-Cycles::Result<MethodQuery> ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement) {
-    MethodQuery read;
-    const auto named = ReadMethod(method);
-    if (!named) return named.Refusal();
-    read.method = named.Value();
-    read.supplement = supplement;
-    read.code = NormalCode(point);
-    if (read.code.empty()) return Cycles::NotInForm(Cycles::Field::MethodPoint, point);
-    const auto opened = PointsNamedBy(read.method);
-    if (std::find(opened.begin(), opened.end(), read.code) == opened.end()) {
-        auto never = Cycles::NotInForm(Cycles::Field::MethodPoint, read.code);
-        never.kind = Cycles::ProblemKind::NeverOpens;
-        never.value = static_cast<std::int64_t>(read.method);
-        return never;
-    }
-    return read;
-}
-
 Cycles::StretchSearch FindMethodStretches(const MethodQuery& query, std::int64_t utcFrom, std::int64_t utcTo,
                                           const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
     Cycles::StretchSearch every = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), utcFrom, utcTo, setting, zone);

@@ -19,9 +19,6 @@ struct MethodQuery {
     std::string code;  // "LU7"
     NaJiaSupplement supplement = NaJiaSupplement::None;
 };
-// A method ("ling-gui") and a point ("lu7") as a user gives them; refused where the method names no
-// such point in any double-hour (NeverOpens, the method's number in `value`).
-Cycles::Result<MethodQuery> ReadMethodQuery(std::string_view method, std::string_view point, NaJiaSupplement supplement);
 
 // Every double-hour from `utcFrom` up to `utcTo` (not included) in which the query's point is
 // open, each whole as the calculation's stretches are (one open at `utcFrom` from the minute its

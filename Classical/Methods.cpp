@@ -144,31 +144,6 @@ std::string_view MethodOption(Method method) {
     return options[static_cast<std::size_t>(method)];
 }
 
-Cycles::Result<Method> ReadMethod(std::string_view text) {
-    const auto refused = Cycles::NotInForm(Cycles::Field::Method, text);
-    // Lower case, each space or hyphen a word's end: "Ling-Gui Ba Fa" is "ling gui ba fa". Two in
-    // a row, or any other sign, make no name.
-    std::string words;
-    for (const char c : text) {
-        if (c == ' ' || c == '-') words.push_back(' ');
-        else if (std::isalpha(static_cast<unsigned char>(c))) words.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        else return refused;
-    }
-    for (Method candidate : EveryMethod) {
-        // The key, and the key with the rest of the method's Chinese name: "na jia fa", "ling gui ba fa".
-        const std::string key(MethodKey(candidate));
-        const std::string suffix = candidate == Method::LingGui || candidate == Method::FeiTeng ? " ba fa" : " fa";
-        if (words == key || words == key + suffix) return candidate;
-    }
-    return refused;
-}
-
-Cycles::Result<NaJiaSupplement> ReadSupplement(std::string_view text) {
-    if (text == "xu") return NaJiaSupplement::None;
-    if (text == "partner") return NaJiaSupplement::PartnerDay;
-    return Cycles::NotInForm(Cycles::Field::Supplement, text);
-}
-
 int HourPillarsClosedOnBothDays() {
     // Each hour pillar comes twice in the ten days of the table, sixty double-hours apart, once on
     // each of two partner days.

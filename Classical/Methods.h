@@ -27,15 +27,10 @@ inline constexpr std::array<Method, 4> EveryMethod = {Method::NaJia, Method::NaZ
 
 std::string_view MethodKey(Method method);     // "na jia": the key of its line
 std::string_view MethodOption(Method method);  // "na-jia": as --method names it
-// The key as --method names it or as it is written, in any case, with the rest of the method's
-// name or without it: "na-jia", "Na Jia", "na jia fa", "ling-gui-ba-fa"; refused for anything else.
-Cycles::Result<Method> ReadMethod(std::string_view text);
 
 // What the stem method does in a closed double-hour: nothing (Xu Feng's table alone), or take the
 // point its partner day opens at the same hour pillar (Jia-Ji, Yi-Geng, Bing-Xin, Ding-Ren, Wu-Gui).
 enum class NaJiaSupplement : std::uint8_t { None, PartnerDay };
-// "xu" or "partner"; refused for anything else.
-Cycles::Result<NaJiaSupplement> ReadSupplement(std::string_view text);
 // How many of the sixty hour pillars the stem method leaves closed on both partner days: those the
 // partner days do not open.
 int HourPillarsClosedOnBothDays();

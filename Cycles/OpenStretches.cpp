@@ -14,28 +14,6 @@
 namespace Cycles {
 namespace {
 
-std::string Folded(std::string_view text) {
-    // Lower case, blanks, hyphens and underscores as one space: "small-intestine" is the meridian.
-    std::string folded;
-    for (char c : text) {
-        const bool gap = c == ' ' || c == '\t' || c == '-' || c == '_';
-        if (gap) {
-            if (!folded.empty() && folded.back() != ' ') folded.push_back(' ');
-        } else {
-            folded.push_back(LowerCase(c));
-        }
-    }
-    while (!folded.empty() && folded.back() == ' ') folded.pop_back();
-    return folded;
-}
-
-PointQuery MeridianQuery(std::size_t row) {
-    PointQuery query;
-    for (std::size_t n = 0; n < 5; ++n) query.points[5 * row + n] = true;
-    query.name = std::string(MeridianNames[row]);
-    return query;
-}
-
 // The solar or clock moment at a UTC minute, in seconds: solar time keeps its seconds here.
 std::int64_t CalculationSeconds(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone) {
     const std::int32_t offset = zone.OffsetAt(utcMinute);
@@ -142,35 +120,6 @@ UtcSpan CoveredSpan(const StretchSearch& search) {
 }
 
 }  // namespace
-
-Result<PointQuery> ReadPointQuery(std::string_view text) {
-    const std::string folded = Folded(text);
-    if (folded.size() == 1) {
-        if (const int row = PositionIn(MeridianPositions, folded[0]); row >= 0) {
-            return MeridianQuery(static_cast<std::size_t>(row));
-        }
-    }
-    for (std::size_t row = 0; row < MeridianNames.size(); ++row) {
-        if (folded == Folded(MeridianNames[row])) {
-            return MeridianQuery(row);
-        }
-    }
-    for (std::size_t index = 0; index < 60; ++index) {
-        std::string_view code = PointCodes.substr(3 * index, 3);
-        if (code.back() == ' ') code.remove_suffix(1);
-        if (folded == Folded(code)) {
-            PointQuery query;
-            query.points[index] = true;
-            query.name = std::string(code);
-            return query;
-        }
-    }
-    Problem problem;
-    problem.kind = ProblemKind::NotInForm;
-    problem.field = Field::Point;
-    problem.typed = std::string(text);
-    return problem;
-}
 
 PointQuery EveryPointQuery() {
     PointQuery query;

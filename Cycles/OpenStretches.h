@@ -30,9 +30,6 @@ struct PointQuery {
     bool Wants(std::int32_t pointIndex) const { return points[static_cast<std::size_t>(pointIndex)]; }
 };
 
-// A point code ("F1", "k34", any case), a meridian letter ("f") or a meridian's name ("Small
-// Intestine", any case).
-Result<PointQuery> ReadPointQuery(std::string_view text);
 
 // The UTC offsets of the practitioner's clock as they change: each offset holds from its UTC
 // minute on; the first holds before it too. A fixed offset is a zone with one entry.

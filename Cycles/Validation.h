@@ -3,9 +3,6 @@
 // 2002..2061, and nothing outside a field's range may reach the arithmetic.
 
 #include <cstdint>
-#include <string_view>
-
-#include "Cycles/CivilTime.h"
 #include "Cycles/Problem.h"
 
 namespace Cycles {
@@ -27,10 +24,5 @@ Result<> ValidateTime(std::int64_t hour, std::int64_t minutes);
 // The first wrong field in the order year, month, day, hour, minutes.
 Result<> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day,
                                                     std::int64_t hour, std::int64_t minutes);
-
-// A date as practitioners type it, YYYY-MM-DD (the month and the day may have one digit), read
-// the same way wherever it is typed: the date, or a text not of that form, or a field outside its
-// range (the day 29 of a February of 28 days).
-Result<CivilDate> ReadDate(std::string_view text);
 
 }  // namespace Cycles

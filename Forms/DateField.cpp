@@ -8,6 +8,7 @@
 #include "Cycles/Tables.h"
 #include "Cycles/Validation.h"
 #include "Wording/Wording.h"
+#include "Readers/Dates.h"
 
 namespace Forms {
 namespace {
@@ -36,7 +37,7 @@ void DateField::setDate(const QDate& date) {
 }
 
 QString DateField::Problem() const {
-    const auto read = Cycles::ReadDate(text().toStdString());
+    const auto read = Readers::ReadDate(text().toStdString());
     if (!read) return Sentence(Wording::Describe(read.Refusal()));
     return {};
 }
@@ -58,7 +59,7 @@ void DateField::Typed() {
 }
 
 void DateField::Finished() {
-    if (const auto date = Cycles::ReadDate(text().toStdString())) {
+    if (const auto date = Readers::ReadDate(text().toStdString())) {
         const QDate read(date.Value().year, date.Value().month, date.Value().day);
         setText(read.toString(Qt::ISODate));
         Take(read);

@@ -41,6 +41,7 @@
 #include "Platform/Handlers.h"
 #include "Platform/WholeFile.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace Forms {
 namespace {
@@ -522,9 +523,9 @@ void PlanWindow::Find() {
     QString text = pointBox->currentText().trimmed();
     if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
     if (method > 0) text = text.section(' ', 0, 0);
-    const auto methodRead = Classical::ReadMethodQuery(
+    const auto methodRead = Readers::ReadMethodQuery(
         Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(std::max(method, 1) - 1)]), text.toStdString(), supplement);
-    const auto pointRead = Cycles::ReadPointQuery(text.toStdString());
+    const auto pointRead = Readers::ReadPointQuery(text.toStdString());
     if (method > 0 && !methodRead) return RefuseSearch(Q(Wording::Describe(methodRead.Refusal())) + ".");
     if (method == 0 && !pointRead) return RefuseSearch(Q(Wording::Describe(pointRead.Refusal())) + ".");
     const Classical::MethodQuery methodQuery = methodRead ? methodRead.Value() : Classical::MethodQuery{};

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "Cycles/PlaceEntry.h"
+#include "Readers/Place.h"
+#include "Wording/Place.h"
 #include "Cycles/ZoneCities.h"
 #include "Wording/Wording.h"
 
@@ -105,13 +106,13 @@ Cycles::TimeSetting TimeKeeping::Setting() const {
         setting.longitude = EstimateLongitude(Zone()).degrees;
     } else {
         // A longitude is kept only once it reads; one that no longer does (a setting edited by hand) is 0.
-        if (const auto read = Cycles::ReadLongitude(choice_.longitude.toStdString())) setting.longitude = read.Value();
+        if (const auto read = Readers::ReadLongitude(choice_.longitude.toStdString())) setting.longitude = read.Value();
     }
     return setting;
 }
 
 QString TimeKeeping::LongitudeDescription() const {
-    if (!LongitudeIsEstimated()) return FromUtf8(Cycles::LongitudeText(Setting().longitude));
+    if (!LongitudeIsEstimated()) return FromUtf8(Wording::LongitudeText(Setting().longitude));
     return FromUtf8(Wording::EstimatedLongitude(Setting().longitude, EstimateLongitude(Zone()).basis.toStdString()));
 }
 
@@ -129,7 +130,7 @@ QString TimeKeeping::Summary() const {
 
 QString TimeKeeping::CheckLongitude(const QString& text) {
     if (text.trimmed().isEmpty()) return {};
-    const auto read = Cycles::ReadLongitude(text.trimmed().toStdString());
+    const auto read = Readers::ReadLongitude(text.trimmed().toStdString());
     return read ? QString() : FromUtf8(Wording::Describe(read.Refusal()));
 }
 

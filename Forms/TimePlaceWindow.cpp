@@ -7,7 +7,7 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Forms/TimeKeeping.h"
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
@@ -113,7 +113,7 @@ void TimePlaceWindow::UpdateLongitudeNote() {
     }
     const QByteArray id = zone.value_or(QByteArray());
     const auto estimate = EstimateLongitude(id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(id));
-    const QString estimated = QString::fromStdString(Cycles::LongitudeText(estimate.degrees));
+    const QString estimated = QString::fromStdString(Wording::LongitudeText(estimate.degrees));
     longitudeField->setPlaceholderText(estimated + " (estimated)");
     if (!solar)
         longitudeNote->setText("The clock needs no longitude.");

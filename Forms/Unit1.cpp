@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Cycles/PointText.h"
 #include "Forms/ChartForm.h"
 #include "Forms/PlanWindow.h"
@@ -24,6 +24,7 @@
 #include "Platform/Pictures.h"
 #include "pictures/BuiltInPictures.h"
 #include "Wording/Wording.h"
+#include "Readers/TimeEntry.h"
 
 TForm1* Form1 = nullptr;
 
@@ -272,7 +273,7 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button2Click() {
-    const auto time = Cycles::NormaliseTimeEntry(Text(*Edit2), DateSnapshot.mid(11, 5).toStdU16String());
+    const auto time = Readers::NormaliseTimeEntry(Text(*Edit2), DateSnapshot.mid(11, 5).toStdU16String());
     Edit2->setText(QString::fromStdU16String(time.fieldText));
     const std::int32_t hour = Platform::StrToInt(time.hourText);
     const std::int32_t minutes = Platform::StrToInt(time.minuteText);

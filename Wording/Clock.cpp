@@ -1,6 +1,6 @@
 #include "Wording/Clock.h"
 
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Wording/Messages.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
@@ -9,7 +9,7 @@
 namespace Wording {
 namespace {
 
-std::string OffsetText(std::int32_t minutes) { return std::string(Cycles::UtcOffsetText(minutes).View()); }
+std::string OffsetText(std::int32_t minutes) { return std::string(Wording::UtcOffsetText(minutes).View()); }
 
 std::string ClockMinuteText(std::int64_t minute) {
     return std::string(Cycles::MinuteText(Cycles::CivilFromSeconds(minute * 60)).View());
@@ -68,7 +68,7 @@ std::string MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnC
         const auto seconds = Cycles::SecondText(solar);
         const std::string_view when = solar.date == clock.date ? seconds.View().substr(11) : seconds.View();
         line = Say(estimatedLongitude ? Message::MomentBySunEstimated : Message::MomentBySun,
-                   {Capitalised(ModeName(setting.mode)), when, Cycles::LongitudeText(setting.longitude), shown, offset, zone});
+                   {Capitalised(ModeName(setting.mode)), when, Wording::LongitudeText(setting.longitude), shown, offset, zone});
     }
     line = AsSentence(line);
     if (const std::string note = ReadingNote(answer.reading); !note.empty())
@@ -84,13 +84,13 @@ std::string FollowedSummary(const std::optional<Cycles::TimeSetting>& chosen, bo
     if (!chosen) return Say(Message::FollowedNothingChosen);
     if (chosen->mode == Cycles::TimeMode::Clock) return Say(Message::FollowedClock, {zone});
     return Say(estimatedLongitude ? Message::FollowedSunEstimated : Message::FollowedSun,
-               {Capitalised(ModeName(chosen->mode)), Cycles::LongitudeText(chosen->longitude), zone});
+               {Capitalised(ModeName(chosen->mode)), Wording::LongitudeText(chosen->longitude), zone});
 }
 
 std::string PrincipalCityBasis(std::string_view zone) { return Say(Message::PrincipalCityBasis, {zone}); }
 std::string MeridianBasis(std::int32_t offsetMinutes) { return Say(Message::MeridianBasis, {OffsetText(offsetMinutes)}); }
 std::string EstimatedLongitude(double degrees, std::string_view basis) {
-    return Say(Message::LongitudeEstimatedFrom, {Cycles::LongitudeText(degrees), basis});
+    return Say(Message::LongitudeEstimatedFrom, {Wording::LongitudeText(degrees), basis});
 }
 
 std::string TableClockTime(const Cycles::CivilMoment& clock, std::int32_t offsetMinutes, bool shownTwice) {

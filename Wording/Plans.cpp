@@ -1,6 +1,6 @@
 #include "Wording/Plans.h"
 
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Cycles/PointText.h"
 #include "Wording/Clock.h"
 #include "Wording/Messages.h"
@@ -48,7 +48,7 @@ std::string WithHand(std::string text, const OpenStretch& next, std::optional<Cy
 std::string SettingText(const Cycles::TimeSetting& setting, bool estimatedLongitude) {
     if (setting.mode == Cycles::TimeMode::Clock) return Say(Message::SettingClock);
     return Say(estimatedLongitude ? Message::SettingSunEstimated : Message::SettingSun,
-               {ModeName(setting.mode), Cycles::LongitudeText(setting.longitude)});
+               {ModeName(setting.mode), Wording::LongitudeText(setting.longitude)});
 }
 
 std::string PlanHeading(const CivilDate& day, const Cycles::TimeSetting& setting, bool estimatedLongitude, std::string_view clock) {

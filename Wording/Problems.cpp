@@ -1,7 +1,7 @@
 #include "Wording/Problems.h"
 
 #include "Wording/Methods.h"
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
 #include "Wording/Messages.h"
@@ -75,7 +75,7 @@ std::string JumpText(const Cycles::ClockJump& jump) {
     // The times alone, unless the jump crosses a date.
     const std::size_t skip = from.date == to.date ? 11 : 0;
     return Say(Message::ClocksJump, {Cycles::MinuteText(from).View().substr(skip), Cycles::MinuteText(to).View().substr(skip),
-                                     Cycles::UtcOffsetText(jump.offsetBefore).View(), Cycles::UtcOffsetText(jump.offsetAfter).View()});
+                                     Wording::UtcOffsetText(jump.offsetBefore).View(), Wording::UtcOffsetText(jump.offsetAfter).View()});
 }
 
 std::string Describe(const Cycles::Problem& problem) {

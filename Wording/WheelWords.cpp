@@ -3,7 +3,7 @@
 #include "Classical/Reading.h"
 #include "Cycles/Tables.h"
 #include "Cycles/Pillars.h"
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Cycles/Planning.h"
 #include "Wording/Messages.h"
 #include "Wording/Methods.h"
@@ -22,7 +22,7 @@ std::string Hhmm(std::int64_t dialMinute) {
     return std::string(Cycles::ClockText(static_cast<std::int32_t>(minute)).View());
 }
 
-std::string Offset(std::int32_t minutes) { return std::string(Cycles::UtcOffsetText(minutes).View()); }
+std::string Offset(std::int32_t minutes) { return std::string(Wording::UtcOffsetText(minutes).View()); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "Wording/Messages.h"
 #include "Wording/Methods.h"
 #include "Wording/PillarText.h"
+#include "Wording/Place.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
 #include "Wording/Problems.h"

@@ -19,6 +19,7 @@
 #include "cli/Batch.h"
 #include "cli/SolarReports.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void ProgramTimes(benchmark::State& state, const std::string& measured, const st
 // the zone read from the C library over the year, and the table; a point and a meridian.
 void FindOverAYear(benchmark::State& state, const char* point) {
     setenv("TZ", "Europe/Berlin", 1);
-    const auto read = Cycles::ReadPointQuery(point);
+    const auto read = Readers::ReadPointQuery(point);
     if (!read) return state.SkipWithError("unknown point");
     const Cycles::PointQuery& query = read.Value();
     const Cycles::TimeSetting setting{Cycles::TimeMode::TrueSolar, 13.4};

@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "Formats/ICalendar.h"
-#include "Cycles/PlaceEntry.h"
+#include "Readers/Place.h"
+#include "Wording/Place.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Figures.h"
@@ -22,6 +23,7 @@
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace ZentavoCli {
 namespace {
@@ -230,12 +232,12 @@ std::optional<int> Session::ReadChoices(const ReadOptions& given, Choices& choic
     if (given.Has("na-jia") && !methods && !given.Has("method"))
         return WrongUsage("--na-jia goes with --methods or --method");
     if (given.Has("method")) {
-        const auto read = Classical::ReadMethod(given.Value("method"));
+        const auto read = Readers::ReadMethod(given.Value("method"));
         if (!read) return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
         choices.method = read.Value();
     }
     if (given.Has("na-jia")) {
-        const auto read = Classical::ReadSupplement(given.Value("na-jia"));
+        const auto read = Readers::ReadSupplement(given.Value("na-jia"));
         if (!read) return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
         choices.supplement = read.Value();
     }
@@ -251,12 +253,12 @@ std::optional<int> Session::ReadChoices(const ReadOptions& given, Choices& choic
         if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
         if (!given.Has("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
         choices.setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
-        const auto longitude = Cycles::ReadLongitude(given.Value("longitude"));
+        const auto longitude = Readers::ReadLongitude(given.Value("longitude"));
         if (!longitude) return Refuse(longitude.Refusal());
         choices.setting.longitude = longitude.Value();
     }
     if (given.Has("utc-offset")) {
-        const auto minutes = Cycles::ReadUtcOffset(given.Value("utc-offset"));
+        const auto minutes = Readers::ReadUtcOffset(given.Value("utc-offset"));
         if (!minutes) return Refuse(minutes.Refusal());
         choices.offset = minutes.Value();
     }
@@ -289,7 +291,7 @@ int Session::Schedule(const ReadOptions& given, const Choices& choices, Practiti
 }
 
 int Session::FindByMethod(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
-    const auto read = Classical::ReadMethodQuery(Classical::MethodOption(choices.method), given.Value("find"), choices.supplement);
+    const auto read = Readers::ReadMethodQuery(Classical::MethodOption(choices.method), given.Value("find"), choices.supplement);
     if (!read) return Refuse(read.Refusal());
     const Classical::MethodQuery& query = read.Value();
     const auto range = ReadSearchRange(given, clock);
@@ -302,7 +304,7 @@ int Session::FindByMethod(const ReadOptions& given, const Choices& choices, Prac
 }
 
 int Session::FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
-    const auto read = Cycles::ReadPointQuery(given.Value("find"));
+    const auto read = Readers::ReadPointQuery(given.Value("find"));
     if (!read) return Refuse(read.Refusal());
     const auto range = ReadSearchRange(given, clock);
     if (!range) return Refuse(range.Refusal());

@@ -3,6 +3,7 @@
 #include "Cycles/OpenStretches.h"
 #include "Cycles/Validation.h"
 #include "Wording/Wording.h"
+#include "Readers/Dates.h"
 
 namespace ZentavoCli {
 namespace {
@@ -34,7 +35,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 Cycles::Result<Date> ParseDate(std::string_view text) {
-    const auto read = Cycles::ReadDate(text);
+    const auto read = Readers::ReadDate(text);
     if (!read) return read.Refusal();
     return Date{read.Value().year, read.Value().month, read.Value().day};
 }

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Wording/Quoting.h"
 
 namespace ZentavoCli {
@@ -164,7 +164,7 @@ ClockReading PractitionerClock::Read(std::int64_t clockMinute) {
 bool PractitionerClock::Skips(std::int64_t clockMinute) { return !fixed_ && localClock_.Skips(clockMinute); }
 
 std::string PractitionerClock::Name() const {
-    return fixed_ ? std::string(Cycles::UtcOffsetText(*fixed_).View()) : local_.name;
+    return fixed_ ? std::string(Wording::UtcOffsetText(*fixed_).View()) : local_.name;
 }
 
 std::string PractitionerClock::Described() const {

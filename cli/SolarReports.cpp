@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
-#include "Cycles/PlaceEntry.h"
+#include "Wording/Place.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Formats/Svg.h"
@@ -57,7 +57,7 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
     Report report;
     report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + Wording::SettingText(setting) +
                   "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
-                  std::string(Cycles::UtcOffsetText(answer.reading.offsetMinutes).View()) +
+                  std::string(Wording::UtcOffsetText(answer.reading.offsetMinutes).View()) +
                   (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
     report.moment = solar;
     report.daysToNextDay = answer.daysToNextDay;

@@ -11,6 +11,7 @@
 #include "Cycles/Cycles.h"
 #include "Platform/IntegerConversion.h"
 #include "Wording/Wording.h"
+#include "Readers/TimeEntry.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(state.YearIndex >= 0 && state.YearIndex < 60 && state.MonthIndex >= 0 && state.MonthIndex < 60);
     Require(state.DayIndex >= 0 && state.DayIndex < 60);
 
-    const auto time = Cycles::NormaliseTimeEntry(fields[3], u"09:45");
+    const auto time = Readers::NormaliseTimeEntry(fields[3], u"09:45");
     Require(time.fieldText.size() <= 5 && time.hourText.size() <= 2 && time.minuteText.size() <= 2);
     std::int32_t hour = 0, minutes = 0;
     if (!Convert(time.hourText, hour) || !Convert(time.minuteText, minutes)) return 0;

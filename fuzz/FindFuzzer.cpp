@@ -18,6 +18,7 @@
 #include "cli/MomentArguments.h"
 #include "cli/SolarReports.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool RightRefusal(const Cycles::Problem& problem, const ZentavoCli::Date& from, 
 int SearchByMethod(std::uint8_t choice, std::uint8_t place, std::string_view point, std::string_view from, std::string_view days) {
     const auto method = Classical::EveryMethod[choice % 4];
     const auto supplement = choice & 4 ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
-    const auto read = Classical::ReadMethodQuery(Classical::MethodOption(method), point, supplement);
+    const auto read = Readers::ReadMethodQuery(Classical::MethodOption(method), point, supplement);
     if (!read) {
         if (Wording::Describe(read.Refusal()).find("never opens by the ") == std::string::npos) std::abort();
         return 0;
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the open point.
     if (!Classical::NormalCode(point).empty()) return SearchByMethod(data[0], data[1], point, from, days);
 
-    const auto read = Cycles::ReadPointQuery(point);
+    const auto read = Readers::ReadPointQuery(point);
     const std::string pointProblem = read ? std::string() : Wording::Describe(read.Refusal());
     if (!read && pointProblem.rfind("point '", 0) != 0) std::abort();
     const Cycles::PointQuery query = read ? read.Value() : Cycles::PointQuery{};

@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Cycles/PlaceEntry.h"
+#include "Readers/Place.h"
+#include "Wording/Place.h"
 #include "Wording/Quoting.h"
 #include "Wording/Wording.h"
 
@@ -56,10 +57,10 @@ void CheckQuoted(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    if (const auto read = Cycles::ReadLongitude(text)) {
+    if (const auto read = Readers::ReadLongitude(text)) {
         const double degrees = read.Value();
-        if (!(std::fabs(degrees) <= Cycles::LongestLongitude)) std::abort();
-        const auto again = Cycles::ReadLongitude(Cycles::LongitudeText(degrees));
+        if (!(std::fabs(degrees) <= Readers::LongestLongitude)) std::abort();
+        const auto again = Readers::ReadLongitude(Wording::LongitudeText(degrees));
         if (!again) std::abort();
         if (!(std::fabs(again.Value() - degrees) <= 0.00005 + 1e-12)) std::abort();
     } else if (Wording::Describe(read.Refusal()).rfind("longitude '", 0) != 0) {
@@ -68,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckQuoted(text);
 
-    if (const auto read = Cycles::ReadUtcOffset(text)) {
+    if (const auto read = Readers::ReadUtcOffset(text)) {
         const std::int32_t minutes = read.Value();
-        if (minutes < Cycles::LowestUtcOffset || minutes > Cycles::HighestUtcOffset) std::abort();
-        const auto again = Cycles::ReadUtcOffset(Cycles::UtcOffsetText(minutes).View());
+        if (minutes < Readers::LowestUtcOffset || minutes > Readers::HighestUtcOffset) std::abort();
+        const auto again = Readers::ReadUtcOffset(Wording::UtcOffsetText(minutes).View());
         if (!again || again.Value() != minutes) std::abort();
     } else if (Wording::Describe(read.Refusal()).rfind("UTC offset '", 0) != 0) {
         std::abort();

@@ -6,9 +6,12 @@
 #include "Formats/ICalendar.h"
 #include "tests/Said.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace Cycles {
 namespace {
+
+using Readers::ReadPointQuery;
 
 using Formats::EscapeCalendarText;
 using Formats::FoldCalendarLine;

@@ -15,9 +15,13 @@
 #include "TestZones.h"
 #include "Wording/Wording.h"
 #include "tests/Said.h"
+#include "Readers/Queries.h"
 
 namespace Classical {
 namespace {
+
+using Readers::ReadMethod;
+using Readers::ReadMethodQuery;
 
 using TestZones::Apia2011;
 using TestZones::Madrid2026;

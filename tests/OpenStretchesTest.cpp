@@ -15,9 +15,12 @@
 #include "TestZones.h"
 #include "tests/Said.h"
 #include "Wording/Wording.h"
+#include "Readers/Queries.h"
 
 namespace Cycles {
 namespace {
+
+using Readers::ReadPointQuery;
 
 using TestZones::Apia2011;
 using TestZones::Madrid2026;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "Cycles/PlaceEntry.h"
+#include "Readers/Place.h"
+#include "Wording/Place.h"
 #include "tests/Said.h"
 #include "Wording/Wording.h"
 
 namespace Cycles {
 namespace {
+
+using Readers::ReadLongitude;
+using Readers::ReadUtcOffset;
+using Wording::LongitudeText;
+using Wording::UtcOffsetText;
 
 TEST(Longitude, ReadsTheFormsPeopleWrite) {
     struct Case { const char* text; double degrees; };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Cycles/TimeEntry.h"
+#include "Readers/TimeEntry.h"
 
 namespace Cycles {
 namespace {
+
+using Readers::NormaliseTimeEntry;
 
 std::string Narrow(const std::u16string& text) {
     std::string out;

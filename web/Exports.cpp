@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Cycles/Cycles.h"
+#include "Readers/Place.h"
 #include "Cycles/ZoneProbe.h"
 #include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
@@ -43,6 +44,7 @@
 #include "Formats/Svg.h"
 #include "Views/Stretches.h"
 #include "Wording/FileNames.h"
+#include "Readers/Queries.h"
 #endif
 
 // The offset of the request's zone at an instant, in minutes: the page answers it from the
@@ -523,7 +525,7 @@ Checked ReadSetting(const Json& request, Cycles::TimeSetting& setting) {
     else if (mode == "true-solar") setting.mode = Cycles::TimeMode::TrueSolar;
     else return Failure("no such mode");
     const Json& longitude = request["longitude"];
-    if (!longitude.Is(Json::Type::Number) || !(std::fabs(longitude.number) <= Cycles::LongestLongitude)) return Failure("no longitude");
+    if (!longitude.Is(Json::Type::Number) || !(std::fabs(longitude.number) <= Readers::LongestLongitude)) return Failure("no longitude");
     setting.longitude = longitude.number;
     return std::nullopt;
 }
@@ -704,11 +706,11 @@ Checked MakeSearch(const Json& request, Search& search) {
     if (!method && !methodName.Is(Json::Type::Null) && !methodName.Is(Json::Type::Missing)) return Failure("no such method");
     const std::string_view text = TypedText(request["text"]);
     if (!method) {
-        const auto read = Cycles::ReadPointQuery(text);
+        const auto read = Readers::ReadPointQuery(text);
         if (!read) return Refusal("point", read.Refusal());
         search.query = read.Value();
     } else {
-        const auto read = Classical::ReadMethodQuery(Classical::MethodOption(*method), text, followed.supplement);
+        const auto read = Readers::ReadMethodQuery(Classical::MethodOption(*method), text, followed.supplement);
         if (!read) return Refusal("point", read.Refusal());
         search.method = read.Value();
     }
@@ -740,10 +742,10 @@ void AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::Civil
     answer.Open();
     MomentKeys(found.pillars, *point);
     answer.Key("clock").Open().Field("moment", Cycles::MinuteText(clock).View());
-    answer.Field("offset", Cycles::UtcOffsetText(found.reading.offsetMinutes).View()).Key("utcMinute").Number(found.reading.utcMinute).Close();
+    answer.Field("offset", Wording::UtcOffsetText(found.reading.offsetMinutes).View()).Key("utcMinute").Number(found.reading.utcMinute).Close();
     if (setting.mode != Cycles::TimeMode::Clock) {
         answer.Key("solar").Open().Field("moment", Cycles::SecondText(found.moment).View()).Field("mode", Wording::ModeName(setting.mode));
-        answer.Field("longitude", Cycles::LongitudeText(setting.longitude)).Close();
+        answer.Field("longitude", Wording::LongitudeText(setting.longitude)).Close();
     }
     if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Field("note", note);
     if (found.next) answer.Field("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
@@ -823,11 +825,11 @@ __attribute__((export_name("zentavo_quoted"))) void ZentavoQuoted() {
 __attribute__((export_name("zentavo_longitude"))) void ZentavoLongitude() {
     Json asked;
     if (auto wrong = ReadRequest(asked)) return Finish(*wrong);
-    const auto read = Cycles::ReadLongitude(TypedText(asked["text"]));
+    const auto read = Readers::ReadLongitude(TypedText(asked["text"]));
     if (!read) return Finish(Refusal("longitude", read.Refusal()));
     const double degrees = read.Value();
     answer.Clear();
-    answer.Open().Key("degrees").Number(degrees).Field("text", Cycles::LongitudeText(degrees)).Close();
+    answer.Open().Key("degrees").Number(degrees).Field("text", Wording::LongitudeText(degrees)).Close();
     Finish();
 }
 

@@ -10,14 +10,15 @@ import sys
 MAY_USE = {
     "Cycles": set(),
     "Classical": {"Cycles"},
+    "Readers": {"Cycles", "Classical"},
     "Wheel": {"Cycles", "Classical"},
     "Formats": {"Cycles", "Wheel"},
     "Wording": {"Cycles", "Classical", "Wheel", "Formats"},
     "Views": {"Cycles", "Classical", "Wheel", "Formats", "Wording"},
     "Platform": {"Wording"},
-    "cli": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views", "generated"},
-    "Forms": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views", "Platform", "pictures", "generated"},
-    "web": {"Cycles", "Classical", "Wheel", "Formats", "Wording", "Views"},
+    "cli": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views", "generated"},
+    "Forms": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views", "Platform", "pictures", "generated"},
+    "web": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

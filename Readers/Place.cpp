@@ -1,9 +1,8 @@
-#include "Cycles/PlaceEntry.h"
+#include "Readers/Place.h"
 
 #include <cmath>
 
-
-namespace Cycles {
+namespace Readers {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -86,19 +85,19 @@ bool ReadAngle(std::string_view text, std::size_t& at, double& degrees, bool& fr
     return true;
 }
 
-Problem WrongEntry(ProblemKind kind, Field field, std::string_view text) {
-    Problem problem;
+Cycles::Problem WrongEntry(Cycles::ProblemKind kind, Cycles::Field field, std::string_view text) {
+    Cycles::Problem problem;
     problem.kind = kind;
     problem.field = field;
     problem.typed = std::string(text);
     return problem;
 }
 
-Problem NotALongitude(std::string_view text) { return WrongEntry(ProblemKind::NotInForm, Field::Longitude, text); }
+Cycles::Problem NotALongitude(std::string_view text) { return WrongEntry(Cycles::ProblemKind::NotInForm, Cycles::Field::Longitude, text); }
 
 }  // namespace
 
-Result<double> ReadLongitude(std::string_view text) {
+Cycles::Result<double> ReadLongitude(std::string_view text) {
     const std::string_view given = Trimmed(text);
     std::size_t at = 0;
     bool negative = false, signed_ = false;
@@ -117,14 +116,14 @@ Result<double> ReadLongitude(std::string_view text) {
         ++at;
     }
     if (at != given.size()) return NotALongitude(text);
-    if (fractionOver60) return WrongEntry(ProblemKind::SixtyOrMore, Field::Longitude, text);
-    if (value > LongestLongitude) return WrongEntry(ProblemKind::OutsideRange, Field::Longitude, text);
+    if (fractionOver60) return WrongEntry(Cycles::ProblemKind::SixtyOrMore, Cycles::Field::Longitude, text);
+    if (value > LongestLongitude) return WrongEntry(Cycles::ProblemKind::OutsideRange, Cycles::Field::Longitude, text);
     return negative ? -value : value;
 }
 
-Result<std::int32_t> ReadUtcOffset(std::string_view text) {
+Cycles::Result<std::int32_t> ReadUtcOffset(std::string_view text) {
     const std::string_view given = Trimmed(text);
-    const Problem wrong = WrongEntry(ProblemKind::NotInForm, Field::UtcOffset, text);
+    const Cycles::Problem wrong = WrongEntry(Cycles::ProblemKind::NotInForm, Cycles::Field::UtcOffset, text);
     std::size_t at = 0;
     std::string upper;
     for (char c : given) upper.push_back(Upper(c));
@@ -146,28 +145,8 @@ Result<std::int32_t> ReadUtcOffset(std::string_view text) {
         if (extra > 59) return wrong;
     }
     const std::int32_t total = (negative ? -1 : 1) * (hours * 60 + extra);
-    if (total < LowestUtcOffset || total > HighestUtcOffset) return WrongEntry(ProblemKind::OutsideRange, Field::UtcOffset, text);
+    if (total < LowestUtcOffset || total > HighestUtcOffset) return WrongEntry(Cycles::ProblemKind::OutsideRange, Cycles::Field::UtcOffset, text);
     return total;
 }
 
-std::string LongitudeText(double degrees) {
-    const auto tenThousandths = static_cast<std::int64_t>(std::floor(std::fabs(degrees) * 10000 + 0.5));
-    std::string text = std::to_string(tenThousandths / 10000);
-    if (const auto fraction = tenThousandths % 10000; fraction != 0) {
-        std::string digits = std::to_string(10000 + fraction).substr(1);
-        while (digits.back() == '0') digits.pop_back();
-        text += "." + digits;
-    }
-    if (tenThousandths != 0) text += degrees < 0 ? " W" : " E";
-    return text;
-}
-
-ShortText<9> UtcOffsetText(std::int32_t minutes) {
-    const std::int32_t size = minutes < 0 ? -minutes : minutes;
-    const char text[9] = {'U', 'T', 'C', minutes < 0 ? '-' : '+', static_cast<char>('0' + size / 600),
-                          static_cast<char>('0' + size / 60 % 10), ':', static_cast<char>('0' + size % 60 / 10),
-                          static_cast<char>('0' + size % 10)};
-    return ShortText<9>(std::string_view(text, sizeof text));
-}
-
-}  // namespace Cycles
+}  // namespace Readers

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Cycles {
+namespace Readers {
 
 struct NormalisedTime {
     std::u16string fieldText;   // shown in the time field afterwards
@@ -21,4 +21,4 @@ struct NormalisedTime {
 // anything an entry has beyond them is not read.
 NormalisedTime NormaliseTimeEntry(std::u16string_view entry, std::u16string_view clock);
 
-}  // namespace Cycles
+}  // namespace Readers

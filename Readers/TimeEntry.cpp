@@ -1,8 +1,8 @@
-#include "Cycles/TimeEntry.h"
+#include "Readers/TimeEntry.h"
 
 #include <array>
 
-namespace Cycles {
+namespace Readers {
 namespace {
 
 constexpr std::size_t FieldLength = 5;
@@ -36,4 +36,4 @@ NormalisedTime NormaliseTimeEntry(std::u16string_view entry, std::u16string_view
     return {UpToZero(field.data(), FieldLength), UpToZero(field.data(), 2), UpToZero(field.data() + 3, 2)};
 }
 
-}  // namespace Cycles
+}  // namespace Readers

@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "Cycles/Problem.h"
-#include "Cycles/ShortText.h"
 
-namespace Cycles {
+namespace Readers {
 
 inline constexpr double LongestLongitude = 180.0;
 // The offsets clocks keep: from UTC-12:00 to UTC+14:00.
@@ -20,15 +19,10 @@ inline constexpr std::int32_t HighestUtcOffset = 14 * 60;
 // Degrees east positive, west negative, within -180..180. Decimal degrees with a point or a comma,
 // or degrees, minutes and seconds with ° ' " (or ′ ″); a sign or a hemisphere letter E or W (any
 // case), not both.
-Result<double> ReadLongitude(std::string_view text);
+Cycles::Result<double> ReadLongitude(std::string_view text);
 
 // Minutes east of UTC: "Z" (or "UTC", "GMT"), or a sign and an hour of one or two digits, with
 // minutes after an optional colon: +2, +02, +0200, +02:00, -03:30; "UTC+2" too.
-Result<std::int32_t> ReadUtcOffset(std::string_view text);
+Cycles::Result<std::int32_t> ReadUtcOffset(std::string_view text);
 
-// "13.4 E", "3.7 W", "0": a longitude as the answers show it, to four decimals at most.
-std::string LongitudeText(double degrees);
-// "UTC+01:00", "UTC-03:30".
-ShortText<9> UtcOffsetText(std::int32_t minutes);
-
-}  // namespace Cycles
+}  // namespace Readers
