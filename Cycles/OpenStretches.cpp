@@ -382,6 +382,15 @@ MomentOnClock ReadMomentAtInstant(std::int64_t utcMinute, const TimeSetting& set
     return MomentOfReading(std::move(reading), clock, false, setting, zone);
 }
 
+std::optional<OpenStretch> StretchAfter(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone) {
+    for (std::int64_t hours = 1; hours <= 4; ++hours) {
+        auto coming = FindOpenStretches(EveryPointQuery(), utcMinute, utcMinute + hours * 60 + 1, setting, zone);
+        if (coming.problem) return std::nullopt;
+        if (coming.stretches.size() > 1) return std::move(coming.stretches[1]);
+    }
+    return std::nullopt;
+}
+
 UtcSpan UtcSpanOfClockDays(const CivilDate& from, std::int64_t days, const ClockZone& zone) {
     const std::int64_t midnight = DaysFromCivil(from.year, from.month, from.day) * MinutesPerDay;
     const std::int64_t first = zone.FirstReaching(midnight, midnight - 2 * MinutesPerDay);

@@ -200,6 +200,12 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
 MomentOnClock ReadMomentAtInstant(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone,
                                   std::string_view zoneName);
 
+// The stretch after the one open at a UTC minute, however far off; none where the tables end first.
+// A stretch lasts at most three hours of the clock (on the day the clock goes back): the search goes
+// an hour further at a time, so that near the tables' end it stops at the first stretch past them
+// rather than at one still within them.
+std::optional<OpenStretch> StretchAfter(std::int64_t utcMinute, const TimeSetting& setting, const ClockZone& zone);
+
 // The UTC minutes of one calculation day: from the first minute whose moment is that day's 00:00
 // to the last of the day's, after which the moment stays in the days after. For the clock, the
 // clock's day; for solar time, the solar day. Empty (first == end) for a day the clock skips, as

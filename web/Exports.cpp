@@ -750,21 +750,9 @@ void AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::Civil
     if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Field("note", note);
     if (found.next) answer.Field("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
     // The stretch after this one however far off, for the page's quiet line under the chart on the
-    // minutes before the notice. A stretch lasts at most three hours of the clock (on the day the
-    // clock goes back): an hour more at a time, so that near the tables' end the search stops at
-    // the first stretch past them, not at one still within them. A clock time skipped, answered as
-    // entered, has no instant to count from.
-    if (!found.reading.problem) {
-        const std::int64_t from = found.reading.utcMinute;
-        for (std::int64_t hours = 1; hours <= 4; ++hours) {
-            const auto coming = Cycles::FindOpenStretches(Cycles::EveryPointQuery(), from, from + hours * 60 + 1, setting, zone);
-            if (coming.problem) break;
-            if (coming.stretches.size() > 1) {
-                answer.Field("then", Wording::ComingStretchText(coming.stretches[1], patient));
-                break;
-            }
-        }
-    }
+    // minutes before the notice; from a clock time skipped and answered as entered, from the jump.
+    if (const auto coming = Cycles::StretchAfter(found.reading.utcMinute, setting, zone))
+        answer.Field("then", Wording::ComingStretchText(*coming, patient));
 #if !ZENTAVO_FIRST_ANSWER
     // The methods come with the whole module; the first answer's leaves them out.
     const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
