@@ -14,4 +14,5 @@
 #include "Wording/Problems.h"
 #include "Wording/Quoting.h"
 #include "Wording/ReadingGuide.h"
+#include "Wording/Reports.h"
 #include "Wording/WheelWords.h"

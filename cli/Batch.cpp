@@ -146,7 +146,7 @@ private:
     bool Tell(const std::string& text) {
         // Results before reasons, in input order, when both go to one terminal.
         if (!Write(true)) return false;
-        std::fprintf(err_, "line %zu: %s\n", lineNumber_, text.c_str());
+        std::fprintf(err_, "%s\n", Wording::Say(Wording::Message::BatchLineSays, {std::to_string(lineNumber_), text}).c_str());
         return true;
     }
 
@@ -159,7 +159,8 @@ private:
     }
 
     bool Fail() {
-        std::fprintf(err_, "zentavo-cli: cannot write the results: %s\n", std::strerror(errno));
+        std::fprintf(err_, "%s\n",
+                     Wording::Say(Wording::Message::CliSays, {Wording::Say(Wording::Message::CliCannotWrite, {std::strerror(errno)})}).c_str());
         failed_ = true;
         return false;
     }
@@ -316,7 +317,8 @@ int RunBatch(std::FILE* in, std::FILE* out, std::FILE* err, const SolarBatch* so
         if (got < 0) {
             const int cause = input < 0 ? EBADF : errno;
             run.Finish();
-            std::fprintf(err, "zentavo-cli: cannot read the input: %s\n", std::strerror(cause));
+            std::fprintf(err, "%s\n",
+                         Wording::Say(Wording::Message::CliSays, {Wording::Say(Wording::Message::CliCannotRead, {std::strerror(cause)})}).c_str());
             return InputOutputError;
         }
         if (got == 0) break;

@@ -28,6 +28,9 @@
 namespace ZentavoCli {
 namespace {
 
+using Wording::Message;
+using Wording::Say;
+
 constexpr const char* Usage =
     "Usage:\n"
     "  zentavo-cli DATE TIME SEX           the pillars and the open point of one moment\n"
@@ -143,12 +146,12 @@ private:
     int AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
 
     int WrongUsage(const std::string& problem) {
-        std::fprintf(err_, "zentavo-cli: %s\nTry 'zentavo-cli --help'.\n", problem.c_str());
+        std::fprintf(err_, "%s\n%s\n", Say(Message::CliSays, {problem}).c_str(), Say(Message::CliTryHelp).c_str());
         return ExitStatus::WrongUsage;
     }
 
     int Refuse(const std::string& reason) {
-        std::fprintf(err_, "zentavo-cli: %s\n", reason.c_str());
+        std::fprintf(err_, "%s\n", Say(Message::CliSays, {reason}).c_str());
         return ExitStatus::Refused;
     }
     int Refuse(const Cycles::Problem& problem) { return Refuse(Wording::Describe(problem)); }
@@ -156,7 +159,7 @@ private:
     // Every write is checked, the last flush too: a full disk or a closed output is a failure.
     int Print(const std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
-            std::fprintf(err_, "zentavo-cli: cannot write the results: %s\n", std::strerror(errno));
+            std::fprintf(err_, "%s\n", Say(Message::CliSays, {Say(Message::CliCannotWrite, {std::strerror(errno)})}).c_str());
             return ExitStatus::InputOutputError;
         }
         return ExitStatus::Success;
@@ -177,15 +180,15 @@ private:
 int Session::Run(const std::vector<std::string>& arguments) {
     const ReadOptions given = ReadOptionList(arguments, Options);
     if (!given.problem.empty()) {
-        if (given.problem == "--schedule needs a value") return WrongUsage("--schedule needs a DATE");
+        if (given.problem == "--schedule needs a value") return WrongUsage(Say(Message::UsageNeedsScheduleDate));
         return WrongUsage(given.problem);
     }
     const auto& positional = given.positional;
     const bool help = given.Has("help") || given.Has("h"), version = given.Has("version") || given.Has("v") || given.Has("V");
     const int modes = (help ? 1 : 0) + (version ? 1 : 0) + (given.Has("batch") ? 1 : 0) + (given.Has("schedule") ? 1 : 0) +
                       (given.Has("find") ? 1 : 0) + (positional.empty() ? 0 : 1);
-    if (modes == 0) return WrongUsage("missing DATE TIME SEX");
-    if (modes > 1) return WrongUsage("give one of DATE TIME SEX, --schedule, --batch, --find, --help, --version");
+    if (modes == 0) return WrongUsage(Say(Message::UsageMissingMoment));
+    if (modes > 1) return WrongUsage(Say(Message::UsageOneMode));
 
     if (help) {
         // The figures the help names are the calculation's own.
@@ -216,42 +219,42 @@ std::optional<int> Session::ReadChoices(const ReadOptions& given, Choices& choic
     const bool finding = given.Has("find"), planning = given.Has("schedule");
     choices.finding = finding;
     choices.planning = planning;
-    if ((given.Has("from") || given.Has("days")) && !finding) return WrongUsage("--from and --days go with --find");
-    if (given.Has("ics") && !finding && !planning) return WrongUsage("--ics goes with --find or --schedule");
+    if ((given.Has("from") || given.Has("days")) && !finding) return WrongUsage(Say(Message::UsageFromDaysWithFind));
+    if (given.Has("ics") && !finding && !planning) return WrongUsage(Say(Message::UsageIcsWith));
     const bool methods = choices.methods = given.Has("methods");
-    if (methods && (finding || planning)) return WrongUsage("--methods goes with DATE TIME SEX or --batch");
+    if (methods && (finding || planning)) return WrongUsage(Say(Message::UsageMethodsWith));
     const bool wheel = choices.wheel = given.Has("wheel");
-    if (wheel && !planning) return WrongUsage("--wheel goes with --schedule");
-    if (wheel && given.Has("ics")) return WrongUsage("give --wheel or --ics, not both");
-    if ((given.Has("at") || given.Has("sex")) && !wheel) return WrongUsage("--at and --sex go with --wheel");
-    if (given.Has("wheel-layout") && !wheel) return WrongUsage("--wheel-layout goes with --wheel");
+    if (wheel && !planning) return WrongUsage(Say(Message::UsageWheelWith));
+    if (wheel && given.Has("ics")) return WrongUsage(Say(Message::UsageWheelOrIcs));
+    if ((given.Has("at") || given.Has("sex")) && !wheel) return WrongUsage(Say(Message::UsageAtSexWith));
+    if (given.Has("wheel-layout") && !wheel) return WrongUsage(Say(Message::UsageLayoutWith));
     choices.layout = given.Has("wheel-layout") ? std::string(given.Value("wheel-layout")) : "full";
     if (choices.layout != "full" && choices.layout != "phone")
-        return WrongUsage("--wheel-layout takes full or phone, not " + Quoted(choices.layout));
-    if (given.Has("method") && !finding && !wheel) return WrongUsage("--method goes with --find or --wheel");
+        return WrongUsage(Say(Message::UsageLayoutTakes, {Quoted(choices.layout)}));
+    if (given.Has("method") && !finding && !wheel) return WrongUsage(Say(Message::UsageMethodWith));
     if (given.Has("na-jia") && !methods && !given.Has("method"))
-        return WrongUsage("--na-jia goes with --methods or --method");
+        return WrongUsage(Say(Message::UsageNaJiaWith));
     if (given.Has("method")) {
         const auto read = Readers::ReadMethod(given.Value("method"));
-        if (!read) return WrongUsage("--method takes na-jia, na-zi, ling-gui or fei-teng, not " + Quoted(given.Value("method")));
+        if (!read) return WrongUsage(Say(Message::UsageMethodTakes, {Quoted(given.Value("method"))}));
         choices.method = read.Value();
     }
     if (given.Has("na-jia")) {
         const auto read = Readers::ReadSupplement(given.Value("na-jia"));
-        if (!read) return WrongUsage("--na-jia takes xu or partner, not " + Quoted(given.Value("na-jia")));
+        if (!read) return WrongUsage(Say(Message::UsageNaJiaTakes, {Quoted(given.Value("na-jia"))}));
         choices.supplement = read.Value();
     }
     const bool solar = choices.solar = given.Has("solar-time");
-    if (given.Has("longitude") && !solar) return WrongUsage("--longitude goes with --solar-time");
+    if (given.Has("longitude") && !solar) return WrongUsage(Say(Message::UsageLongitudeWith));
     const bool next = choices.next = given.Has("next");
-    if (next && given.positional.empty()) return WrongUsage("--next goes with DATE TIME SEX");
+    if (next && given.positional.empty()) return WrongUsage(Say(Message::UsageNextWith));
     // An offset for answers that read no clock would be ignored without a word: refused instead.
     if (given.Has("utc-offset") && !(solar || planning || finding || next || methods))
-        return WrongUsage("--utc-offset goes with --solar-time, --next, --methods, --schedule or --find");
+        return WrongUsage(Say(Message::UsageOffsetWith));
     if (solar) {
         const std::string& kind = given.Value("solar-time");
-        if (kind != "mean" && kind != "true") return WrongUsage("--solar-time takes mean or true, not " + Quoted(kind));
-        if (!given.Has("longitude")) return WrongUsage("--solar-time needs --longitude=DEG");
+        if (kind != "mean" && kind != "true") return WrongUsage(Say(Message::UsageSolarTakes, {Quoted(kind)}));
+        if (!given.Has("longitude")) return WrongUsage(Say(Message::UsageSolarNeedsLongitude));
         choices.setting.mode = kind == "mean" ? Cycles::TimeMode::MeanSolar : Cycles::TimeMode::TrueSolar;
         const auto longitude = Readers::ReadLongitude(given.Value("longitude"));
         if (!longitude) return Refuse(longitude.Refusal());
@@ -317,7 +320,7 @@ int Session::FindPoint(const ReadOptions& given, const Choices& choices, Practit
 int Session::AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
     const auto& positional = given.positional;
     if (positional.size() != 3)
-        return WrongUsage(positional.size() < 3 ? "expected DATE TIME SEX" : "unexpected argument " + Quoted(positional[3]));
+        return WrongUsage(positional.size() < 3 ? Say(Message::UsageExpectedMoment) : Say(Message::UsageUnexpected, {Quoted(positional[3])}));
     const auto read = ParseMoment(positional[0], positional[1], positional[2]);
     if (!read) return Refuse(read.Refusal());
     const Moment& moment = read.Value();
@@ -350,7 +353,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::FILE* in, std
         return Session(in, out, err).Run(arguments);
     } catch (const std::exception& error) {
         // A report refusing what was read and checked: a fault of ours, never silence.
-        std::fprintf(err, "zentavo-cli: %s\n", error.what());
+        std::fprintf(err, "%s\n", Wording::Say(Wording::Message::CliSays, {error.what()}).c_str());
         return ExitStatus::Refused;
     }
 }

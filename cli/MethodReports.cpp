@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "Cycles/Planning.h"
+#include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "Wording/Wording.h"
 
 namespace ZentavoCli {
-namespace {
-
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-}  // namespace
 
 MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement) {
     const auto read = Classical::ReadHour(calculated, daysToNextDay);
@@ -34,15 +27,15 @@ std::string MethodFoundTable(const Views::StretchTable& table) {
     constexpr std::size_t PillarWidth = 16;  // the longest pillar, such as "Bing-Chen (Fc)", has 14 characters
     // The points of the double-hour, then what the point searched for is among them.
     constexpr std::size_t PointsWidth = 14;  // the most a double-hour opens: "SI3 BL64 TE4"
-    out += "\ndate        " + Padded("time", width) + Padded("day", PillarWidth) + Padded("hour", PillarWidth) +
-           Padded("points", PointsWidth) + query.code + " as\n";
+    out += "\n" + PadTo(Wording::ColumnDate(), DateWidth) + PadTo(Wording::ColumnTime(), width) + PadTo(Wording::ColumnDay(), PillarWidth) +
+           PadTo(Wording::ColumnHour(), PillarWidth) + PadTo(Wording::ColumnPoints(), PointsWidth) + Wording::ColumnRoleOf(query.code) + "\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& methods = table.methods[i];
-        std::string row = rows[i].date + "  " + Padded(rows[i].time, width) + Padded(Wording::PillarName(methods.hour.day), PillarWidth) +
-                          Padded(Wording::PillarName(methods.hour.hour), PillarWidth) +
-                          Padded(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +
+        std::string row = rows[i].date + "  " + PadTo(rows[i].time, width) + PadTo(Wording::PillarName(methods.hour.day), PillarWidth) +
+                          PadTo(Wording::PillarName(methods.hour.hour), PillarWidth) +
+                          PadTo(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +
                           Wording::RoleFound(methods, query);
-        if (!rows[i].reach.empty()) row += "  (" + rows[i].reach + ")";
+        if (!rows[i].reach.empty()) row += Wording::RowMarks(rows[i].reach);
         out += row + "\n";
     }
     return out;

@@ -20,16 +20,17 @@ void AppendLine(std::string& out, std::string_view line) {
 
 constexpr std::size_t TimeWidth = 14, HourWidth = 6, MeridianWidth = 18, ManWidth = 24;
 
-std::string PadTo(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
 
 std::string ShortPlace(const Cycles::ActivePoint& point) {
     return PadTo(std::string(Cycles::TrimmedCode(point)), 5) + Wording::TablePlace(point);
 }
 
 }  // namespace
+
+std::string PadTo(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
 
 std::string DescribeMoment(const Moment& moment) {
     const auto calculated =
@@ -42,17 +43,15 @@ std::string DescribeMoment(const Moment& moment) {
 
     std::string out;
     for (const auto& line : Wording::ComposePillarLines(pillars)) AppendLine(out, line);
-    out += Wording::ChartPlace(*point) + ": " + std::string(Cycles::TrimmedCode(*point)) +
-           " at " + std::to_string(point->x) + "," + std::to_string(point->y) + ", pointer from the " +
-           (point->PointerFromRight ? "right" : "left") + "\n";
+    AppendLine(out, Wording::ChartLine(*point));
     AppendLine(out, Wording::PointLabel(*point));
     AppendLine(out, Wording::MeridianLabel(*point));
     return out;
 }
 
 std::string StretchTableHeading(std::size_t timeWidth) {
-    return PadTo("time", std::max(timeWidth, TimeWidth)) + PadTo("hour", HourWidth) + PadTo("meridian", MeridianWidth) + PadTo("man", ManWidth) +
-           "woman\n";
+    return PadTo(Wording::ColumnTime(), std::max(timeWidth, TimeWidth)) + PadTo(Wording::ColumnHour(), HourWidth) +
+           PadTo(Wording::ColumnMeridian(), MeridianWidth) + PadTo(Wording::ColumnMan(), ManWidth) + Wording::ColumnWoman() + "\n";
 }
 
 std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,

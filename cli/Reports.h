@@ -14,6 +14,10 @@ namespace ZentavoCli {
 // moment is one ParseMoment accepted; any other raises std::invalid_argument.
 std::string DescribeMoment(const Moment& moment);
 
+// A table's cell: the text, then spaces up to `width`.
+std::string PadTo(std::string text, std::size_t width);
+// The date column's width: "2026-12-16" and two spaces.
+inline constexpr std::size_t DateWidth = 12;
 
 // The columns of a day's plan, which a search's table shares: the heading, and one stretch: its
 // time, the hour pair and meridian, and the point's code, hand and side for a man and a woman.

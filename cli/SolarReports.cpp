@@ -24,13 +24,13 @@ std::string DatedRows(const Views::StretchTable& table) {
     const auto& found = table.found;
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.time.size() + 2);
-    std::string out = "date        " + StretchTableHeading(width);
+    std::string out = PadTo(Wording::ColumnDate(), DateWidth) + StretchTableHeading(width);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& stretch = found.stretches[i];
         std::string row = rows[i].date + "  " + StretchRow(rows[i].time, stretch.pillars.hour.View(), stretch.man, stretch.woman, width);
         if (!rows[i].reach.empty()) {
             row.pop_back();
-            row += "  (" + rows[i].reach + ")\n";
+            row += Wording::RowMarks(rows[i].reach) + "\n";
         }
         out += row;
     }
@@ -55,15 +55,15 @@ Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting&
 
     const Cycles::CivilMoment& solar = answer.moment;
     Report report;
-    report.text = "solar time " + std::string(Cycles::SecondText(solar).View()) + " (" + Wording::SettingText(setting) +
-                  "; clock " + std::string(Cycles::MinuteText(civil).View()) + " at " +
-                  std::string(Wording::UtcOffsetText(answer.reading.offsetMinutes).View()) +
-                  (clock.IsFixed() ? " (--utc-offset)" : ", " + clock.Described()) + ")\n";
+    report.text = Wording::SolarMomentLine(solar, setting, civil, answer.reading.offsetMinutes,
+                                           Wording::ClockNamedAfterOffset(clock.IsFixed(), clock.Described())) +
+                  "\n";
     report.moment = solar;
     report.daysToNextDay = answer.daysToNextDay;
     report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
-    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) report.text += "note: " + note + "\n";
-    if (answer.next) report.text += "next: " + Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
+    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) report.text += Wording::NoteLine(note) + "\n";
+    if (answer.next)
+        report.text += Wording::NextLine(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex)) + "\n";
     return report;
 }
 
@@ -74,8 +74,8 @@ std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
     const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - Cycles::ZoneMargin, clockMinute + Cycles::ZoneMargin);
     const auto answer = Cycles::ReadMomentOnClock(civil, {}, zone, clock.Name());
     std::string text;
-    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) text += "note: " + note + "\n";
-    if (answer.next) text += "next: " + Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex) + "\n";
+    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) text += Wording::NoteLine(note) + "\n";
+    if (answer.next) text += Wording::NextLine(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex)) + "\n";
     return text;
 }
 
@@ -109,8 +109,7 @@ WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, Practiti
             return stretch.utcFirst <= reading.utcMinute && reading.utcMinute < stretch.utcEnd;
         });
         if (!held)
-            return {{}, std::string(Cycles::MinuteText({civil, options.at->hour, options.at->minutes, 0}).View()) +
-                            " is not in the stretches of this day's plan"};
+            return {{}, Wording::HandOutsidePlan({civil, options.at->hour, options.at->minutes, 0})};
         request.hand = reading.utcMinute;
     }
     return {Formats::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};

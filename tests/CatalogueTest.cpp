@@ -40,13 +40,15 @@ TEST(Catalogue, EachMessageNumbersItsValuesFromZeroWithoutAGap) {
 }
 
 // A message nobody says is a text a translator would translate for nothing: every identifier is
-// said somewhere in the wording.
+// said somewhere, by the wording or by a front end's own words.
 TEST(Catalogue, EveryMessageIsSaid) {
     std::string sources;
-    for (const auto& entry : std::filesystem::directory_iterator(ZENTAVO_WORDING_SOURCES)) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream file(entry.path());
-        sources.append(std::istreambuf_iterator<char>(file), {});
+    for (const char* folder : {"Wording", "Views", "cli", "Forms", "web"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZENTAVO_SOURCE_ROOT) / folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream file(entry.path());
+            sources.append(std::istreambuf_iterator<char>(file), {});
+        }
     }
     ASSERT_FALSE(sources.empty());
     for (std::size_t i = 0; i < MessageCount; ++i) {
