@@ -179,9 +179,11 @@ private:
 
 int Session::Run(const std::vector<std::string>& arguments) {
     const ReadOptions given = ReadOptionList(arguments, Options);
-    if (!given.problem.empty()) {
-        if (given.problem == "--schedule needs a value") return WrongUsage(Say(Message::UsageNeedsScheduleDate));
-        return WrongUsage(given.problem);
+    if (const auto& wrong = given.problem) {
+        using Kind = OptionProblem::Kind;
+        if (wrong->kind == Kind::NeedsValue && wrong->option == "--schedule") return WrongUsage(Say(Message::UsageNeedsScheduleDate));
+        if (wrong->kind == Kind::Unknown) return WrongUsage(Say(Message::UsageUnknownOption, {Quoted(wrong->option)}));
+        return WrongUsage(Say(wrong->kind == Kind::NeedsValue ? Message::UsageNeedsValue : Message::UsageTakesNoValue, {wrong->option}));
     }
     const auto& positional = given.positional;
     const bool help = given.Has("help") || given.Has("h"), version = given.Has("version") || given.Has("v") || given.Has("V");

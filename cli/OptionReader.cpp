@@ -1,6 +1,5 @@
 #include "cli/OptionReader.h"
 
-#include "Wording/Quoting.h"
 
 namespace ZentavoCli {
 
@@ -27,20 +26,20 @@ ReadOptions ReadOptionList(const std::vector<std::string>& arguments, const std:
         const std::string_view name = std::string_view(argument).substr(isLong ? 2 : 1, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionSpec* spec = (isLong ? name.size() > 1 : name.size() == 1) ? specOf(name) : nullptr;
         if (!spec) {
-            read.problem = "unknown option " + Wording::Quoted(std::string_view(argument).substr(0, equals));
+            read.problem = OptionProblem{OptionProblem::Kind::Unknown, argument.substr(0, equals)};
             return read;
         }
         const std::string dashes = isLong ? "--" : "-";
         std::string value;
         if (equals != std::string::npos) {
             if (!spec->takesValue) {
-                read.problem = dashes + std::string(name) + " takes no value";
+                read.problem = OptionProblem{OptionProblem::Kind::TakesNoValue, dashes + std::string(name)};
                 return read;
             }
             value = argument.substr(equals + 1);
         } else if (spec->takesValue) {
             if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
-                read.problem = dashes + std::string(name) + " needs a value";
+                read.problem = OptionProblem{OptionProblem::Kind::NeedsValue, dashes + std::string(name)};
                 return read;
             }
             value = arguments[++i];

@@ -3,6 +3,8 @@
 // option that takes one, -h, -v and -V, and -- before arguments that begin with a dash. Read by
 // hand in one pass, so an argument of any length costs its length and nothing more.
 
+#include <cstdint>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,10 +17,19 @@ struct OptionSpec {
     bool takesValue = false;
 };
 
+// Wrong usage of an option, as facts: which option (with its dashes, as typed) and what is wrong.
+struct OptionProblem {
+    enum class Kind : std::uint8_t { Unknown, TakesNoValue, NeedsValue };
+    Kind kind = Kind::Unknown;
+    std::string option;  // "--verison", "-hv", "--find"
+
+    friend bool operator==(const OptionProblem&, const OptionProblem&) = default;
+};
+
 struct ReadOptions {
     std::map<std::string, std::vector<std::string>, std::less<>> values;  // every time each was given
     std::vector<std::string> positional;
-    std::string problem;  // wrong usage: "unknown option '--verison'", "--find needs a value"
+    std::optional<OptionProblem> problem;
 
     bool Has(std::string_view name) const { return values.find(name) != values.end(); }
     std::size_t Count(std::string_view name) const {

@@ -177,27 +177,27 @@ TEST(RunBatch, OneLengthLimitAndNoneForSkippedLines) {
 
 TEST(ReadOptionList, TheUsualConventions) {
     const std::vector<OptionSpec> specs = {{"h"}, {"ics"}, {"find", true}, {"longitude", true}};
-    struct Case { std::vector<std::string> arguments; const char* problem; const char* find; const char* longitude; std::size_t positional; };
+    struct Case { std::vector<std::string> arguments; std::optional<OptionProblem> problem; const char* find; const char* longitude; std::size_t positional; };
     const Case cases[] = {
-        {{"--find=F1", "x"}, "", "F1", nullptr, 1},
-        {{"--find", "F1"}, "", "F1", nullptr, 0},
-        {{"--longitude", "-3.7"}, "", nullptr, "-3.7", 0},   // a negative number is a value
-        {{"--find="}, "", "", nullptr, 0},
-        {{"--find", "a", "--find=b"}, "", "b", nullptr, 0},  // the last one counts
-        {{"--", "--find=F1", "-h"}, "", nullptr, nullptr, 2},
-        {{"-"}, "", nullptr, nullptr, 1},
-        {{"--find"}, "--find needs a value", nullptr, nullptr, 0},
-        {{"--find", "--ics"}, "--find needs a value", nullptr, nullptr, 0},
-        {{"--ics=yes"}, "--ics takes no value", nullptr, nullptr, 0},
-        {{"--verison=1"}, "unknown option '--verison'", nullptr, nullptr, 0},
-        {{"-hv"}, "unknown option '-hv'", nullptr, nullptr, 0},
-        {{"--h"}, "unknown option '--h'", nullptr, nullptr, 0},
-        {{"-ics"}, "unknown option '-ics'", nullptr, nullptr, 0},
+        {{"--find=F1", "x"}, std::nullopt, "F1", nullptr, 1},
+        {{"--find", "F1"}, std::nullopt, "F1", nullptr, 0},
+        {{"--longitude", "-3.7"}, std::nullopt, nullptr, "-3.7", 0},   // a negative number is a value
+        {{"--find="}, std::nullopt, "", nullptr, 0},
+        {{"--find", "a", "--find=b"}, std::nullopt, "b", nullptr, 0},  // the last one counts
+        {{"--", "--find=F1", "-h"}, std::nullopt, nullptr, nullptr, 2},
+        {{"-"}, std::nullopt, nullptr, nullptr, 1},
+        {{"--find"}, OptionProblem{OptionProblem::Kind::NeedsValue, "--find"}, nullptr, nullptr, 0},
+        {{"--find", "--ics"}, OptionProblem{OptionProblem::Kind::NeedsValue, "--find"}, nullptr, nullptr, 0},
+        {{"--ics=yes"}, OptionProblem{OptionProblem::Kind::TakesNoValue, "--ics"}, nullptr, nullptr, 0},
+        {{"--verison=1"}, OptionProblem{OptionProblem::Kind::Unknown, "--verison"}, nullptr, nullptr, 0},
+        {{"-hv"}, OptionProblem{OptionProblem::Kind::Unknown, "-hv"}, nullptr, nullptr, 0},
+        {{"--h"}, OptionProblem{OptionProblem::Kind::Unknown, "--h"}, nullptr, nullptr, 0},
+        {{"-ics"}, OptionProblem{OptionProblem::Kind::Unknown, "-ics"}, nullptr, nullptr, 0},
     };
     for (const auto& c : cases) {
         const auto read = ReadOptionList(c.arguments, specs);
         EXPECT_EQ(read.problem, c.problem) << c.arguments.front();
-        if (*c.problem) continue;
+        if (c.problem) continue;
         EXPECT_EQ(read.Has("find"), c.find != nullptr) << c.arguments.front();
         if (c.find) {
             EXPECT_EQ(read.Value("find"), c.find);
