@@ -27,6 +27,9 @@
 namespace ZentavoCli {
 namespace {
 
+// "line is longer than 4096 characters".
+std::string TooLong() { return Wording::Say(Wording::Message::BatchLineTooLong, {std::to_string(LongestBatchLine)}); }
+
 // The few calls on the input's file descriptor, for both systems.
 #ifdef _WIN32
 int DescriptorOf(std::FILE* file) {
@@ -109,14 +112,14 @@ public:
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const LineKind kind = Judge(LineKind::Blank, line);
         if (kind != LineKind::Data) return;
-        if (line.size() > LongestBatchLine) return Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
+        if (line.size() > LongestBatchLine) return Report(TooLong());
         const std::size_t mark = results_.size();
         std::string note;
         if (auto reason = ComputeBatchLine(line, results_, solar_, &note, methods_, clock_); !reason.empty()) {
             results_.resize(mark);
             Report(reason);
         } else if (!note.empty()) {
-            Tell("note: " + note);
+            Tell(Wording::NoteLine(note));
         }
     }
 
@@ -125,7 +128,7 @@ public:
     void LongLineEnd(std::string_view last) {
         ++lineNumber_;
         if (Judge(longKind_, last) == LineKind::Data)
-            Report("line is longer than " + std::to_string(LongestBatchLine) + " characters");
+            Report(TooLong());
         longKind_ = LineKind::Blank;
     }
 
@@ -255,7 +258,7 @@ std::string AppendMethods(std::string& out, const TakenMoment& taken, std::int64
     std::int32_t daysToNextDay = 1;
     if (taken.calculated.hour == 23) {
         PractitionerClock* zoneClock = solar ? solar->clock : clock;
-        if (!zoneClock) return "no clock to read the next day on";
+        if (!zoneClock) return Wording::Say(Wording::Message::BatchNoClock);
         if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
         const std::int64_t utc = taken.placed ? *taken.placed : zoneClock->Read(clockMinute).utcMinute;
         daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
@@ -275,7 +278,7 @@ std::string AppendMethods(std::string& out, const TakenMoment& taken, std::int64
 std::string ComputeBatchLine(std::string_view line, std::string& out, const SolarBatch* solar, std::string* note,
                              const Classical::NaJiaSupplement* methods, PractitionerClock* clock) {
     std::array<std::string_view, 3> fields;
-    if (SplitFields(line, fields) != 3) return "expected DATE TIME SEX";
+    if (SplitFields(line, fields) != 3) return Wording::Say(Wording::Message::UsageExpectedMoment);
     const auto read = ParseMoment(fields[0], fields[1], fields[2]);
     if (!read) return Wording::Describe(read.Refusal());
     const Moment& moment = read.Value();
@@ -287,7 +290,7 @@ std::string ComputeBatchLine(std::string_view line, std::string& out, const Sola
                                                calculated.hour, calculated.minute);
     if (!calculation) return Wording::Describe(calculation.Refusal());
     const auto point = Cycles::SelectActivePoint(calculation.Value(), moment.sex);
-    if (!point) return "no point for this moment";
+    if (!point) return Wording::Say(Wording::Message::BatchNoPoint);
 
     AppendFields(out, moment, calculation.Value(), *point, solar ? &calculated : nullptr);
     if (methods) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include "Wording/Messages.h"
 #include "Wording/Place.h"
 #include "Wording/Quoting.h"
 
@@ -83,10 +84,8 @@ std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds) {
 std::string LeapSecondProblem(const LocalZoneName& zone) {
     const std::int64_t seconds = LocalOffsetSeconds(static_cast<std::int64_t>(std::time(nullptr)));
     if (seconds % 60 == 0 && !zone.name.starts_with("right/")) return {};
-    return "the time zone " + Wording::Quoted(zone.name) +
-           " counts leap seconds: its clock is seconds off the minutes of UTC, and its file keeps no rule for the years "
-           "ahead; use a zone without them (such as " +
-           (zone.name.starts_with("right/") ? zone.name.substr(6) : std::string("UTC")) + ") or give --utc-offset";
+    return Wording::Say(Wording::Message::ZoneCountsLeapSeconds,
+                        {Wording::Quoted(zone.name), zone.name.starts_with("right/") ? zone.name.substr(6) : std::string("UTC")});
 }
 
 }  // namespace
@@ -94,26 +93,25 @@ std::string LeapSecondProblem(const LocalZoneName& zone) {
 LocalZoneName IdentifyLocalZone() {
     const char* tz = std::getenv("TZ");
 #ifdef _WIN32
-    if (tz && *tz) return {tz, "from TZ", {}};
+    if (tz && *tz) return {tz, Wording::Say(Wording::Message::ZoneFromTz), {}};
     DYNAMIC_TIME_ZONE_INFORMATION information{};
     if (GetDynamicTimeZoneInformation(&information) != TIME_ZONE_ID_INVALID && information.TimeZoneKeyName[0]) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, information.TimeZoneKeyName, -1, nullptr, 0, nullptr, nullptr);
         std::string name(static_cast<std::size_t>(size > 1 ? size : 1), '\0');
         WideCharToMultiByte(CP_UTF8, 0, information.TimeZoneKeyName, -1, name.data(), size, nullptr, nullptr);
         name.pop_back();
-        return {name, "the system's zone", {}};
+        return {name, Wording::Say(Wording::Message::ZoneTheSystems), {}};
     }
-    return {"the system's zone", "Windows settings", {}};
+    return {Wording::Say(Wording::Message::ZoneTheSystems), Wording::Say(Wording::Message::ZoneFromWindowsSettings), {}};
 #else
     if (tz) {
         std::string name = tz;
         if (!name.empty() && name[0] == ':') name.erase(0, 1);
-        if (name.empty()) return {"UTC", "TZ is empty", {}};
+        if (name.empty()) return {"UTC", Wording::Say(Wording::Message::ZoneTzEmpty), {}};
         const std::string path = name[0] == '/' ? name : ZoneDirectory() + "/" + name;
-        if (IsZoneFile(path) || IsPosixRule(name)) return {name, "from TZ", {}};
-        return {name, "from TZ",
-                "TZ " + Wording::Quoted(name) + " names no time zone this system has (none in " + ZoneDirectory() +
-                    "); set TZ to a zone such as Europe/Madrid, unset it for the system's zone, or give --utc-offset"};
+        if (IsZoneFile(path) || IsPosixRule(name)) return {name, Wording::Say(Wording::Message::ZoneFromTz), {}};
+        return {name, Wording::Say(Wording::Message::ZoneFromTz),
+                Wording::Say(Wording::Message::ZoneTzUnknown, {Wording::Quoted(name), ZoneDirectory()})};
     }
     // The system's zone: /etc/localtime, usually a link into the zone files.
     char target[4096];
@@ -121,7 +119,7 @@ LocalZoneName IdentifyLocalZone() {
     if (length > 0) {
         const std::string link(target, static_cast<std::size_t>(length));
         const std::size_t at = link.find("zoneinfo/");
-        if (at != std::string::npos) return {link.substr(at + 9), "the system's zone, from /etc/localtime", {}};
+        if (at != std::string::npos) return {link.substr(at + 9), Wording::Say(Wording::Message::ZoneFromLocaltime), {}};
     }
     if (IsZoneFile("/etc/localtime")) {
         if (std::FILE* file = std::fopen("/etc/timezone", "r")) {
@@ -130,11 +128,11 @@ LocalZoneName IdentifyLocalZone() {
             std::fclose(file);
             std::string name = read ? line : "";
             while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
-            if (!name.empty()) return {name, "the system's zone, from /etc/localtime and /etc/timezone", {}};
+            if (!name.empty()) return {name, Wording::Say(Wording::Message::ZoneFromLocaltimeAndTimezone), {}};
         }
-        return {"the system's zone", "from /etc/localtime", {}};
+        return {Wording::Say(Wording::Message::ZoneTheSystems), Wording::Say(Wording::Message::ZoneFromLocaltimeFile), {}};
     }
-    return {"UTC", "no TZ is set and there is no /etc/localtime", {}};
+    return {"UTC", Wording::Say(Wording::Message::ZoneNoneSet), {}};
 #endif
 }
 
@@ -168,7 +166,8 @@ std::string PractitionerClock::Name() const {
 }
 
 std::string PractitionerClock::Described() const {
-    return fixed_ ? Name() + " (--utc-offset)" : local_.name + " (" + local_.source + ")";
+    return fixed_ ? Wording::Say(Wording::Message::ClockDescribedFixed, {Name()})
+                  : Wording::Say(Wording::Message::ClockDescribed, {local_.name, local_.source});
 }
 
 Cycles::CivilDate PractitionerClock::Today() const {
