@@ -1,6 +1,5 @@
 #include "Wording/Messages.h"
 
-#include <array>
 #include <cstddef>
 
 namespace Wording {
@@ -11,7 +10,8 @@ struct Entry {
     std::string_view english;
 };
 
-constexpr std::array Catalogue = {
+// A plain array: a deduced std::array of a few hundred entries is past what some compilers unfold.
+constexpr Entry Catalogue[] = {
 #define ZENTAVO_MESSAGE(id, english) Entry{#id, english},
 #include "Wording/English.inc"
 #undef ZENTAVO_MESSAGE
