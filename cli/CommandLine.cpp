@@ -31,68 +31,6 @@ namespace {
 using Wording::Message;
 using Wording::Say;
 
-constexpr const char* Usage =
-    "Usage:\n"
-    "  zentavo-cli DATE TIME SEX           the pillars and the open point of one moment\n"
-    "  zentavo-cli --schedule DATE         the pillars and the points of every stretch of a day, in\n"
-    "                                      the times the clock shows\n"
-    "  zentavo-cli --batch                 one result line per line \"DATE TIME SEX\" of standard input\n"
-    "  zentavo-cli --find=POINT [--from=DATE] [--days=N]\n"
-    "                                      when a point (F1, K34) or a meridian (f, Small Intestine)\n"
-    "                                      is open, N days (1..@LONGEST_SEARCH_DAYS@, 7 if not given) from DATE (today)\n"
-    "  zentavo-cli -h, --help              this text\n"
-    "  zentavo-cli -v, -V, --version       the version\n"
-    "\n"
-    "DATE is YYYY-MM-DD from @FIRST_YEAR@-01-01 to @LAST_YEAR@-12-31. TIME is a two-digit hour and two-digit\n"
-    "minutes on a 24-hour clock: 14:30, 1430, 14.30 or 14-30. SEX is man or woman (m or w, in any\n"
-    "case). --schedule=DATE and -- before arguments that begin with a dash work too.\n"
-    "\n"
-    "Solar time and the calendar (with a moment, --schedule, --batch or --find):\n"
-    "  --solar-time=mean|true   follow local mean or true (sundial) solar time instead of the clock\n"
-    "  --longitude=DEG          the place: 13.4, -3.7, 3.7W, 13.4E, 13,4 or 13\u00b024'E (east positive)\n"
-    "  --utc-offset=OFFSET      the clock's offset from UTC: +02:00, +2, -03:30 or Z; without it,\n"
-    "                           the local time zone (TZ, or the system's), daylight saving included;\n"
-    "                           a TZ that names no zone on this system is refused\n"
-    "  --ics                    with --find or --schedule: the stretches as an iCalendar file\n"
-    "  --wheel                  with --schedule: the day as a wheel, an SVG picture: the clock's\n"
-    "                           24 hours (midnight at the top), each stretch's double-hour and\n"
-    "                           meridian, its open point, and one classical method's points\n"
-    "                           (--method, the stem method if not given)\n"
-    "  --at=TIME                with --wheel: a hand at that clock time of the date (the first of\n"
-    "                           a time the clock shows twice), its stretch stressed\n"
-    "  --sex=SEX                with --wheel: the hand and side of each point for man or woman\n"
-    "  --wheel-layout=LAYOUT    with --wheel: full (the default; every text, for a screen or paper)\n"
-    "                           or phone (the hours, double-hours and open points large enough\n"
-    "                           for a phone, a hand from the centre, each stretch a button), the\n"
-    "                           page's wheel on a narrow screen\n"
-    "  --next                   with a moment by the clock: the zone's note on a clock time it skips\n"
-    "                           or shows twice, and a \"next:\" line when the next stretch begins\n"
-    "                           within five minutes (by the sun these come with every moment)\n"
-
-    "A moment in solar time begins with a line \"solar time YYYY-MM-DD HH:MM:SS (...)\"; the plan and\n"
-    "the search give clock times under a heading that names the zone and its offsets, each stretch\n"
-    "whole (even where it begins before or ends after the days asked), and the offset beside a\n"
-    "clock time that happens twice; --batch adds the solar date and time as two last fields.\n"
-    "\n"
-    "The classical opening-point methods (with a moment, --batch or --find):\n"
-    "  --methods                with a moment: four more lines, \"na jia:\" (the stem method),\n"
-    "                           \"na zi:\" (the branch method), \"ling gui:\" (the Sacred Tortoise)\n"
-    "                           and \"fei teng:\" (the Flying Eight), each the open points' WHO codes\n"
-    "                           (or \"closed\"), then their names and what was read; with --batch,\n"
-    "                           four more fields, the codes joined by + (or - when closed)\n"
-    "  --method=METHOD          with --find=CODE: when a point (LU7, GB41) opens by na-jia, na-zi,\n"
-    "                           ling-gui or fei-teng (or those names with a space), one row per\n"
-    "                           double-hour; with --wheel: the method on the wheel\n"
-    "  --na-jia=xu|partner      the stem method's closed hours: left closed (xu, the default) or\n"
-    "                           given the point their partner day opens at the same hour pillar,\n"
-    "                           where that day opens one (@HOUR_PILLARS_CLOSED@ of the 60 hour pillars stay closed\n"
-    "                           on both days)\n"
-    "Their day begins at 23:00: from 23:00 the next day's pillar and its Zi hour are read.\n"
-    "\n"
-    "Exit status: 0 done; 1 a moment (or a batch line, a longitude, an offset, a point) cannot be\n"
-    "read or lies outside the tables; 2 wrong usage; 3 the input could not be read or the results\n"
-    "could not be written.\n";
-
 const std::vector<OptionSpec> Options = {
     {"h"}, {"help"}, {"v"}, {"version"}, {"V"}, {"batch"}, {"ics"},
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
@@ -194,7 +132,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
 
     if (help) {
         // The figures the help names are the calculation's own.
-        return Print(WithFigures(Usage) + "\n" + GuideAsText(100));
+        return Print(WithFigures(Say(Message::CliHelp)) + "\n" + GuideAsText(100));
     }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 
