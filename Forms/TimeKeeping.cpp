@@ -62,12 +62,12 @@ void TimeKeeping::Load() {
         // A zone this system no longer knows, or a longitude no longer read, falls back to the
         // defaults rather than answering for a place nobody chose.
         if (!choice_.zone.isEmpty() && !QTimeZone::isTimeZoneIdAvailable(choice_.zone)) choice_.zone.clear();
-        if (!CheckLongitude(choice_.longitude).isEmpty()) choice_.longitude.clear();
+        if (CheckLongitude(choice_.longitude)) choice_.longitude.clear();
     }
 }
 
 void TimeKeeping::Choose(const TimeChoice& choice) {
-    if (!CheckLongitude(choice.longitude).isEmpty()) throw std::invalid_argument("a longitude that cannot be read");
+    if (CheckLongitude(choice.longitude)) throw std::invalid_argument("a longitude that cannot be read");
     QSettings settings;
     settings.setValue(ModeSetting, ModeKey(choice.mode));
     settings.setValue(ZoneSetting, QString::fromLatin1(choice.zone));
@@ -128,10 +128,11 @@ QString TimeKeeping::Summary() const {
     return FromUtf8(Wording::FollowedSummary(chosen, LongitudeIsEstimated(), ZoneName().toStdString()));
 }
 
-QString TimeKeeping::CheckLongitude(const QString& text) {
-    if (text.trimmed().isEmpty()) return {};
+std::optional<Cycles::Problem> TimeKeeping::CheckLongitude(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
     const auto read = Readers::ReadLongitude(text.trimmed().toStdString());
-    return read ? QString() : FromUtf8(Wording::Describe(read.Refusal()));
+    if (read) return std::nullopt;
+    return read.Refusal();
 }
 
 QString TimeKeeping::ModeKey(Cycles::TimeMode mode) {
@@ -143,7 +144,11 @@ QString TimeKeeping::ModeKey(Cycles::TimeMode mode) {
     return "clock";
 }
 
-QStringList TimeModeChoices() { return {"the clock", "local mean solar time", "true solar time"}; }
+QStringList TimeModeChoices() {
+    QStringList names;
+    for (const auto mode : TimeModes) names << FromUtf8(Wording::KeptByName(mode));
+    return names;
+}
 
 int TimeModeIndex(Cycles::TimeMode mode) {
     for (int i = 0; i < static_cast<int>(std::size(TimeModes)); ++i)

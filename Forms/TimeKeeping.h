@@ -5,6 +5,8 @@
 // offsets come from Qt's time zones and reach the calculation through the one probing algorithm
 // the command line uses too.
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
@@ -59,8 +61,9 @@ public:
     // (estimated), on the clock of Europe/Madrid".
     QString Summary() const;
 
-    // Empty, or why a longitude text is refused ("longitude '200W' is outside -180..180 degrees").
-    static QString CheckLongitude(const QString& text);
+    // Why a longitude text is refused ('200W' is outside -180..180 degrees), or nothing: an empty
+    // text asks for the estimate.
+    static std::optional<Cycles::Problem> CheckLongitude(const QString& text);
     // "clock", "mean", "true": how the settings keep a mode.
     static QString ModeKey(Cycles::TimeMode mode);
 

@@ -7,12 +7,19 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include "Wording/Boxes.h"
 #include "Wording/Place.h"
+#include "Wording/Points.h"
+#include "Wording/Problems.h"
 #include "Forms/TimeKeeping.h"
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
 
 namespace Forms {
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
 TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Time and place");
     setObjectName("TimePlaceWindow");
@@ -31,7 +38,7 @@ TimePlaceWindow::TimePlaceWindow(QWidget* parent) : QDialog(parent) {
     zoneBox->setInsertPolicy(QComboBox::NoInsert);
     zoneBox->setMaxVisibleItems(16);
     const QByteArray system = QTimeZone::systemTimeZoneId();
-    zoneBox->addItem("the system's zone: " + QString::fromLatin1(system), QByteArray());
+    zoneBox->addItem(QString::fromStdString(Wording::SystemZoneEntry(system.toStdString())), QByteArray());
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) zoneBox->addItem(QString::fromLatin1(id), id);
     zoneBox->completer()->setFilterMode(Qt::MatchContains);
     zoneBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -98,34 +105,31 @@ void TimePlaceWindow::UpdateLongitudeNote() {
     const bool solar = modeBox->currentIndex() != 0;
     longitudeField->setEnabled(solar);
     const auto zone = ChosenZone();
-    zoneNote->setText(zone ? QString()
-                           : "'" + zoneBox->currentText().trimmed() + "' is not a time zone this system knows: choose one from the list.");
+    zoneNote->setText(zone ? QString() : Q(Wording::ZoneNotKnownNote(zoneBox->currentText().trimmed().toStdString())));
     zoneNote->setVisible(!zone);
     // The notes may take more rows than before: the window grows to show them whole.
     const auto fit = qScopeGuard([this] {
         layout()->activate();
         resize(size().expandedTo(sizeHint()));
     });
-    const QString problem = TimeKeeping::CheckLongitude(longitudeField->text());
-    if (!problem.isEmpty()) {
-        longitudeNote->setText(problem[0].toUpper() + problem.mid(1) + ".");
+    if (const auto problem = TimeKeeping::CheckLongitude(longitudeField->text())) {
+        longitudeNote->setText(Q(Wording::AsSentence(Wording::Describe(*problem))));
         return;
     }
     const QByteArray id = zone.value_or(QByteArray());
     const auto estimate = EstimateLongitude(id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(id));
-    const QString estimated = QString::fromStdString(Wording::LongitudeText(estimate.degrees));
-    longitudeField->setPlaceholderText(estimated + " (estimated)");
+    longitudeField->setPlaceholderText(Q(Wording::LongitudePlaceholder(estimate.degrees)));
     if (!solar)
-        longitudeNote->setText("The clock needs no longitude.");
+        longitudeNote->setText(Q(Wording::ClockNeedsNoLongitude()));
     else if (longitudeField->text().trimmed().isEmpty())
-        longitudeNote->setText("Estimated from " + estimate.basis + ": " + estimated + ". Type yours for the exact time.");
+        longitudeNote->setText(Q(Wording::LongitudeEstimateNote(estimate.basis.toStdString(), estimate.degrees)));
     else
         longitudeNote->setText(QString());
 }
 
 void TimePlaceWindow::Keep() {
-    const QString problem = TimeKeeping::CheckLongitude(longitudeField->text());
-    if (modeBox->currentIndex() != 0 && !problem.isEmpty()) {
+    const auto problem = TimeKeeping::CheckLongitude(longitudeField->text());
+    if (modeBox->currentIndex() != 0 && problem) {
         UpdateLongitudeNote();
         longitudeField->setFocus();
         return;
@@ -140,15 +144,13 @@ void TimePlaceWindow::Keep() {
     choice.mode = TimeModes[modeBox->currentIndex()];
     choice.zone = *zone;
     // A longitude is kept only where it is read; a refused one in the clock's mode is dropped.
-    choice.longitude = problem.isEmpty() ? longitudeField->text().trimmed() : QString();
+    choice.longitude = problem ? QString() : longitudeField->text().trimmed();
     TimeKeeping::Instance().Choose(choice);
     accept();
 }
 
 void TimePlaceWindow::ForgetChoices() {
-    if (!Platform::Confirm("Forget the time and place kept (the way of keeping time, the zone, the longitude and the "
-                           "stem method's partner days)? Zentavo then follows the system's clock, as on its first start.",
-                           "Zentavo", "&Forget"))
+    if (!Platform::Confirm(Q(Wording::ForgetChoicesQuestion()), "Zentavo", "&Forget"))
         return;
     TimeKeeping::Instance().Forget();
     ShowChoice();

@@ -22,4 +22,6 @@ std::string RowOutsideTables(const Cycles::CivilDate& date) {
 
 std::string NowNote(const std::string& marks) { return JoinClauses(Say(Message::Now), marks); }
 
+std::string ForgetChoicesQuestion() { return Say(Message::ForgetTimeAndPlace); }
+
 }  // namespace Wording

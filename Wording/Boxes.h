@@ -17,6 +17,8 @@ std::string CalendarNotSaved(std::string_view path, std::string_view error);
 std::string PrintoutNotSaved(std::string_view path, std::string_view error);
 // A row whose clock date lies outside the years the tables cover.
 std::string RowOutsideTables(const Cycles::CivilDate& date);
+// Whether to forget the time and place kept: the question of the Time and place window's Forget.
+std::string ForgetChoicesQuestion();
 // The note of the row that is open now, before the row's own marks.
 std::string NowNote(const std::string& marks);
 

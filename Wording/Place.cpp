@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Wording/Messages.h"
+
 namespace Wording {
 
 std::string LongitudeText(double degrees) {
@@ -22,6 +24,23 @@ Cycles::ShortText<9> UtcOffsetText(std::int32_t minutes) {
                           static_cast<char>('0' + size / 60 % 10), ':', static_cast<char>('0' + size % 60 / 10),
                           static_cast<char>('0' + size % 10)};
     return Cycles::ShortText<9>(std::string_view(text, sizeof text));
+}
+
+std::string KeptByName(Cycles::TimeMode mode) {
+    switch (mode) {
+        case Cycles::TimeMode::MeanSolar: return Say(Message::KeptByMeanSolar);
+        case Cycles::TimeMode::TrueSolar: return Say(Message::KeptByTrueSolar);
+        case Cycles::TimeMode::Clock: break;
+    }
+    return Say(Message::KeptByClock);
+}
+
+std::string SystemZoneEntry(std::string_view zone) { return Say(Message::TheSystemsZoneIs, {zone}); }
+std::string ZoneNotKnownNote(std::string_view typed) { return Say(Message::ZoneNotKnownHere, {typed}); }
+std::string LongitudePlaceholder(double estimate) { return Say(Message::LongitudePlaceholder, {LongitudeText(estimate)}); }
+std::string ClockNeedsNoLongitude() { return Say(Message::ClockNeedsNoLongitude); }
+std::string LongitudeEstimateNote(std::string_view basis, double estimate) {
+    return Say(Message::LongitudeNoteEstimated, {basis, LongitudeText(estimate)});
 }
 
 }  // namespace Wording

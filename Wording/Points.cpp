@@ -5,9 +5,8 @@
 
 namespace Wording {
 
-std::string HandName(const Cycles::ActivePoint& point) {
-    return Say(point.ChartSide == 'L' ? Message::LeftHand : Message::RightHand);
-}
+std::string HandName(char chartSide) { return Say(chartSide == 'L' ? Message::LeftHand : Message::RightHand); }
+std::string HandName(const Cycles::ActivePoint& point) { return HandName(point.ChartSide); }
 
 std::string ViewName(const Cycles::ActivePoint& point) {
     return Say(point.ChartView == 'd' ? Message::BackOfTheFingers : Message::PalmSide);

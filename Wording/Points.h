@@ -10,6 +10,7 @@
 namespace Wording {
 
 std::string HandName(const Cycles::ActivePoint& point);  // "left hand" / "right hand"
+std::string HandName(char chartSide);                   // of 'L' or 'R', as a point's ChartSide
 std::string ViewName(const Cycles::ActivePoint& point);  // "back of the fingers" / "palm side"
 std::string ChartPlace(const Cycles::ActivePoint& point);   // "right hand, back of the fingers"
 std::string TablePlace(const Cycles::ActivePoint& point);   // "right hand, back"

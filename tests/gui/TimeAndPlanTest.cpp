@@ -226,6 +226,42 @@ TEST_F(TimeAndPlan, TheLineUnderThePillarsIsReadWhole) {
     }
 }
 
+// The note under the longitude says what it is for in the mode chosen: nothing by the clock, the
+// estimate and where it comes from when the field is empty (Madrid's principal city lies at 3°41' W
+// in the tz database's zone1970.tab), and why a longitude typed is refused.
+TEST_F(TimeAndPlan, TimeAndPlaceSaysWhatTheLongitudeIsFor) {
+    struct Case {
+        int mode;
+        const char* longitude;
+        const char* keptBy;
+        const char* note;
+    };
+    const Case cases[] = {
+        {0, "", "the clock", "The clock needs no longitude."},
+        {2, "", "true solar time", "Estimated from the principal city of Europe/Madrid: 3.6833 W. Type yours for the exact time."},
+        {1, "200W", "local mean solar time", "Longitude '200W' is outside -180..180 degrees."},
+        {2, "13.4", "true solar time", ""},
+    };
+    for (const auto& c : cases) {
+        bool seen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* window = qobject_cast<Forms::TimePlaceWindow*>(modal);
+            window->modeBox->setCurrentIndex(c.mode);
+            window->zoneBox->lineEdit()->clear();
+            QTest::keyClicks(window->zoneBox->lineEdit(), "Europe/Madrid");
+            window->longitudeField->clear();
+            QTest::keyClicks(window->longitudeField, c.longitude);
+            EXPECT_EQ(window->longitudeNote->text().toStdString(), c.note);
+            EXPECT_EQ(window->longitudeField->placeholderText().toStdString(), "3.6833 W (estimated)");
+            EXPECT_EQ(window->modeBox->currentText().toStdString(), c.keptBy);
+            seen = true;
+            window->reject();
+        });
+        Click(Form1->TimePlaceButton);
+        EXPECT_TRUE(seen) << c.longitude;
+    }
+}
+
 // A zone typed that the system does not know is refused beside the field, the window left open and
 // the zone kept as it was; an older name the system knows (as TZ takes it) is taken. Forget asks
 // first, Cancel its default: Enter on Forget, where Tab lands from the zone by the clock, never
