@@ -62,9 +62,9 @@ constexpr const char* PartnerKey = "methods/partner";
 QStringList RowCells(const Wording::StretchRowText& row, const Classical::StretchMethods& methods,
                      const std::optional<Classical::MethodQuery>& searched, const QString& note) {
     QStringList cells = {QString::fromStdString(row.date), QString::fromStdString(row.time), QString::fromStdString(row.hour),
-                         QString::fromStdString(row.meridian), QString::fromStdString(row.manCode + " " + row.manPlace),
-                         QString::fromStdString(row.womanCode + " " + row.womanPlace),
-                         QString::fromStdString(Wording::PillarName(methods.hour.day) + ", " + Wording::PillarName(methods.hour.hour))};
+                         QString::fromStdString(row.meridian), QString::fromStdString(Wording::PointAtPlace(row.manCode, row.manPlace)),
+                         QString::fromStdString(Wording::PointAtPlace(row.womanCode, row.womanPlace)),
+                         QString::fromStdString(Wording::ReadingCell(methods.hour))};
     for (const auto& answer : methods.answers) cells << QString::fromStdString(answer.Codes(" "));
     cells << (searched ? QString::fromStdString(Wording::RoleFound(methods, *searched)) : QString());
     return cells << note;
@@ -413,8 +413,7 @@ void PlanWindow::FillPoints() {
         for (std::size_t index = 0; index < 60; ++index) {
             std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
             if (code.back() == ' ') code.remove_suffix(1);
-            pointBox->addItem(QString::fromLatin1(code.data(), static_cast<int>(code.size())) + " (" +
-                              QString::fromLatin1(Cycles::MeridianNames[index / 5].data(), static_cast<int>(Cycles::MeridianNames[index / 5].size())) + ")");
+            pointBox->addItem(Q(Wording::PointOfMeridian(code, Cycles::MeridianNames[index / 5])));
         }
         pointBox->setAccessibleName("Point or meridian");
     } else {
@@ -455,7 +454,7 @@ void PlanWindow::ShowPlan() {
     auto& keeping = TimeKeeping::Instance();
     const QDate date = dateEdit->date();
     Shown shown = Views::DayPlan(CivilOf(date), TimeFollowed(), ClockFollowed());
-    if (shown.problem) return RefusePlan(Q(Wording::Describe(*shown.problem)) + ".");
+    if (shown.problem) return RefusePlan(Q(Wording::Refused(*shown.problem)));
     planHeading->setText(Q(shown.heading) + "\n" + PillarLines(shown).join("\n"));
     plan_ = std::move(shown);
     // The stretch of now is marked when the plan is of today.
@@ -526,8 +525,8 @@ void PlanWindow::Find() {
     const auto methodRead = Readers::ReadMethodQuery(
         Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(std::max(method, 1) - 1)]), text.toStdString(), supplement);
     const auto pointRead = Readers::ReadPointQuery(text.toStdString());
-    if (method > 0 && !methodRead) return RefuseSearch(Q(Wording::Describe(methodRead.Refusal())) + ".");
-    if (method == 0 && !pointRead) return RefuseSearch(Q(Wording::Describe(pointRead.Refusal())) + ".");
+    if (method > 0 && !methodRead) return RefuseSearch(Q(Wording::Refused(methodRead.Refusal())));
+    if (method == 0 && !pointRead) return RefuseSearch(Q(Wording::Refused(pointRead.Refusal())));
     const Classical::MethodQuery methodQuery = methodRead ? methodRead.Value() : Classical::MethodQuery{};
     const Cycles::PointQuery query = pointRead ? pointRead.Value() : Cycles::PointQuery{};
     if (const QString unread = fromEdit->Problem(); !unread.isEmpty()) return RefuseSearch(unread);
@@ -535,7 +534,7 @@ void PlanWindow::Find() {
     const int days = daysBox->value();
     Shown shown = method > 0 ? Views::MethodSearch(methodQuery, from, days, TimeFollowed(), ClockFollowed())
                              : Views::PointSearch(query, from, days, TimeFollowed(), ClockFollowed());
-    if (shown.problem) return RefuseSearch(Q(Wording::Describe(*shown.problem)) + ".");
+    if (shown.problem) return RefuseSearch(Q(Wording::Refused(*shown.problem)));
     findHeading->setText(Q(shown.heading) + (shown.notFound.empty() ? QString() : "\n" + Q(Wording::AsSentence(shown.notFound))));
     search_ = std::move(shown);
     Fill(*findTable, *search_, -1);

@@ -65,6 +65,8 @@ std::string PillarName(const StemBranch& pillar) {
     return Say(Message::PillarName, {StemName(pillar.stem), BranchName(pillar.branch), std::string_view(letters, 2)});
 }
 
+std::string ReadingCell(const ClassicalHour& hour) { return Say(Message::ReadingCell, {PillarName(hour.day), PillarName(hour.hour)}); }
+
 std::string ReadingText(const ClassicalHour& hour) {
     return Say(hour.nextDay ? Message::ReadingNextDayAndHour : Message::ReadingDayAndHour, {PillarName(hour.day), PillarName(hour.hour)});
 }

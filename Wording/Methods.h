@@ -23,6 +23,8 @@ std::string PartnerDaysText();
 std::string PillarName(const Classical::StemBranch& pillar);
 // "day Geng-Yin (Ba), hour Bing-Zi (Fk)", and "(the next day's, from 23:00)" where it applies.
 std::string ReadingText(const Classical::ClassicalHour& hour);
+// "Geng-Yin (Ba), Bing-Zi (Fk)": the same in a table's cell, under its column.
+std::string ReadingCell(const Classical::ClassicalHour& hour);
 
 // "LU11 Shaoshang": the WHO code and name.
 std::string CodeAndName(std::string_view code);

@@ -92,6 +92,9 @@ std::vector<StretchRowText> StretchRows(const Cycles::StretchSearch& found) {
     return rows;
 }
 
+std::string PointAtPlace(std::string_view code, std::string_view place) { return Say(Message::PointAtPlace, {code, place}); }
+std::string PointOfMeridian(std::string_view code, std::string_view meridian) { return Say(Message::PointOfMeridian, {code, meridian}); }
+
 std::string NextStretchText(const OpenStretch& next, std::int64_t utcMinute, std::optional<Cycles::Sex> sex) {
     const std::int64_t wait = next.utcFirst - utcMinute;
     return WithHand(Say(CountForm(wait, Message::OpensInOne, Message::OpensInOther), {OpensAtText(next, sex), Number(wait)}),

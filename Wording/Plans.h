@@ -49,6 +49,10 @@ struct StretchRowText {
     std::string reach;  // "", or "opened before the days asked" and the like (see StretchMarks)
 };
 std::vector<StretchRowText> StretchRows(const Cycles::StretchSearch& found);
+// "K34 right hand, back": a row's point for a man or a woman in one cell.
+std::string PointAtPlace(std::string_view code, std::string_view place);
+// "F1 (Small Intestine)": a point as a search offers it.
+std::string PointOfMeridian(std::string_view code, std::string_view meridian);
 
 // The stretch coming next, as every front end says it after "Next: " or "next: ": "F1 (Small
 // Intestine) opens at 13:00 on the clock, in 3 minutes", then ": right hand, back of the fingers"

@@ -106,4 +106,6 @@ std::string Describe(const Cycles::Problem& problem) {
     return {};
 }
 
+std::string Refused(const Cycles::Problem& problem) { return Say(Message::Sentence, {Describe(problem)}); }
+
 }  // namespace Wording

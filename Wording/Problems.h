@@ -11,6 +11,8 @@
 namespace Wording {
 
 std::string Describe(const Cycles::Problem& problem);
+// The same ended as a sentence, as a window's note or box shows it: "year 2062 is outside 2002..2061.".
+std::string Refused(const Cycles::Problem& problem);
 
 // "Invalid MINUTES, minutes range: 00-59": the box the main window's steps refuse a field with, the
 // field in capitals, then its range, two digits at least, as the designed box has always said it.
