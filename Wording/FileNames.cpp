@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
+#include "Wording/Messages.h"
+
 namespace Wording {
 
 std::string PlanCalendarFileName(const Cycles::CivilDate& day) {
-    return "zentavo-plan-" + std::string(Cycles::DateText(day).View()) + ".ics";
+    return Say(Message::PlanFileName, {Cycles::DateText(day).View()});
 }
 
 std::string SearchCalendarFileName(std::string_view searched, std::optional<Classical::Method> method, const Cycles::CivilDate& from) {
-    std::string name = "zentavo-";
-    if (method) name.append(Classical::MethodOption(*method)).append("-");
+    std::string what;
+    if (method) what.append(Classical::MethodOption(*method)).append("-");
     // A meridian's name keeps its words apart without a space, which some file systems and mail
     // attachments mangle.
-    std::string what(searched);
+    what += searched;
     std::replace(what.begin(), what.end(), ' ', '-');
-    return name + what + "-" + std::string(Cycles::DateText(from).View()) + ".ics";
+    return Say(Message::SearchFileName, {what, Cycles::DateText(from).View()});
 }
 
 }  // namespace Wording

@@ -7,6 +7,7 @@
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
 #include "Cycles/Tables.h"
+#include "Wording/Messages.h"
 
 namespace Wording {
 
@@ -18,20 +19,22 @@ constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<c
 
 // "A, B and C".
 std::string ListOf(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-        text += items[i];
-    }
+    if (items.empty()) return {};
+    std::string text = items.back();
+    if (items.size() > 1) text = Say(Message::ListLastTwo, {items[items.size() - 2], text});
+    for (std::size_t i = items.size() - 2; i-- > 0;) text = Say(Message::ListJoin, {items[i], text});
     return text;
 }
 
 // Small counts in words, as a sentence writes them.
 std::string InWords(std::size_t count) {
-    constexpr std::array<std::string_view, 13> words = {"no", "one", "two", "three", "four", "five", "six",
-                                                       "seven", "eight", "nine", "ten", "eleven", "twelve"};
-    return count < words.size() ? std::string(words[count]) : std::to_string(count);
+    constexpr std::array words = {Message::CountNone,  Message::CountOne,  Message::CountTwo,    Message::CountThree, Message::CountFour,
+                                  Message::CountFive,  Message::CountSix,  Message::CountSeven,  Message::CountEight, Message::CountNine,
+                                  Message::CountTen,   Message::CountEleven, Message::CountTwelve};
+    return count < words.size() ? Say(words[count]) : std::to_string(count);
 }
+
+std::string Letter(char c) { return std::string(1, c); }
 
 }  // namespace
 
@@ -48,36 +51,28 @@ ReadingGuide GuideToTheCodes() {
         if (StemLetters.find(UpperCase(meaning.letter)) == std::string_view::npos)
             neverStems.emplace_back(1, UpperCase(meaning.letter));
     const auto first = guide.meanings.front();
-    guide.letters = std::string("Each meridian has a letter, ") + first.letter + " to " + guide.meanings.back().letter +
-                    ". In a pillar the upper-case letter is the stem and the lower-case letter the branch; a letter "
-                    "names the same meridian in either case (" + UpperCase(first.letter) + " and " + first.letter +
-                    " are both " + std::string(first.meridian) + "). Only " + InWords(StemLetters.size()) +
-                    " letters are ever stems: " + ListOf(neverStems) + " never are.";
+    guide.heading = Say(Message::GuideHeading);
+    guide.manualHeading = Say(Message::GuideManualHeading);
+    guide.letterColumn = Say(Message::GuideLetterColumn);
+    guide.meridianColumn = Say(Message::GuideMeridianColumn);
+    guide.letters = Say(Message::GuideLetters, {Letter(first.letter), Letter(guide.meanings.back().letter), Letter(UpperCase(first.letter)),
+                                                Letter(first.letter), first.meridian, InWords(StemLetters.size()), ListOf(neverStems)});
 
     // The examples: 2003-10-05 14:30, a man.
-    const PillarSet pillars = PillarsOf(2003, 10, 5, 14, 30).Value();
+    const CivilMoment example{{2003, 10, 5}, 14, 30, 0};
+    const PillarSet pillars = PillarsOf(example.date.year, example.date.month, example.date.day, example.hour, example.minute).Value();
     const auto lines = ComposePillarLines(pillars);
     const auto point = SelectActivePoint(pillars, Sex::Man).value();
     const std::string_view year = pillars.year.View(), hour = pillars.hour.View();
-    guide.paragraphs.push_back(
-        "The four lines are the pillars of the year, the month, the day and the two-hour period (\"time\") of the "
-        "moment, each followed by the meridians of its two letters. For 2003-10-05 14:30 the first line is \"" +
-        lines[0] + "\": the year's stem " + year[0] + ", " + std::string(MeridianName(year[0])) +
-        ", and its branch " + year[1] + ", " + std::string(MeridianName(year[1])) + ".");
-    guide.paragraphs.push_back(
-        "The hour's pillar also holds a digit, 1 to " + std::to_string(PointDigits.size()) +
-        ", which the lines leave out (" + std::string(hour) + " at 14:30). The branch of the hour names the meridian, "
-        "the digit one of its " + InWords(PointDigits.size()) +
-        " points: that point is the open one. A point's code is its meridian's letter in upper case and the "
-        "point's number: " + std::string(TrimmedCode(point)) + " is point " +
-        std::string(TrimmedCode(point).substr(1)) + " of " + std::string(MeridianOfPoint(point)) + ".");
+    const std::string time(MinuteText(example).View().substr(11));
+    guide.paragraphs.push_back(Say(Message::GuideLines, {MinuteText(example).View(), lines[0], Letter(year[0]), MeridianName(year[0]),
+                                                         Letter(year[1]), MeridianName(year[1])}));
+    guide.paragraphs.push_back(Say(Message::GuideDigit, {std::to_string(PointDigits.size()), hour, time, InWords(PointDigits.size()),
+                                                         TrimmedCode(point), TrimmedCode(point).substr(1), MeridianOfPoint(point)}));
     std::vector<std::string> yin;
     // The yin meridians lead MeridianLetters.
     for (std::size_t i = 0; i < MeridianNames.size() / 2; ++i) yin.emplace_back(MeridianNames[i]);
-    guide.paragraphs.push_back(
-        "The chart shows the point on the left or the right hand, as the day's stem, the hour's meridian and the "
-        "patient's sex decide: the points of " + ListOf(yin) + " on the palm side, those of the other " +
-        InWords(MeridianNames.size() - yin.size()) + " meridians on the back of the fingers.");
+    guide.paragraphs.push_back(Say(Message::GuideHands, {ListOf(yin), InWords(MeridianNames.size() - yin.size())}));
     return guide;
 }
 

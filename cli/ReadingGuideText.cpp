@@ -41,7 +41,7 @@ std::string RoffText(const std::string& text) {
 
 std::string GuideAsText(std::size_t width) {
     const auto guide = Wording::GuideToTheCodes();
-    std::string out = "How to read the answers:\n" + Wrapped(guide.letters, width, "  ") + "\n";
+    std::string out = guide.heading + ":\n" + Wrapped(guide.letters, width, "  ") + "\n";
     constexpr std::size_t columns = 4, cell = 22;
     for (std::size_t row = 0; row < guide.meanings.size() / columns; ++row) {
         std::string line = "    ";
@@ -60,7 +60,7 @@ std::string GuideAsText(std::size_t width) {
 std::string GuideAsRoff() {
     const auto guide = Wording::GuideToTheCodes();
     // The letters as a list of tagged lines with no space between them.
-    std::string out = ".SH HOW TO READ THE ANSWERS\n" + RoffText(guide.letters) + "\n.PP\n.PD 0\n";
+    std::string out = ".SH " + guide.manualHeading + "\n" + RoffText(guide.letters) + "\n.PP\n.PD 0\n";
     for (const auto& meaning : guide.meanings)
         out += ".TP 4\n.B " + std::string(1, meaning.letter) + "\n" + RoffText(std::string(meaning.meridian)) + "\n";
     out += ".PD\n";
@@ -70,7 +70,8 @@ std::string GuideAsRoff() {
 
 std::string GuideAsMarkdown() {
     const auto guide = Wording::GuideToTheCodes();
-    std::string out = guide.letters + "\n\n| letter | meridian | letter | meridian |\n|---|---|---|---|\n";
+    const std::string columns = "| " + guide.letterColumn + " | " + guide.meridianColumn + " ";
+    std::string out = guide.letters + "\n\n" + columns + columns + "|\n|---|---|---|---|\n";
     const std::size_t half = guide.meanings.size() / 2;
     for (std::size_t row = 0; row < half; ++row) {
         const auto& left = guide.meanings[row];
