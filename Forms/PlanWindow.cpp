@@ -633,8 +633,8 @@ void PlanWindow::AddToCalendar() {
     const auto events = shown->method ? Wording::MethodEventsOf(shown->found, *shown->method, setting)
                                       : Wording::CalendarEventsOf(shown->found.stretches, setting);
     const std::string text = Formats::WriteCalendar(events, static_cast<std::int64_t>(std::time(nullptr)));
-    if (const QString error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)); !error.isEmpty())
-        Platform::ShowInformation(Q(Wording::CalendarNotSaved(QDir::toNativeSeparators(path).toStdString(), error.toStdString())),
+    if (const auto error = Platform::SaveWholeFile(path, QByteArray::fromStdString(text)))
+        Platform::ShowInformation(Q(Wording::CalendarNotSaved(QDir::toNativeSeparators(path).toStdString(), error->toStdString())),
                                   "Zentavo");
 }
 
@@ -707,8 +707,8 @@ void PlanWindow::Print() {
         PrintOn(writer);
     }
     const QString path = printer.outputFileName();
-    if (const QString error = Platform::SaveWholeFile(path, pdf.data()); !error.isEmpty())
-        Platform::ShowInformation(Q(Wording::PrintoutNotSaved(QDir::toNativeSeparators(path).toStdString(), error.toStdString())),
+    if (const auto error = Platform::SaveWholeFile(path, pdf.data()))
+        Platform::ShowInformation(Q(Wording::PrintoutNotSaved(QDir::toNativeSeparators(path).toStdString(), error->toStdString())),
                                   "Zentavo");
 }
 

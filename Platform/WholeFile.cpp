@@ -20,7 +20,7 @@ namespace Platform {
 
 #ifdef _WIN32
 
-QString SaveWholeFile(const QString& path, const QByteArray& contents) {
+std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& contents) {
     // Unbuffered, so that a write the disk refuses fails here rather than in a flush whose failure
     // the commit would not see.
     QSaveFile file(path);
@@ -31,7 +31,7 @@ QString SaveWholeFile(const QString& path, const QByteArray& contents) {
         return error;
     }
     if (!file.commit()) return file.errorString();
-    return {};
+    return std::nullopt;
 }
 
 #else
@@ -120,7 +120,7 @@ int PutInPlace(int fd, bool unnamed, const QByteArray& folder, const QByteArray&
 
 }  // namespace
 
-QString SaveWholeFile(const QString& path, const QByteArray& contents) {
+std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& contents) {
     // A file behind a symbolic link is written where the link points (the link stays a link), as
     // opening it would write it.
     const QFileInfo given(path);
@@ -134,7 +134,7 @@ QString SaveWholeFile(const QString& path, const QByteArray& contents) {
         if (device.fd < 0) return Cause(errno);
         if (const int error = WriteAll(device.fd, contents)) return Cause(error);
         if (const int error = device.Close()) return Cause(error);
-        return {};
+        return std::nullopt;
     }
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray name = QFile::encodeName(info.fileName());
@@ -171,7 +171,7 @@ QString SaveWholeFile(const QString& path, const QByteArray& contents) {
     // The new name on the disk too.
     if (Descriptor directory{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; directory.fd >= 0)
         ::fsync(directory.fd);
-    return {};
+    return std::nullopt;
 }
 
 #endif

@@ -26,7 +26,7 @@ TEST(WholeFile, ALinkedFileIsWrittenWhereTheLinkPoints) {
             old.write("old");
         }
         ASSERT_TRUE(QFile::link(target, link));
-        EXPECT_EQ(Platform::SaveWholeFile(link, "BEGIN:VCALENDAR\r\n"), QString()) << targetExists;
+        EXPECT_EQ(Platform::SaveWholeFile(link, "BEGIN:VCALENDAR\r\n"), std::nullopt) << targetExists;
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << targetExists;
         QFile written(target);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << targetExists;

@@ -486,7 +486,7 @@ TEST_F(TimeAndPlan, ThePlanGoesToACalendarFileAndOnPaper) {
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 #ifndef _WIN32
     // A full disk: the device stays a device.
-    EXPECT_FALSE(Platform::SaveWholeFile("/dev/full", text).isEmpty());
+    EXPECT_TRUE(Platform::SaveWholeFile("/dev/full", text).has_value());
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 #endif
 }
