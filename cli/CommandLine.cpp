@@ -24,6 +24,7 @@
 #include "generated/ZentavoVersion.h"
 #include "Wording/Wording.h"
 #include "Readers/Queries.h"
+#include "Views/MomentMethods.h"
 
 namespace ZentavoCli {
 namespace {
@@ -82,6 +83,8 @@ private:
     int FindByMethod(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
     int FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
     int AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
+    // The classical methods added to a moment's view, or the exit status of their refusal.
+    std::optional<int> ReadMethods(Views::MomentView& view, const Choices& choices, PractitionerClock& clock);
 
     int WrongUsage(const std::string& problem) {
         std::fprintf(err_, "%s\n%s\n", Say(Message::CliSays, {problem}).c_str(), Say(Message::CliTryHelp).c_str());
@@ -264,26 +267,29 @@ int Session::AnswerMoment(const ReadOptions& given, const Choices& choices, Prac
     const auto read = ParseMoment(positional[0], positional[1], positional[2]);
     if (!read) return Refuse(read.Refusal());
     const Moment& moment = read.Value();
-    const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
-    Report report{choices.solar ? std::string() : DescribeMoment(moment), {}, asEntered};
-    if (choices.solar) report = DescribeSolarMoment(moment, choices.setting, clock);
-    if (!report.problem.empty()) return Refuse(report.problem);
-    if (choices.next && !choices.solar) report.text += ClockNotes(moment, clock);
+    // By the clock alone, the clock is read only for its notes (--next).
+    auto view = choices.solar || choices.next ? MomentOnClockOf(moment, choices.solar ? choices.setting : Cycles::TimeSetting{}, clock)
+                                              : DesignedMoment(moment);
+    if (view.problem) return Refuse(*view.problem);
     if (choices.methods) {
-        // From 23:00 the methods read the next day the place lived, which the clock says: by the
-        // clock alone, the local zone's (or the offset's) is read for it then.
-        if (!choices.solar && report.moment.hour == 23) {
-            if (!clock.Problem().empty()) return Refuse(clock.Problem());
-            const auto reading = clock.Read(Cycles::SecondsFromCivil(asEntered) / 60);
-            report.daysToNextDay = Cycles::DaysToNextDayLived(
-                reading.utcMinute, choices.setting,
-                clock.ZoneBetween(reading.utcMinute - Cycles::ZoneMargin, reading.utcMinute + Cycles::ZoneMargin));
-        }
-        const auto lines = MethodLines(report.moment, report.daysToNextDay, choices.supplement);
-        if (!lines.problem.empty()) return Refuse(lines.problem);
-        report.text += lines.text;
+        if (auto refused = ReadMethods(view, choices, clock)) return *refused;
     }
-    return Print(report.text);
+    return Print(MomentText(view));
+}
+
+std::optional<int> Session::ReadMethods(Views::MomentView& view, const Choices& choices, PractitionerClock& clock) {
+    // From 23:00 the methods read the next day the place lived, which the clock says: by the
+    // clock alone, the local zone's (or the offset's) is read for it then.
+    if (!choices.solar && view.calculated.hour == 23) {
+        if (!clock.Problem().empty()) return Refuse(clock.Problem());
+        const auto reading = clock.Read(Cycles::SecondsFromCivil(view.calculated) / 60);
+        view.daysToNextDay = Cycles::DaysToNextDayLived(
+            reading.utcMinute, choices.setting,
+            clock.ZoneBetween(reading.utcMinute - Cycles::ZoneMargin, reading.utcMinute + Cycles::ZoneMargin));
+    }
+    Views::AddMethods(view, choices.supplement);
+    if (view.problem) return Refuse(*view.problem);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -9,14 +9,6 @@
 
 namespace ZentavoCli {
 
-MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement) {
-    const auto read = Classical::ReadHour(calculated, daysToNextDay);
-    if (read.problem) return {{}, Wording::Describe(*read.problem)};
-    MethodText lines;
-    for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) lines.text += Wording::MethodLine(answer, read.hour) + "\n";
-    return lines;
-}
-
 std::string MethodFoundTable(const Views::StretchTable& table) {
     const auto& query = *table.method;
     std::string out = table.heading + "\n";

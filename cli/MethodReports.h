@@ -12,15 +12,6 @@
 
 namespace ZentavoCli {
 
-// "na jia: ...", "na zi: ...", "ling gui: ...", "fei teng: ..." for the moment the calculation
-// took, one per line; the reason instead when the moment cannot be read.
-struct MethodText {
-    std::string text;
-    std::string problem;
-};
-// From 23:00 they read the next day the place lived, `daysToNextDay` on from the moment's date.
-MethodText MethodLines(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay, Classical::NaJiaSupplement supplement);
-
 // The heading, then one row per double-hour: date, clock times, the day and hour read, the points.
 std::string MethodFoundTable(const Views::StretchTable& found);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <stdexcept>
 
 #include "Cycles/CivilTime.h"
@@ -32,20 +31,32 @@ std::string PadTo(std::string text, std::size_t width) {
     return text;
 }
 
-std::string DescribeMoment(const Moment& moment) {
-    const auto calculated =
-        Cycles::PillarsOf(moment.date.year, moment.date.month, moment.date.day, moment.time.hour, moment.time.minutes);
-    // The reports take moments that were read and checked; a refusal here is a caller's mistake.
-    if (!calculated) throw std::invalid_argument(Wording::Describe(calculated.Refusal()));
-    const Cycles::PillarSet& pillars = calculated.Value();
-    const auto point = Cycles::SelectActivePoint(pillars, moment.sex);
-    if (!point) throw std::logic_error("no point for a computed moment");
+Views::MomentView DesignedMoment(const Moment& moment) {
+    const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
+    const auto calculated = Cycles::PillarsOf(asEntered.date.year, asEntered.date.month, asEntered.date.day, asEntered.hour, asEntered.minute);
+    Views::MomentView view;
+    if (!calculated) {
+        view.problem = calculated.Refusal();
+        return view;
+    }
+    view = Views::MomentOf(calculated.Value(), moment.sex);
+    view.clock = view.calculated = asEntered;
+    return view;
+}
 
+std::string MomentText(const Views::MomentView& view) {
+    // The reports take moments that were read and checked, each with its point.
+    if (!view.point) throw std::logic_error("no point for a computed moment");
     std::string out;
-    for (const auto& line : Wording::ComposePillarLines(pillars)) AppendLine(out, line);
-    AppendLine(out, Wording::ChartLine(*point));
-    AppendLine(out, Wording::PointLabel(*point));
-    AppendLine(out, Wording::MeridianLabel(*point));
+    if (view.solar) AppendLine(out, view.solar->line);
+    for (const auto& line : view.lines) AppendLine(out, line);
+    AppendLine(out, view.point->chartLine);
+    AppendLine(out, view.point->label);
+    AppendLine(out, view.point->meridianLabel);
+    if (!view.note.empty()) AppendLine(out, Wording::NoteLine(view.note));
+    if (!view.next.empty()) AppendLine(out, Wording::NextLine(view.next));
+    if (view.methods)
+        for (const auto& method : view.methods->answers) AppendLine(out, method.line);
     return out;
 }
 

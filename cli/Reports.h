@@ -6,13 +6,19 @@
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PointText.h"
+#include "Views/Moment.h"
 #include "cli/MomentArguments.h"
 
 namespace ZentavoCli {
 
-// The four pillar lines, where the point is, and the chart's two labels, one per line. The
-// moment is one ParseMoment accepted; any other raises std::invalid_argument.
-std::string DescribeMoment(const Moment& moment);
+// The moment as entered, read on no clock: its pillars and the point, or the refusal of a moment
+// outside the tables.
+Views::MomentView DesignedMoment(const Moment& moment);
+
+// A moment's answer, one per line: by the sun the solar moment, then the four pillar lines, where
+// the point is and the chart's two labels, the clock's note, the next stretch within five minutes,
+// and the classical methods where they were read.
+std::string MomentText(const Views::MomentView& view);
 
 // A table's cell: the text, then spaces up to `width`.
 std::string PadTo(std::string text, std::size_t width);

@@ -45,38 +45,17 @@ Cycles::ZoneSource SourceOf(PractitionerClock& clock) {
 
 Views::Clock ClockOf(PractitionerClock& clock) { return {SourceOf(clock), clock.Described(), clock.IsFixed()}; }
 
-Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
+Views::MomentView MomentOnClockOf(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock) {
     const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
                                     clockMoment.time.hour, clockMoment.time.minutes, 0};
     const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
     const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - Cycles::ZoneMargin, clockMinute + Cycles::ZoneMargin);
-    const auto answer = Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name());
-    if (answer.problem) return {{}, Wording::Describe(*answer.problem), {}};
-
-    const Cycles::CivilMoment& solar = answer.moment;
-    Report report;
-    report.text = Wording::SolarMomentLine(solar, setting, civil, answer.reading.offsetMinutes,
-                                           Wording::ClockNamedAfterOffset(clock.IsFixed(), clock.Described())) +
-                  "\n";
-    report.moment = solar;
-    report.daysToNextDay = answer.daysToNextDay;
-    report.text += DescribeMoment({{solar.date.year, solar.date.month, solar.date.day}, {solar.hour, solar.minute}, clockMoment.sex});
-    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) report.text += Wording::NoteLine(note) + "\n";
-    if (answer.next)
-        report.text += Wording::NextLine(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex)) + "\n";
-    return report;
-}
-
-std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock) {
-    const Cycles::CivilMoment civil{{clockMoment.date.year, clockMoment.date.month, clockMoment.date.day},
-                                    clockMoment.time.hour, clockMoment.time.minutes, 0};
-    const std::int64_t clockMinute = Cycles::SecondsFromCivil(civil) / 60;
-    const Cycles::ClockZone zone = clock.ZoneBetween(clockMinute - Cycles::ZoneMargin, clockMinute + Cycles::ZoneMargin);
-    const auto answer = Cycles::ReadMomentOnClock(civil, {}, zone, clock.Name());
-    std::string text;
-    if (auto note = Wording::ReadingNote(answer.reading); !note.empty()) text += Wording::NoteLine(note) + "\n";
-    if (answer.next) text += Wording::NextLine(Wording::NextStretchText(*answer.next, answer.reading.utcMinute, clockMoment.sex)) + "\n";
-    return text;
+    Views::MomentShown shown;
+    shown.setting = setting;
+    shown.sex = clockMoment.sex;
+    shown.fixedClock = clock.IsFixed();
+    shown.described = clock.Described();
+    return Views::MomentOnClock(Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name()), civil, shown);
 }
 
 std::string DayPlanTable(const Views::StretchTable& plan) {

@@ -12,27 +12,15 @@
 #include "Wheel/DayWheel.h"
 #include "cli/MomentArguments.h"
 #include "cli/PractitionerClock.h"
+#include "Views/Moment.h"
 #include "Views/Stretches.h"
 
 namespace ZentavoCli {
 
-// A report, or the reason there is none (a moment outside the tables, a clock time that never
-// happens); nothing of a refused report is printed.
-struct Report {
-    std::string text;
-    std::string problem;
-    Cycles::CivilMoment moment;  // the moment the calculation took
-    std::int32_t daysToNextDay = 1;  // from its date to the next day the place lives
-};
-
-// "solar time 2014-03-14 08:38:28 (...)" and then the usual lines of that solar moment; notes
-// follow them: a clock time shown twice, and the next point when it is less than 5 minutes away.
-Report DescribeSolarMoment(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock);
-
-// What a moment by the clock adds with --next, read on the practitioner's clock: "note: ..." on a
-// clock time the zone skips or shows twice, and "next: ..." when the next stretch begins within
-// five minutes, as the windows and the page say them.
-std::string ClockNotes(const Moment& clockMoment, PractitionerClock& clock);
+// A moment read on the practitioner's clock, by the clock or by the sun (the clock's note and the
+// next point with it), or the refusal of a clock time the zone skips when the sun is followed, or
+// of a solar moment outside the tables.
+Views::MomentView MomentOnClockOf(const Moment& clockMoment, const Cycles::TimeSetting& setting, PractitionerClock& clock);
 
 // The practitioner's clock as the tables name it: its changes, probed where a table needs them, and
 // its name in their headings ("Europe/Madrid (from TZ)", or a fixed offset's).

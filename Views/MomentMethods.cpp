@@ -1,0 +1,38 @@
+#include "Views/MomentMethods.h"
+
+#include "Classical/MethodSearch.h"
+#include "Classical/Points.h"
+#include "Wording/Methods.h"
+
+namespace Views {
+namespace {
+
+MethodShown MethodOf(const Classical::MethodAnswer& answer, const Classical::ClassicalHour& hour) {
+    MethodShown shown{std::string(Classical::MethodKey(answer.method)), answer.Codes(" "), Wording::HowText(answer),
+                      std::string(Wording::MethodTitle(answer.method)), Wording::MethodLine(answer, hour), {}};
+    for (const auto& point : answer.points)
+        shown.points.push_back({std::string(point.code), std::string(Classical::PointName(point.code)), Wording::RoleText(point.role)});
+    return shown;
+}
+
+}  // namespace
+
+Cycles::Result<MethodsShown> MomentMethods(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay,
+                                           Classical::NaJiaSupplement supplement) {
+    const auto read = Classical::ReadHour(calculated, daysToNextDay);
+    if (read.problem) return *read.problem;
+    MethodsShown methods{Wording::ReadingText(read.hour), {}};
+    for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) methods.answers.push_back(MethodOf(answer, read.hour));
+    return methods;
+}
+
+void AddMethods(MomentView& view, Classical::NaJiaSupplement supplement) {
+    auto methods = MomentMethods(view.calculated, view.daysToNextDay, supplement);
+    if (!methods) {
+        view.problem = methods.Refusal();
+        return;
+    }
+    view.methods = std::move(methods.Value());
+}
+
+}  // namespace Views
