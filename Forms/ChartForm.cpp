@@ -6,14 +6,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Cycles/PointText.h"
 #include "Platform/Controls.h"
 #include "Platform/Desktop.h"
 #include "Platform/Handlers.h"
 #include "Platform/IntegerConversion.h"
 #include "Platform/PictureBox.h"
 #include "Platform/Pictures.h"
-#include "Wording/Wording.h"
 
 namespace {
 
@@ -102,15 +100,16 @@ void TChartForm::Bind(const Controls& controls) {
     Platform::ConnectHandler(controls_.Button1, &QPushButton::clicked, this, &TChartForm::Button1Click);
 }
 
-void TChartForm::ShowPoint(const Cycles::ActivePoint& point) {
+void TChartForm::ShowPoint(const Views::PointShown& shown) {
+    const Cycles::ActivePoint& point = shown.point;
     controls_.Edit1->setText(QString::number(point.x));
     controls_.Edit2->setText(QString::number(point.y));
-    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(Wording::PointLabel(point)));
-    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(Wording::MeridianLabel(point)));
+    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown.label));
+    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(shown.meridianLabel));
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
     // What the picture shows, for a screen reader: the window and the picture both say it.
-    const QString description = QString::fromStdString(Wording::DescribeChart(point));
+    const QString description = QString::fromStdString(shown.description);
     setAccessibleName(description);
     controls_.Image1->setAccessibleName(description);
     exec();

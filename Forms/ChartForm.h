@@ -7,6 +7,7 @@
 
 #include "Cycles/Types.h"
 #include "Platform/Colours.h"
+#include "Views/Moment.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
 
     // The main window's hand-over: the point's position, labels and pointer side into the hidden
     // fields and labels, then the chart shown modally until it closes.
-    void ShowPoint(const Cycles::ActivePoint& point);
+    void ShowPoint(const Views::PointShown& shown);
 
     void FormActivate();
     void Timer1Timer();

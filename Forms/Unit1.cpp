@@ -7,8 +7,6 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "Wording/Place.h"
-#include "Cycles/PointText.h"
 #include "Forms/ChartForm.h"
 #include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
@@ -23,8 +21,9 @@
 #include "Platform/IntegerConversion.h"
 #include "Platform/Pictures.h"
 #include "pictures/BuiltInPictures.h"
-#include "Wording/Wording.h"
+#include "Wording/Problems.h"
 #include "Readers/TimeEntry.h"
+#include "Views/Moment.h"
 
 TForm1* Form1 = nullptr;
 
@@ -58,17 +57,21 @@ std::optional<std::int64_t> InstantShowing(const Cycles::CivilMoment& clock, std
     return instant;
 }
 
-// "True solar time 12:09:11 at longitude 3.7 W; the clock shows 14:30 (UTC+02:00,
-// Europe/Madrid)", then the notes: a time shown twice, the next point within five minutes.
 // The line under the pillar lines fills the design's last 43 pixels; below it, when the window
 // grows for a longer line, a margin as wide as its left one.
 constexpr int DesignedLineHeight = 43;
 constexpr int LineMargin = 8;
 
-QString MomentLine(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
+// The moment on the chosen clock as every front end shows it: "True solar time 12:09:11 at
+// longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid)", then the notes (a time shown
+// twice, the next point within five minutes) in its line. No patient is chosen yet.
+Views::MomentView MomentViewOf(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
     const auto& keeping = Forms::TimeKeeping::Instance();
-    return QString::fromStdString(Wording::MomentLine(clock, answer, keeping.Setting(), keeping.LongitudeIsEstimated(),
-                                                      keeping.ZoneName().toStdString()));
+    Views::MomentShown shown;
+    shown.setting = keeping.Setting();
+    shown.estimatedLongitude = keeping.LongitudeIsEstimated();
+    shown.zone = keeping.ZoneName().toStdString();
+    return Views::MomentOnClock(answer, clock, shown);
 }
 
 }  // namespace
@@ -301,28 +304,21 @@ void TForm1::Button2Click() {
 }
 
 bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::PillarSet& designed) {
-    QString momentLine;
-    Cycles::PillarSet pillars = designed;
-    const auto answer = ReadMomentOn(clock, shownInstant_);
-    if (Forms::TimeKeeping::Instance().IsChosen()) {
-        if (answer.problem) {
-            Platform::ShowInformation(Platform::ToQString(Wording::Describe(*answer.problem)) + ".", "Zentavo");
-            return false;
-        }
-        pillars = answer.pillars;
-        momentLine = MomentLine(clock, answer);
-    } else if (!answer.problem) {
-        // Nothing chosen is the system's clock: the designed answer, with the clock's offset, its
-        // notes and the next point said as a chosen clock says them.
-        momentLine = MomentLine(clock, answer);
+    const auto read = MomentViewOf(clock, ReadMomentOn(clock, shownInstant_));
+    // Nothing chosen is the system's clock: the designed answer, with the clock's offset, its notes
+    // and the next point said as a chosen clock says them where it reads the moment.
+    const bool chosen = Forms::TimeKeeping::Instance().IsChosen();
+    if (chosen && read.problem) {
+        Platform::ShowInformation(Platform::ToQString(Wording::Describe(*read.problem)) + ".", "Zentavo");
+        return false;
     }
-    shownPillars_ = pillars;
+    const auto shown = chosen ? read : Views::MomentOf(designed, std::nullopt);
+    shownPillars_ = shown.pillars;
     shownClock_ = clock;
-    momentLine_ = momentLine;
+    momentLine_ = read.problem ? QString() : QString::fromStdString(read.momentLine);
     ShowTimeLine();
-    const auto lines = Wording::ComposePillarLines(*shownPillars_);
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
-    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i]));
+    for (std::size_t i = 0; i < shown.lines.size(); ++i) statics[i]->setText(Platform::ToQString(shown.lines[i]));
     return true;
 }
 
@@ -347,10 +343,10 @@ void TForm1::AnswerAgain() {
 
 void TForm1::ShowPointFor(Cycles::Sex sex) {
     Platform::MessageBeep(100);
-    const auto point = shownPillars_ ? Cycles::SelectActivePoint(*shownPillars_, sex) : std::nullopt;
-    if (!point) throw std::runtime_error("No moment has been computed yet");
+    const auto shown = shownPillars_ ? Views::PointOf(*shownPillars_, sex) : std::nullopt;
+    if (!shown) throw std::runtime_error("No moment has been computed yet");
 
-    Forms::ChartWindow(*point).ShowPoint(*point);
+    Forms::ChartWindow(shown->point).ShowPoint(*shown);
 
     Button5->setEnabled(false);
     Button3->setEnabled(false);
