@@ -104,12 +104,12 @@ void TChartForm::ShowPoint(const Views::PointShown& shown) {
     const Cycles::ActivePoint& point = shown.point;
     controls_.Edit1->setText(QString::number(point.x));
     controls_.Edit2->setText(QString::number(point.y));
-    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown.label));
-    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(shown.meridianLabel));
+    Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown.Label()));
+    Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(shown.MeridianLabel()));
     // Set both ways, so that a point without the flag never inherits the last one's pointer.
     controls_.Edit3->setText(point.PointerFromRight ? "1" : "0");
     // What the picture shows, for a screen reader: the window and the picture both say it.
-    const QString description = QString::fromStdString(shown.description);
+    const QString description = QString::fromStdString(shown.Description());
     setAccessibleName(description);
     controls_.Image1->setAccessibleName(description);
     exec();

@@ -65,13 +65,12 @@ constexpr int LineMargin = 8;
 // The moment on the chosen clock as every front end shows it: "True solar time 12:09:11 at
 // longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid)", then the notes (a time shown
 // twice, the next point within five minutes) in its line. No patient is chosen yet.
-Views::MomentView MomentViewOf(const Cycles::CivilMoment& clock, const Cycles::MomentOnClock& answer) {
+Views::MomentView MomentViewOf(const Cycles::CivilMoment& clock, Cycles::MomentOnClock answer) {
     const auto& keeping = Forms::TimeKeeping::Instance();
     Views::MomentShown shown;
     shown.setting = keeping.Setting();
     shown.estimatedLongitude = keeping.LongitudeIsEstimated();
-    shown.zone = keeping.ZoneName().toStdString();
-    return Views::MomentOnClock(answer, clock, shown);
+    return Views::MomentOnClock(std::move(answer), clock, shown);
 }
 
 }  // namespace
@@ -312,13 +311,15 @@ bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::Pillar
         Platform::ShowInformation(Platform::ToQString(Wording::Describe(*read.problem)) + ".", "Zentavo");
         return false;
     }
-    const auto shown = chosen ? read : Views::MomentOf(designed, std::nullopt);
+    const auto shown = chosen ? read : Views::MomentOf(designed, clock, std::nullopt);
     shownPillars_ = shown.pillars;
     shownClock_ = clock;
-    momentLine_ = read.problem ? QString() : QString::fromStdString(read.momentLine);
+    const std::string zone = Forms::TimeKeeping::Instance().ZoneName().toStdString();
+    momentLine_ = read.problem ? QString() : QString::fromStdString(read.MomentLine(zone));
     ShowTimeLine();
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
-    for (std::size_t i = 0; i < shown.lines.size(); ++i) statics[i]->setText(Platform::ToQString(shown.lines[i]));
+    const auto lines = shown.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i]));
     return true;
 }
 

@@ -17,22 +17,12 @@ MethodShown MethodOf(const Classical::MethodAnswer& answer, const Classical::Cla
 
 }  // namespace
 
-Cycles::Result<MethodsShown> MomentMethods(const Cycles::CivilMoment& calculated, std::int32_t daysToNextDay,
-                                           Classical::NaJiaSupplement supplement) {
-    const auto read = Classical::ReadHour(calculated, daysToNextDay);
+Cycles::Result<MethodsShown> MomentMethods(const MomentView& view, Classical::NaJiaSupplement supplement) {
+    const auto read = Classical::ReadHour(view.Calculated(), view.read.daysToNextDay);
     if (read.problem) return *read.problem;
     MethodsShown methods{Wording::ReadingText(read.hour), {}};
     for (const auto& answer : Classical::AnswersAt(read.hour, supplement)) methods.answers.push_back(MethodOf(answer, read.hour));
     return methods;
-}
-
-void AddMethods(MomentView& view, Classical::NaJiaSupplement supplement) {
-    auto methods = MomentMethods(view.calculated, view.daysToNextDay, supplement);
-    if (!methods) {
-        view.problem = methods.Refusal();
-        return;
-    }
-    view.methods = std::move(methods.Value());
 }
 
 }  // namespace Views

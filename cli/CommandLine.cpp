@@ -83,8 +83,9 @@ private:
     int FindByMethod(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
     int FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
     int AnswerMoment(const ReadOptions& given, const Choices& choices, PractitionerClock& clock);
-    // The classical methods added to a moment's view, or the exit status of their refusal.
-    std::optional<int> ReadMethods(Views::MomentView& view, const Choices& choices, PractitionerClock& clock);
+    // The days from a moment's date to the next day the place lived, which the classical methods
+    // read from 23:00, or the exit status of a clock that cannot say it.
+    std::optional<int> ReadNextDay(Views::MomentView& view, const Choices& choices, PractitionerClock& clock);
 
     int WrongUsage(const std::string& problem) {
         std::fprintf(err_, "%s\n%s\n", Say(Message::CliSays, {problem}).c_str(), Say(Message::CliTryHelp).c_str());
@@ -271,24 +272,23 @@ int Session::AnswerMoment(const ReadOptions& given, const Choices& choices, Prac
     auto view = choices.solar || choices.next ? MomentOnClockOf(moment, choices.solar ? choices.setting : Cycles::TimeSetting{}, clock)
                                               : DesignedMoment(moment);
     if (view.problem) return Refuse(*view.problem);
-    if (choices.methods) {
-        if (auto refused = ReadMethods(view, choices, clock)) return *refused;
-    }
-    return Print(MomentText(view));
+    if (!choices.methods) return Print(MomentText(view, clock, nullptr));
+    if (auto refused = ReadNextDay(view, choices, clock)) return *refused;
+    const auto methods = Views::MomentMethods(view, choices.supplement);
+    if (!methods) return Refuse(methods.Refusal());
+    return Print(MomentText(view, clock, &methods.Value()));
 }
 
-std::optional<int> Session::ReadMethods(Views::MomentView& view, const Choices& choices, PractitionerClock& clock) {
+std::optional<int> Session::ReadNextDay(Views::MomentView& view, const Choices& choices, PractitionerClock& clock) {
     // From 23:00 the methods read the next day the place lived, which the clock says: by the
     // clock alone, the local zone's (or the offset's) is read for it then.
-    if (!choices.solar && view.calculated.hour == 23) {
+    if (!choices.solar && view.Calculated().hour == 23) {
         if (!clock.Problem().empty()) return Refuse(clock.Problem());
-        const auto reading = clock.Read(Cycles::SecondsFromCivil(view.calculated) / 60);
-        view.daysToNextDay = Cycles::DaysToNextDayLived(
+        const auto reading = clock.Read(Cycles::SecondsFromCivil(view.Calculated()) / 60);
+        view.read.daysToNextDay = Cycles::DaysToNextDayLived(
             reading.utcMinute, choices.setting,
             clock.ZoneBetween(reading.utcMinute - Cycles::ZoneMargin, reading.utcMinute + Cycles::ZoneMargin));
     }
-    Views::AddMethods(view, choices.supplement);
-    if (view.problem) return Refuse(*view.problem);
     return std::nullopt;
 }
 

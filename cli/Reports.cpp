@@ -34,29 +34,27 @@ std::string PadTo(std::string text, std::size_t width) {
 Views::MomentView DesignedMoment(const Moment& moment) {
     const Cycles::CivilMoment asEntered{{moment.date.year, moment.date.month, moment.date.day}, moment.time.hour, moment.time.minutes, 0};
     const auto calculated = Cycles::PillarsOf(asEntered.date.year, asEntered.date.month, asEntered.date.day, asEntered.hour, asEntered.minute);
-    Views::MomentView view;
     if (!calculated) {
-        view.problem = calculated.Refusal();
-        return view;
+        Views::MomentView refused;
+        refused.problem = calculated.Refusal();
+        return refused;
     }
-    view = Views::MomentOf(calculated.Value(), moment.sex);
-    view.clock = view.calculated = asEntered;
-    return view;
+    return Views::MomentOf(calculated.Value(), asEntered, moment.sex);
 }
 
-std::string MomentText(const Views::MomentView& view) {
+std::string MomentText(const Views::MomentView& view, PractitionerClock& clock, const Views::MethodsShown* methods) {
     // The reports take moments that were read and checked, each with its point.
     if (!view.point) throw std::logic_error("no point for a computed moment");
     std::string out;
-    if (view.solar) AppendLine(out, view.solar->line);
-    for (const auto& line : view.lines) AppendLine(out, line);
-    AppendLine(out, view.point->chartLine);
-    AppendLine(out, view.point->label);
-    AppendLine(out, view.point->meridianLabel);
-    if (!view.note.empty()) AppendLine(out, Wording::NoteLine(view.note));
-    if (!view.next.empty()) AppendLine(out, Wording::NextLine(view.next));
-    if (view.methods)
-        for (const auto& method : view.methods->answers) AppendLine(out, method.line);
+    if (view.BySun()) AppendLine(out, view.SolarLine(clock.IsFixed(), clock.Described()));
+    for (const auto& line : view.Lines()) AppendLine(out, line);
+    AppendLine(out, view.point->ChartLine());
+    AppendLine(out, view.point->Label());
+    AppendLine(out, view.point->MeridianLabel());
+    if (const auto note = view.Note(); !note.empty()) AppendLine(out, Wording::NoteLine(note));
+    if (const auto next = view.Next(); !next.empty()) AppendLine(out, Wording::NextLine(next));
+    if (methods)
+        for (const auto& method : methods->answers) AppendLine(out, method.line);
     return out;
 }
 

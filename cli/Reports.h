@@ -6,8 +6,9 @@
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/PointText.h"
-#include "Views/Moment.h"
+#include "Views/MomentMethods.h"
 #include "cli/MomentArguments.h"
+#include "cli/PractitionerClock.h"
 
 namespace ZentavoCli {
 
@@ -15,10 +16,10 @@ namespace ZentavoCli {
 // outside the tables.
 Views::MomentView DesignedMoment(const Moment& moment);
 
-// A moment's answer, one per line: by the sun the solar moment, then the four pillar lines, where
-// the point is and the chart's two labels, the clock's note, the next stretch within five minutes,
-// and the classical methods where they were read.
-std::string MomentText(const Views::MomentView& view);
+// A moment's answer, one per line: by the sun the solar moment on the clock, then the four pillar
+// lines, where the point is and the chart's two labels, the clock's note, the next stretch within
+// five minutes, and the classical methods where they were read.
+std::string MomentText(const Views::MomentView& view, PractitionerClock& clock, const Views::MethodsShown* methods);
 
 // A table's cell: the text, then spaces up to `width`.
 std::string PadTo(std::string text, std::size_t width);

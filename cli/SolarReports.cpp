@@ -53,8 +53,6 @@ Views::MomentView MomentOnClockOf(const Moment& clockMoment, const Cycles::TimeS
     Views::MomentShown shown;
     shown.setting = setting;
     shown.sex = clockMoment.sex;
-    shown.fixedClock = clock.IsFixed();
-    shown.described = clock.Described();
     return Views::MomentOnClock(Cycles::ReadMomentOnClock(civil, setting, zone, clock.Name()), civil, shown);
 }
 

@@ -4,7 +4,8 @@
 // reads back (zentavo_answer, zentavo_answer_size). web/protocol.schema.json declares every
 // request and every answer; an answer is the facts asked for, a refusal as one "problem" (the field
 // it concerns and the text every front end says), or, where the page asked what it never should, a
-// "failure".
+// "failure". A moment's answer is its view (Views/Moment.h), which
+// the first answer's module links too; its classical methods (Views/MomentMethods.h) it does not.
 //
 // A call computes everything it answers from its own request: nothing is kept from one call to the
 // next. The clock of the page's zone comes from the page as the zone's offset at an instant (the
@@ -37,8 +38,10 @@
 #include "Cycles/Cycles.h"
 #include "Readers/Place.h"
 #include "Cycles/ZoneProbe.h"
+#include "Views/Moment.h"
 #include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
+#include "Views/MomentMethods.h"
 #include "Classical/MethodSearch.h"
 #include "Classical/Points.h"
 #include "Formats/Svg.h"
@@ -560,25 +563,23 @@ std::optional<Cycles::Sex> SexOf(const Json& request) {
 
 [[maybe_unused]] bool Yes(const Json& value) { return value.Is(Json::Type::Boolean) && value.boolean; }
 
-void PillarLines(const Cycles::PillarSet& pillars, std::size_t count) {
-    const auto lines = Wording::ComposePillarLines(pillars);
-    answer.Key("lines").OpenList();
-    for (std::size_t i = 0; i < count; ++i) answer.Text(lines[i]);
-    answer.CloseList();
-}
-
 // A moment's pillars and the point chosen for it, the keys every moment's answer opens with.
-void MomentKeys(const Cycles::PillarSet& pillars, const Cycles::ActivePoint& point) {
+void MomentKeys(const Views::MomentView& view) {
+    const auto& pillars = view.pillars;
+    const auto& shown = *view.point;
+    const auto& point = shown.point;
     answer.Key("pillars").Open().Field("year", pillars.year.View()).Field("month", pillars.month.View());
     answer.Field("day", pillars.day.View()).Field("hour", pillars.hour.View()).Close();
-    PillarLines(pillars, 4);
+    answer.Key("lines").OpenList();
+    for (const auto& line : view.Lines()) answer.Text(line);
+    answer.CloseList();
     answer.Field("side", std::string_view(&point.ChartSide, 1)).Field("view", std::string_view(&point.ChartView, 1));
-    answer.Field("code", Cycles::TrimmedCode(point));
+    answer.Field("code", shown.Code());
     answer.Key("x").Number(static_cast<std::int64_t>(point.x)).Key("y").Number(static_cast<std::int64_t>(point.y));
     answer.Key("pointerFromRight").Boolean(point.PointerFromRight);
-    answer.Field("pointLabel", Wording::PointLabel(point)).Field("meridianLabel", Wording::MeridianLabel(point));
-    answer.Field("hand", Wording::HandName(point)).Field("viewName", Wording::ViewName(point));
-    answer.Field("description", Wording::DescribeChart(point));
+    answer.Field("pointLabel", shown.Label()).Field("meridianLabel", shown.MeridianLabel());
+    answer.Field("hand", shown.Hand()).Field("viewName", shown.ViewName());
+    answer.Field("description", shown.Description());
 }
 
 #if !ZENTAVO_FIRST_ANSWER
@@ -596,13 +597,12 @@ std::optional<Classical::Method> MethodNamed(const Json& value) {
 
 // The four methods in one double-hour: the day and hour read, and each method's codes ("closed"),
 // how they follow, its name, and its points with their WHO names and roles.
-void MethodKeys(const Classical::ClassicalHour& hour, Classical::NaJiaSupplement supplement) {
-    answer.Key("methods").Open().Field("read", Wording::ReadingText(hour)).Key("answers").OpenList();
-    for (const auto& one : Classical::AnswersAt(hour, supplement)) {
-        answer.Open().Field("key", Classical::MethodKey(one.method)).Field("codes", one.Codes(" ")).Field("how", Wording::HowText(one));
-        answer.Field("title", Wording::MethodTitle(one.method)).Key("points").OpenList();
-        for (const auto& point : one.points)
-            answer.Open().Field("code", point.code).Field("name", Classical::PointName(point.code)).Field("role", Wording::RoleText(point.role)).Close();
+void MethodKeys(const Views::MethodsShown& methods) {
+    answer.Key("methods").Open().Field("read", methods.read).Key("answers").OpenList();
+    for (const auto& one : methods.answers) {
+        answer.Open().Field("key", one.key).Field("codes", one.codes).Field("how", one.how);
+        answer.Field("title", one.title).Key("points").OpenList();
+        for (const auto& point : one.points) answer.Open().Field("code", point.code).Field("name", point.name).Field("role", point.role).Close();
         answer.CloseList().Close();
     }
     answer.CloseList().Close();
@@ -731,33 +731,37 @@ Checked MakeSearch(const Json& request, Search& search) {
 }
 #endif
 
+// The clock's moment, offset and UTC minute, and by the sun the solar moment.
+void ClockKeys(const Views::MomentView& view) {
+    answer.Key("clock").Open().Field("moment", Cycles::MinuteText(view.clock).View());
+    answer.Field("offset", view.Offset().View()).Key("utcMinute").Number(view.read.reading.utcMinute).Close();
+    if (view.BySun())
+        answer.Key("solar").Open().Field("moment", view.SolarMoment().View()).Field("mode", view.ModeName()).Field("longitude", view.Longitude()).Close();
+}
+
 // A moment the clock shows, as zentavo_moment_at and zentavo_moment_at_instant answer it.
-void AnswerMomentOnClock(const Cycles::MomentOnClock& found, const Cycles::CivilMoment& clock, const Json& request,
+void AnswerMomentOnClock(Cycles::MomentOnClock&& found, const Cycles::CivilMoment& clock, const Json& request,
                          const Cycles::TimeSetting& setting, const Cycles::ClockZone& zone) {
-    if (found.problem) return Finish(Refusal(found.reading.problem ? "time" : "date", *found.problem));
-    const auto patient = SexOf(request);
-    const auto point = Cycles::SelectActivePoint(found.pillars, patient.value_or(Cycles::Sex::Man));
-    if (!point) return Finish(Failure("no point for the moment"));
-    answer.Clear();
-    answer.Open();
-    MomentKeys(found.pillars, *point);
-    answer.Key("clock").Open().Field("moment", Cycles::MinuteText(clock).View());
-    answer.Field("offset", Wording::UtcOffsetText(found.reading.offsetMinutes).View()).Key("utcMinute").Number(found.reading.utcMinute).Close();
-    if (setting.mode != Cycles::TimeMode::Clock) {
-        answer.Key("solar").Open().Field("moment", Cycles::SecondText(found.moment).View()).Field("mode", Wording::ModeName(setting.mode));
-        answer.Field("longitude", Wording::LongitudeText(setting.longitude)).Close();
-    }
-    if (const std::string note = Wording::ReadingNote(found.reading); !note.empty()) answer.Field("note", note);
-    if (found.next) answer.Field("next", Wording::NextStretchText(*found.next, found.reading.utcMinute, patient));
+    Views::MomentShown shown;
+    shown.setting = setting;
+    shown.sex = SexOf(request);
     // The stretch after this one however far off, for the page's quiet line under the chart on the
     // minutes before the notice; from a clock time skipped and answered as entered, from the jump.
-    if (const auto coming = Cycles::StretchAfter(found.reading.utcMinute, setting, zone))
-        answer.Field("then", Wording::ComingStretchText(*coming, patient));
+    const auto view = Views::MomentOnClock(std::move(found), clock, shown, &zone);
+    if (view.problem) return Finish(Refusal(view.clockRefused ? "time" : "date", *view.problem));
+    if (!view.point) return Finish(Failure("no point for the moment"));
+    answer.Clear();
+    answer.Open();
+    MomentKeys(view);
+    ClockKeys(view);
+    if (const std::string note = view.Note(); !note.empty()) answer.Field("note", note);
+    if (view.read.next) answer.Field("next", view.Next());
+    if (view.coming) answer.Field("then", view.Then());
 #if !ZENTAVO_FIRST_ANSWER
     // The methods come with the whole module; the first answer's leaves them out.
-    const auto read = Classical::ReadHour(found.moment, found.daysToNextDay);
-    if (read.problem) return Finish(Failure("the hour was not read"));  // not reached: the pillars were read
-    MethodKeys(read.hour, SupplementOf(request));
+    const auto methods = Views::MomentMethods(view, SupplementOf(request));
+    if (!methods) return Finish(Failure("the hour was not read"));  // not reached: the pillars were read
+    MethodKeys(methods.Value());
 #endif
     answer.Close();
     Finish();
@@ -788,12 +792,11 @@ __attribute__((export_name("zentavo_moment"))) void ZentavoMoment() {
                                                       static_cast<std::int32_t>(day), static_cast<std::int32_t>(hour),
                                                       static_cast<std::int32_t>(minutes));
     if (!calculated) return Finish(Refusal(calculated.Refusal()));
-    const Cycles::PillarSet& pillars = calculated.Value();
-    const auto point = Cycles::SelectActivePoint(pillars, SexOf(asked).value_or(Cycles::Sex::Man));
-    if (!point) return Finish(Failure("no point for the moment"));
+    const auto view = Views::MomentOf(calculated.Value(), {}, SexOf(asked));
+    if (!view.point) return Finish(Failure("no point for the moment"));
     answer.Clear();
     answer.Open();
-    MomentKeys(pillars, *point);
+    MomentKeys(view);
     answer.Close();
     Finish();
 }
@@ -879,11 +882,11 @@ __attribute__((export_name("zentavo_moment_at_instant"))) void ZentavoMomentAtIn
     Cycles::ClockZone zone(0);
     if (auto wrong = ProbeZone(minute - Cycles::MinutesPerDay - Cycles::ZoneMargin, minute + Cycles::MinutesPerDay + Cycles::ZoneMargin, zone))
         return Finish(*wrong);
-    const auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, ZoneName(asked));
+    auto found = Cycles::ReadMomentAtInstant(minute, setting, zone, ZoneName(asked));
     const auto clock = Cycles::CivilFromSeconds((minute + found.reading.offsetMinutes) * 60);
     if (auto checked = Cycles::ValidateMoment(clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute); !checked)
         return Finish(Refusal(checked.Refusal()));
-    AnswerMomentOnClock(found, clock, asked, setting, zone);
+    AnswerMomentOnClock(std::move(found), clock, asked, setting, zone);
 }
 
 // Every point a chart shows ("side" L or R, "view" u the palm or d the back): the thirty points of
