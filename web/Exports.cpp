@@ -3,8 +3,8 @@
 // module's request buffer (zentavo_request), and leaves one answer, a JSON object in UTF-8 the page
 // reads back (zentavo_answer, zentavo_answer_size). web/protocol.schema.json declares every
 // request and every answer; an answer is the facts asked for, a refusal as one "problem" (the field
-// it concerns and the text every front end says), or, where the page asked what it never should, a
-// "failure". A moment's answer is its view (Views/Moment.h), which
+// it concerns, the text every front end says and the kind of problem by name), or, where the page
+// asked what it never should, a "failure". A moment's answer is its view (Views/Moment.h), which
 // the first answer's module links too; its classical methods (Views/MomentMethods.h) it does not.
 //
 // A call computes everything it answers from its own request: nothing is kept from one call to the
@@ -472,22 +472,43 @@ struct Stop {
     bool failed = false;
     std::string field;
     std::string text;
+    std::optional<Cycles::ProblemKind> kind;  // none for a refusal that is no Problem (a day with no stretch)
 };
 using Checked = std::optional<Stop>;
 
-Stop Refusal(std::string_view field, std::string_view text) { return {false, std::string(field), std::string(text)}; }
-Stop Refusal(const Cycles::Problem& refusal) { return Refusal(Wording::FieldName(refusal.field), Wording::Describe(refusal)); }
+[[maybe_unused]] Stop Refusal(std::string_view field, std::string_view text) { return {false, std::string(field), std::string(text), std::nullopt}; }
 // A refusal of the field the page names it by ("date", "point", "days"), in the wording's words.
-Stop Refusal(std::string_view field, const Cycles::Problem& refusal) { return Refusal(field, Wording::Describe(refusal)); }
-Stop Failure(std::string_view why) { return {true, {}, std::string(why)}; }
+Stop Refusal(std::string_view field, const Cycles::Problem& refusal) {
+    return {false, std::string(field), Wording::Describe(refusal), refusal.kind};
+}
+Stop Refusal(const Cycles::Problem& refusal) { return Refusal(Wording::FieldName(refusal.field), refusal); }
+Stop Failure(std::string_view why) { return {true, {}, std::string(why), std::nullopt}; }
+
+// A Problem's kind as the page's code tells refusals apart, whatever their words: "outsideRange".
+std::string_view KindName(Cycles::ProblemKind kind) {
+    using Cycles::ProblemKind;
+    switch (kind) {
+    case ProblemKind::OutsideRange: return "outsideRange";
+    case ProblemKind::NotInForm: return "notInForm";
+    case ProblemKind::SixtyOrMore: return "sixtyOrMore";
+    case ProblemKind::Uncovered: return "uncovered";
+    case ProblemKind::ClockSkips: return "clockSkips";
+    case ProblemKind::DayNeverHappened: return "dayNeverHappened";
+    case ProblemKind::PastTablesEnd: return "pastTablesEnd";
+    case ProblemKind::NeverOpens: return "neverOpens";
+    }
+    return "outsideRange";
+}
 
 void Finish(const Stop& stop) {
     answer.Clear();
     if (stop.failed) {
         answer.Open().Field("failure", stop.text).Close();
-    } else {
-        answer.Open().Key("problem").Open().Field("field", stop.field).Field("text", stop.text).Close().Close();
+        return;
     }
+    answer.Open().Key("problem").Open().Field("field", stop.field).Field("text", stop.text);
+    if (stop.kind) answer.Field("kind", KindName(*stop.kind));
+    answer.Close().Close();
 }
 
 // After an answer was written: one that outgrew its bound is a failure.

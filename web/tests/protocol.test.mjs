@@ -101,7 +101,7 @@ async function checkedCalculation(file) {
         return answer;
       }
       record.calls.push({ name, request: faults(request, form.request, `${name} request`), answer: faults(answer, form.answer, `${name} answer`),
-        kind: answer.problem ? 'problem' : answer.failure !== undefined ? 'failure' : 'facts' });
+        kind: answer.problem ? 'problem' : answer.failure !== undefined ? 'failure' : 'facts', problemKind: answer.problem?.kind });
       return watched(answer, [form.answer], name, record.undeclared);
     },
   });
@@ -190,6 +190,25 @@ test('the whole module exports what the schema declares, and answers each in its
   // Every export asked, and each kind of answer given.
   assert.deepEqual([...new Set(record.calls.map(({ name }) => name))].sort(), Object.keys(schema.exports).sort());
   assert.deepEqual([...new Set(record.calls.map(({ kind }) => kind))].sort(), ['facts', 'failure', 'problem']);
+});
+
+// The page's code tells refusals apart by their kind, whatever their words: the refusals of the
+// cases above in their order.
+test('each refusal names its problem\'s kind', async () => {
+  const record = await checkAll('zentavo.wasm', wholeCases);
+  assert.deepEqual(record.calls.filter(({ kind }) => kind === 'problem').map(({ problemKind }) => problemKind), [
+    'outsideRange', // the year 2062
+    'clockSkips', // Santiago's skipped hour by the sun
+    'outsideRange', // month 13
+    'outsideRange', // an instant in 2062
+    'outsideRange', // longitude 200
+    'dayNeverHappened', // Apia's skipped day
+    'outsideRange', // day 32
+    'notInForm', // the point x9
+    'pastTablesEnd', // a search past the tables
+    'outsideRange', // day 40
+    'outsideRange', // month 0
+  ]);
 });
 
 test('the first answer\'s module answers its exports in the same forms', async () => {
