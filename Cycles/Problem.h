@@ -29,6 +29,7 @@ enum class ProblemKind : std::uint8_t {
     DayNeverHappened,    // the date of `moment` never happened by `mode` in `zone`: `jump`
     PastTablesEnd,       // a search from the date of `moment` runs past the tables; `value` days fit
     NeverOpens,          // the point `typed` never opens by the classical method numbered `value`
+    HandOutsidePlan,     // the clock time `moment` lies in none of the stretches of its day's plan
 };
 
 // A change of the clock at a UTC minute: the offsets before and after it.
@@ -71,6 +72,14 @@ inline Problem OutsideRange(Field field, std::int64_t value, std::int64_t low, s
     problem.value = value;
     problem.low = low;
     problem.high = high;
+    return problem;
+}
+
+// A clock time of a day's plan that none of its stretches holds.
+inline Problem HandOutsidePlan(const CivilMoment& at) {
+    Problem problem;
+    problem.kind = ProblemKind::HandOutsidePlan;
+    problem.moment = at;
     return problem;
 }
 

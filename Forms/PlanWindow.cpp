@@ -40,6 +40,7 @@
 #include "Platform/Dialogs.h"
 #include "Platform/Handlers.h"
 #include "Platform/WholeFile.h"
+#include "Views/Wheel.h"
 #include "Wording/Wording.h"
 #include "Readers/Queries.h"
 
@@ -487,21 +488,13 @@ void PlanWindow::ShowWheel() {
         wheelView->SetPicture({});
         return;
     }
-    auto& keeping = TimeKeeping::Instance();
     const QDate date = dateEdit->date();
-    const Cycles::CivilDate civil = CivilOf(date);
-    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(civil);
-    const Cycles::ClockZone zone = keeping.Source().between(around.first, around.end);
-    Wheel::DayRequest request;
-    request.date = civil;
-    request.day = &plan_->found;
-    request.zone = &zone;
-    request.heading = plan_->heading;
-    request.method = Classical::EveryMethod[static_cast<std::size_t>(std::max(0, wheelMethodBox->currentIndex()))];
-    request.supplement = plan_->followed.supplement;
-    request.words = &Wording::WheelWording();
-    if (date == keeping.Today()) request.hand = QDateTime::currentSecsSinceEpoch() / 60;
-    wheelView->SetPicture(Wheel::DrawDay(request));
+    Views::WheelAsked asked;
+    asked.date = CivilOf(date);
+    asked.method = Classical::EveryMethod[static_cast<std::size_t>(std::max(0, wheelMethodBox->currentIndex()))];
+    asked.supplement = plan_->followed.supplement;
+    if (date == TimeKeeping::Instance().Today()) asked.handAt = QDateTime::currentSecsSinceEpoch() / 60;
+    wheelView->SetPicture(Views::WheelOfDay(*plan_, ClockFollowed(), asked).picture);
 }
 
 Views::Followed PlanWindow::TimeFollowed() const {

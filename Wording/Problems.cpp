@@ -102,6 +102,7 @@ std::string Describe(const Cycles::Problem& problem) {
             return Say(CountForm(problem.value, Message::PastTablesEndOne, Message::PastTablesEndOther),
                        {Cycles::DateText({Cycles::LastYear, 12, 31}).View(), Cycles::DateText(problem.moment.date).View(),
                         Number(problem.value)});
+        case ProblemKind::HandOutsidePlan: return Say(Message::HandOutsidePlan, {Cycles::MinuteText(problem.moment).View()});
     }
     return {};
 }

@@ -38,6 +38,4 @@ std::string ColumnRoleOf(std::string_view code) { return Say(Message::ColumnRole
 
 std::string RowMarks(const std::string& marks) { return Say(Message::RowMarks, {marks}); }
 
-std::string HandOutsidePlan(const Cycles::CivilMoment& at) { return Say(Message::HandOutsidePlan, {Cycles::MinuteText(at).View()}); }
-
 }  // namespace Wording

@@ -36,7 +36,5 @@ std::string ColumnPoints();
 std::string ColumnRoleOf(std::string_view code);  // "LU7 as"
 // A row's marks after it: "  (opened before the days asked)".
 std::string RowMarks(const std::string& marks);
-// "2026-12-16 09:00 is not in the stretches of this day's plan": a hand the wheel cannot set.
-std::string HandOutsidePlan(const Cycles::CivilMoment& at);
 
 }  // namespace Wording

@@ -233,7 +233,7 @@ int Session::Schedule(const ReadOptions& given, const Choices& choices, Practiti
         options.at = at.Value();
     }
     const auto drawn = DayWheel(date, plan, clock, options);
-    if (!drawn.problem.empty()) return Refuse(drawn.problem);
+    if (drawn.problem) return Refuse(*drawn.problem);
     return Print(drawn.svg);
 }
 

@@ -4,18 +4,16 @@
 #include <vector>
 
 #include "Cycles/ActivePointSelection.h"
+#include "Views/Wheel.h"
 #include "Wording/Place.h"
 #include "Cycles/Planning.h"
 #include "Cycles/PointText.h"
 #include "Formats/Svg.h"
-#include "Wording/WheelWords.h"
 #include "cli/Reports.h"
 #include "Wording/Wording.h"
 
 namespace ZentavoCli {
 namespace {
-
-using Cycles::MinutesPerDay;
 
 // One row per stretch under a date column: the date its clock time begins on. A stretch open
 // before or after the days asked is given whole, and says so.
@@ -64,32 +62,16 @@ std::string DayPlanTable(const Views::StretchTable& plan) {
 }
 
 WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, PractitionerClock& clock, const WheelOptions& options) {
-    const auto& day = plan.found;
-    const Cycles::CivilDate civil{date.year, date.month, date.day};
-    const std::int64_t midnight = Cycles::DaysFromCivil(date.year, date.month, date.day) * MinutesPerDay;
-    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(civil);
-    const Cycles::ClockZone zone = clock.ZoneBetween(around.first, around.end);
-    Wheel::DayRequest request;
-    request.date = civil;
-    request.day = &day;
-    request.zone = &zone;
-    request.heading = plan.heading;
-    request.method = options.method;
-    request.supplement = options.supplement;
-    request.sex = options.sex;
-    request.layout = options.layout;
-    request.words = &Wording::WheelWording();
-    if (options.at) {
-        const auto reading = Cycles::ReadClock(zone, midnight + options.at->hour * 60 + options.at->minutes, clock.Name());
-        if (reading.problem) return {{}, Wording::Describe(*reading.problem)};
-        const bool held = std::any_of(day.stretches.begin(), day.stretches.end(), [&](const Cycles::OpenStretch& stretch) {
-            return stretch.utcFirst <= reading.utcMinute && reading.utcMinute < stretch.utcEnd;
-        });
-        if (!held)
-            return {{}, Wording::HandOutsidePlan({civil, options.at->hour, options.at->minutes, 0})};
-        request.hand = reading.utcMinute;
-    }
-    return {Formats::WriteSvg(Wheel::DrawDay(request), Wheel::LightPalette()), {}};
+    Views::WheelAsked asked;
+    asked.date = {date.year, date.month, date.day};
+    asked.method = options.method;
+    asked.supplement = options.supplement;
+    asked.sex = options.sex;
+    if (options.at) asked.handOnClock = Views::ClockTime{options.at->hour, options.at->minutes};
+    asked.layout = options.layout;
+    auto drawn = Views::WheelOfDay(plan, ClockOf(clock), asked);
+    if (drawn.problem) return {{}, std::move(drawn.problem)};
+    return {Formats::WriteSvg(drawn.picture, Wheel::LightPalette()), std::nullopt};
 }
 
 std::string FoundTable(const Views::StretchTable& found) {

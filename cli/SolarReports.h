@@ -43,7 +43,7 @@ struct WheelOptions {
 };
 struct WheelResult {
     std::string svg;
-    std::string problem;
+    std::optional<Cycles::Problem> problem;
 };
 WheelResult DayWheel(const Date& date, const Views::StretchTable& plan, PractitionerClock& clock, const WheelOptions& options);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Views/Stretches.h"
+#include "Views/Wheel.h"
+#include "Wording/Problems.h"
 #include "tests/TestZones.h"
 
 namespace Views {
@@ -44,6 +48,47 @@ TEST(StretchTable, ASearchThatFindsNothingSaysSo) {
     EXPECT_EQ(found.notFound, "not open in these days");
     EXPECT_EQ(found.title, "nothing open from 2026-12-15");
     EXPECT_EQ(found.fileName, "zentavo-nothing-2026-12-15.ics");
+}
+
+// The hand the wheel is asked for, set where the day's stretches hold it; a clock time of the date
+// the clock skips, or one the plan's stretches do not hold (a day by the sun begins later), is
+// refused as a fact, said as the command line has always said it.
+TEST(DayWheel, SetsTheHandAskedOrRefusesIt) {
+    const Clock madrid = ClockOf(TestZones::Madrid2026(), "Europe/Madrid");
+    struct Case {
+        Cycles::CivilDate date;
+        Cycles::TimeSetting setting;
+        std::optional<ClockTime> onClock;
+        std::optional<std::int64_t> at;
+        std::string refused;   // the refusal said, or empty
+        std::int64_t hand;     // the hand's minute on the dial, or -1 for none
+    };
+    const Case cases[] = {
+        {{2026, 6, 15}, {}, ClockTime{12, 0}, std::nullopt, "", 720},
+        {{2026, 6, 15}, {}, std::nullopt, TestZones::UtcMinute(2026, 6, 15, 10, 30), "", 750},
+        {{2026, 6, 15}, {}, std::nullopt, TestZones::UtcMinute(2026, 6, 16, 10, 30), "", -1},
+        {{2026, 3, 29}, {}, ClockTime{2, 30}, std::nullopt,
+         "clock time 2026-03-29 02:30 does not exist in Europe/Madrid: clocks jump from 02:00 to 03:00 (UTC+01:00 to UTC+02:00)", -1},
+        {{2026, 6, 15}, {Cycles::TimeMode::MeanSolar, 150}, ClockTime{23, 50}, std::nullopt,
+         "2026-06-15 23:50 is not in the stretches of this day's plan", -1},
+    };
+    for (const auto& c : cases) {
+        const auto plan = DayPlan(c.date, {c.setting}, madrid);
+        ASSERT_FALSE(plan.problem);
+        WheelAsked asked;
+        asked.date = c.date;
+        asked.handOnClock = c.onClock;
+        asked.handAt = c.at;
+        const auto wheel = WheelOfDay(plan, madrid, asked);
+        EXPECT_EQ(wheel.problem ? Wording::Describe(*wheel.problem) : "", c.refused);
+        if (!c.refused.empty()) {
+            EXPECT_TRUE(wheel.picture.groups.empty()) << c.refused;
+            continue;
+        }
+        const auto& groups = wheel.picture.groups;
+        const auto hand = std::find_if(groups.begin(), groups.end(), [](const Wheel::Group& group) { return group.role == "hand"; });
+        EXPECT_EQ(hand == groups.end() ? -1 : hand->dialMinute, c.hand);
+    }
 }
 
 }  // namespace

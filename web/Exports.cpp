@@ -46,6 +46,7 @@
 #include "Classical/Points.h"
 #include "Formats/Svg.h"
 #include "Views/Stretches.h"
+#include "Views/Wheel.h"
 #include "Wording/FileNames.h"
 #include "Readers/Queries.h"
 #endif
@@ -1007,27 +1008,28 @@ __attribute__((export_name("zentavo_wheel"))) void ZentavoWheel() {
     if (!method || !drawings.Is(Json::Type::List) || drawings.items.empty()) return Finish(Failure("no method or no drawing"));
     Plan plan;
     if (auto wrong = MakePlan(asked["plan"], plan)) return Finish(*wrong);
-    // The wheel reads the clock around the day as the plan did.
-    const Cycles::UtcSpan around = Cycles::ZoneSpanOfDays(plan.date);
-    Cycles::ClockZone zone{0};
-    if (auto wrong = ProbeZone(around.first, around.end, zone)) return Finish(*wrong);
-    Wheel::DayRequest request;
-    request.date = plan.date;
-    request.day = &plan.table.found;
-    request.zone = &zone;
-    request.heading = plan.table.heading;
-    request.method = *method;
-    request.supplement = plan.table.followed.supplement;
-    request.sex = SexOf(asked);
-    request.words = &Wording::WheelWording();
-    if (asked["hand"].Is(Json::Type::Number)) request.hand = Whole(asked["hand"]);
+    Views::WheelAsked wheel;
+    wheel.date = plan.date;
+    wheel.method = *method;
+    wheel.supplement = plan.table.followed.supplement;
+    wheel.sex = SexOf(asked);
+    if (asked["hand"].Is(Json::Type::Number)) wheel.handAt = Whole(asked["hand"]);
+    // Each layout is drawn once, however many palettes it is asked in.
+    std::optional<Wheel::Picture> pictures[2];
     answer.Clear();
     answer.Open().Key("drawings").OpenList();
     for (const Json& drawing : drawings.items) {
         const std::string &palette = drawing["palette"].text, &layout = drawing["layout"].text;
         if ((palette != "light" && palette != "dark") || (layout != "full" && layout != "phone")) return Finish(Failure("no such drawing"));
-        request.layout = layout == "phone" ? Wheel::Layout::Phone : Wheel::Layout::Full;
-        answer.Text(Formats::WriteSvg(Wheel::DrawDay(request), palette == "dark" ? Wheel::DarkPalette() : Wheel::LightPalette()));
+        wheel.layout = layout == "phone" ? Wheel::Layout::Phone : Wheel::Layout::Full;
+        auto& picture = pictures[static_cast<std::size_t>(wheel.layout)];
+        if (!picture) {
+            // The plan read the same clock around the day: an offset beyond a day was refused there.
+            bool beyond = false;
+            picture = Views::WheelOfDay(plan.table, ClockOf(asked["plan"], beyond), wheel).picture;
+            if (beyond) return Finish(Failure("an offset beyond a day"));
+        }
+        answer.Text(Formats::WriteSvg(*picture, palette == "dark" ? Wheel::DarkPalette() : Wheel::LightPalette()));
     }
     answer.CloseList().Close();
     Finish();
