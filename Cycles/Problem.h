@@ -30,6 +30,8 @@ enum class ProblemKind : std::uint8_t {
     PastTablesEnd,       // a search from the date of `moment` runs past the tables; `value` days fit
     NeverOpens,          // the point `typed` never opens by the classical method numbered `value`
     HandOutsidePlan,     // the clock time `moment` lies in none of the stretches of its day's plan
+    UnknownZone,         // the zone `zone` is none of the zone files in the directory `typed`
+    LeapSecondZone,      // the zone `zone` counts leap seconds; `typed` is one like it without them
 };
 
 // A change of the clock at a UTC minute: the offsets before and after it.

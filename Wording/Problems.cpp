@@ -103,6 +103,8 @@ std::string Describe(const Cycles::Problem& problem) {
                        {Cycles::DateText({Cycles::LastYear, 12, 31}).View(), Cycles::DateText(problem.moment.date).View(),
                         Number(problem.value)});
         case ProblemKind::HandOutsidePlan: return Say(Message::HandOutsidePlan, {Cycles::MinuteText(problem.moment).View()});
+        case ProblemKind::UnknownZone: return Say(Message::ZoneTzUnknown, {Quoted(problem.zone), problem.typed});
+        case ProblemKind::LeapSecondZone: return Say(Message::ZoneCountsLeapSeconds, {Quoted(problem.zone), problem.typed});
     }
     return {};
 }

@@ -204,7 +204,7 @@ TakenMoment TakeMoment(const Moment& moment, const SolarBatch* solar, std::strin
         if (sun.problem) return {{}, {}, Wording::Describe(*sun.problem)};
         taken.calculated = sun.moment;
         if (note) *note = Wording::ReadingNote(reading);
-    } else if (note && clock && clock->Problem().empty()) {
+    } else if (note && clock && !clock->Problem()) {
         // By the clock a time the clock skips is answered as entered, and said, as the windows and
         // the page say it.
         if (clock->Skips(clockMinute)) *note = Wording::AsEnteredNote(*clock->Read(clockMinute).problem);
@@ -259,7 +259,7 @@ std::string AppendMethods(std::string& out, const TakenMoment& taken, std::int64
     if (taken.calculated.hour == 23) {
         PractitionerClock* zoneClock = solar ? solar->clock : clock;
         if (!zoneClock) return Wording::Say(Wording::Message::BatchNoClock);
-        if (!zoneClock->Problem().empty() && !zoneClock->IsFixed()) return zoneClock->Problem();
+        if (zoneClock->Problem() && !zoneClock->IsFixed()) return Wording::Describe(*zoneClock->Problem());
         const std::int64_t utc = taken.placed ? *taken.placed : zoneClock->Read(clockMinute).utcMinute;
         daysToNextDay = Cycles::DaysToNextDayLived(utc, solar ? solar->setting : Cycles::TimeSetting{},
                                                    zoneClock->ZoneBetween(utc - Cycles::ZoneMargin, utc + Cycles::ZoneMargin));

@@ -146,7 +146,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
     // The clock's moments of the designed answers need no zone; everything that reads one is
     // refused rather than given in a zone the user did not mean.
     const bool readsZone = choices.solar || choices.planning || choices.finding || choices.next;
-    if (readsZone && !clock.Problem().empty()) return Refuse(clock.Problem());
+    if (readsZone && clock.Problem()) return Refuse(*clock.Problem());
 
     if (given.Has("batch")) {
         SolarBatch batch{choices.setting, &clock};
@@ -283,7 +283,7 @@ std::optional<int> Session::ReadNextDay(Views::MomentView& view, const Choices& 
     // From 23:00 the methods read the next day the place lived, which the clock says: by the
     // clock alone, the local zone's (or the offset's) is read for it then.
     if (!choices.solar && view.Calculated().hour == 23) {
-        if (!clock.Problem().empty()) return Refuse(clock.Problem());
+        if (clock.Problem()) return Refuse(*clock.Problem());
         const auto reading = clock.Read(Cycles::SecondsFromCivil(view.Calculated()) / 60);
         view.read.daysToNextDay = Cycles::DaysToNextDayLived(
             reading.utcMinute, choices.setting,

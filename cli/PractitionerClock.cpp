@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,7 +14,6 @@
 
 #include "Wording/Messages.h"
 #include "Wording/Place.h"
-#include "Wording/Quoting.h"
 
 namespace ZentavoCli {
 namespace {
@@ -34,6 +35,15 @@ std::tm LocalFields(std::time_t instant) {
     localtime_r(&instant, &fields);
 #endif
     return fields;
+}
+
+// A zone the clock cannot follow, named, with the other name its refusal gives.
+Cycles::Problem ZoneProblem(Cycles::ProblemKind kind, std::string zone, std::string other) {
+    Cycles::Problem problem;
+    problem.kind = kind;
+    problem.zone = std::move(zone);
+    problem.typed = std::move(other);
+    return problem;
 }
 
 #ifndef _WIN32
@@ -80,12 +90,13 @@ std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds) {
 
 // A zone that counts leap seconds (the right/ zones) keeps its clock some seconds from UTC's
 // minutes, and its files carry no rule for the years after their last change: refused by name
-// rather than read a minute or an hour off.
-std::string LeapSecondProblem(const LocalZoneName& zone) {
+// rather than read a minute or an hour off, with a zone without them to use instead: the same
+// zone's plain file, or UTC.
+std::optional<Cycles::Problem> LeapSecondProblem(const LocalZoneName& zone) {
     const std::int64_t seconds = LocalOffsetSeconds(static_cast<std::int64_t>(std::time(nullptr)));
-    if (seconds % 60 == 0 && !zone.name.starts_with("right/")) return {};
-    return Wording::Say(Wording::Message::ZoneCountsLeapSeconds,
-                        {Wording::Quoted(zone.name), zone.name.starts_with("right/") ? zone.name.substr(6) : std::string("UTC")});
+    const bool right = zone.name.starts_with("right/");
+    if (seconds % 60 == 0 && !right) return std::nullopt;
+    return ZoneProblem(Cycles::ProblemKind::LeapSecondZone, zone.name, right ? zone.name.substr(6) : std::string("UTC"));
 }
 
 }  // namespace
@@ -110,8 +121,7 @@ LocalZoneName IdentifyLocalZone() {
         if (name.empty()) return {"UTC", Wording::Say(Wording::Message::ZoneTzEmpty), {}};
         const std::string path = name[0] == '/' ? name : ZoneDirectory() + "/" + name;
         if (IsZoneFile(path) || IsPosixRule(name)) return {name, Wording::Say(Wording::Message::ZoneFromTz), {}};
-        return {name, Wording::Say(Wording::Message::ZoneFromTz),
-                Wording::Say(Wording::Message::ZoneTzUnknown, {Wording::Quoted(name), ZoneDirectory()})};
+        return {name, Wording::Say(Wording::Message::ZoneFromTz), ZoneProblem(Cycles::ProblemKind::UnknownZone, name, ZoneDirectory())};
     }
     // The system's zone: /etc/localtime, usually a link into the zone files.
     char target[4096];
@@ -139,7 +149,7 @@ LocalZoneName IdentifyLocalZone() {
 PractitionerClock::PractitionerClock(std::optional<std::int32_t> fixedOffsetMinutes) : fixed_(fixedOffsetMinutes) {
     if (fixed_) return;
     local_ = IdentifyLocalZone();
-    if (local_.problem.empty()) local_.problem = LeapSecondProblem(local_);
+    if (!local_.problem) local_.problem = LeapSecondProblem(local_);
 }
 
 std::int32_t LocalOffsetAt(std::int64_t utcSeconds) { return Cycles::NearestMinute(LocalOffsetSeconds(utcSeconds)); }

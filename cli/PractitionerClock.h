@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Cycles/OpenStretches.h"
+#include "Cycles/Problem.h"
 #include "Cycles/ZoneProbe.h"
 
 namespace ZentavoCli {
@@ -15,12 +16,13 @@ namespace ZentavoCli {
 using Cycles::ClockReading;
 
 // The local zone named, as the C library will read it: "Europe/Madrid" from "TZ", or the system's
-// zone and the file it was read from. `problem` says why it cannot be used: a TZ that names no
-// zone this system has, which the C library would quietly read as UTC.
+// zone and the file it was read from. `problem` is why it cannot be used: a TZ that names no zone
+// this system has, which the C library would quietly read as UTC (UnknownZone), or a zone that
+// counts leap seconds (LeapSecondZone).
 struct LocalZoneName {
     std::string name;
     std::string source;
-    std::string problem;
+    std::optional<Cycles::Problem> problem;
 };
 LocalZoneName IdentifyLocalZone();
 
@@ -44,7 +46,7 @@ public:
     std::string Described() const;
     bool IsFixed() const { return fixed_.has_value(); }
     // Why the local zone cannot be used, or nothing.
-    const std::string& Problem() const { return local_.problem; }
+    const std::optional<Cycles::Problem>& Problem() const { return local_.problem; }
     // Today's date on this clock.
     Cycles::CivilDate Today() const;
 

@@ -50,5 +50,28 @@ TEST(Describe, NamesTheFieldAndItsRange) {
     EXPECT_EQ(Wording::Describe(ValidateMinutes(75).Refusal()), "minutes 75 is outside 0..59");
 }
 
+// The practitioner's zones zentavo-cli cannot follow, said with the zone and what it offers instead.
+TEST(Describe, SaysAZoneTheClockCannotFollow) {
+    struct Case {
+        ProblemKind kind;
+        std::string zone, other, said;
+    };
+    const Case cases[] = {
+        {ProblemKind::UnknownZone, "Europe/Madird", "/usr/share/zoneinfo",
+         "TZ 'Europe/Madird' names no time zone this system has (none in /usr/share/zoneinfo); set TZ to a zone such as "
+         "Europe/Madrid, unset it for the system's zone, or give --utc-offset"},
+        {ProblemKind::LeapSecondZone, "right/Asia/Tokyo", "Asia/Tokyo",
+         "the time zone 'right/Asia/Tokyo' counts leap seconds: its clock is seconds off the minutes of UTC, and its file keeps "
+         "no rule for the years ahead; use a zone without them (such as Asia/Tokyo) or give --utc-offset"},
+    };
+    for (const auto& c : cases) {
+        Problem problem;
+        problem.kind = c.kind;
+        problem.zone = c.zone;
+        problem.typed = c.other;
+        EXPECT_EQ(Wording::Describe(problem), c.said);
+    }
+}
+
 }  // namespace
 }  // namespace Cycles
