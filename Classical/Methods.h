@@ -105,8 +105,9 @@ struct MethodAnswer {
     Reckoning reckoning;            // how they follow: the sequence, the numbers, the stem
 
     bool Closed() const { return points.empty(); }
-    // The codes in the line's order joined by `separator`, or `closed` when none is open.
-    std::string Codes(std::string_view separator, std::string_view closed = "closed") const;
+    // The codes in the line's order joined by `separator`, or `closed` when none is open: the
+    // wording's word for it (Wording::MethodCodes), or a sign such as the batch's "-".
+    std::string Codes(std::string_view separator, std::string_view closed) const;
     // The roles the answer names `code` in, the points' before those named beside them: a couple
     // goes with the hour's point unnamed. None where it does not name it.
     std::vector<PointRole> RolesOf(std::string_view code) const;

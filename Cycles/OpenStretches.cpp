@@ -124,7 +124,6 @@ UtcSpan CoveredSpan(const StretchSearch& search) {
 PointQuery EveryPointQuery() {
     PointQuery query;
     query.points.fill(true);
-    query.name = "every point";
     return query;
 }
 

@@ -230,7 +230,8 @@ constexpr UtcSpan ZoneSpanOfDays(const CivilDate& from, std::int64_t days = 1) {
     return {midnight - ZoneMargin, midnight + days * MinutesPerDay + ZoneMargin};
 }
 
-// A query for all sixty points: a day's plan is the search over one day.
+// A query for all sixty points: a day's plan is the search over one day. It has no name of its
+// own; the wording names it (Wording::QueryName).
 PointQuery EveryPointQuery();
 
 }  // namespace Cycles

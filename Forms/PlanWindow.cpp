@@ -66,7 +66,7 @@ QStringList RowCells(const Wording::StretchRowText& row, const Classical::Stretc
                          QString::fromStdString(row.meridian), QString::fromStdString(Wording::PointAtPlace(row.manCode, row.manPlace)),
                          QString::fromStdString(Wording::PointAtPlace(row.womanCode, row.womanPlace)),
                          QString::fromStdString(Wording::ReadingCell(methods.hour))};
-    for (const auto& answer : methods.answers) cells << QString::fromStdString(answer.Codes(" "));
+    for (const auto& answer : methods.answers) cells << QString::fromStdString(Wording::MethodCodes(answer));
     cells << (searched ? QString::fromStdString(Wording::RoleFound(methods, *searched)) : QString());
     return cells << note;
 }

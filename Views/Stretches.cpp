@@ -73,8 +73,9 @@ StretchTable DayPlan(const Cycles::CivilDate& date, const Followed& followed, co
 
 StretchTable PointSearch(const Cycles::PointQuery& query, const Cycles::CivilDate& from, std::int32_t days,
                          const Followed& followed, const Clock& clock) {
-    return Searched(Cycles::SearchStretches(query, from, days, followed.setting, clock.source),
-                    Wording::PointOpen(query.name), query.name, from, days, followed, clock, std::nullopt);
+    const std::string name = Wording::QueryName(query);
+    return Searched(Cycles::SearchStretches(query, from, days, followed.setting, clock.source), Wording::PointOpen(name), name, from,
+                    days, followed, clock, std::nullopt);
 }
 
 StretchTable MethodSearch(const Classical::MethodQuery& query, const Cycles::CivilDate& from, std::int32_t days,

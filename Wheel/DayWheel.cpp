@@ -553,7 +553,7 @@ Group DrawStretch(const DayDial& d, std::size_t r, const std::vector<RowCells>& 
                   {"point", code},
                   {"utc-first", std::to_string(stretch.utcFirst)},
                   {"utc-end", std::to_string(stretch.utcEnd)},
-                  {"method", answer.Codes(" ")}};
+                  {"method", d.words.Codes(answer)}};
     const int branchIndex = methods.hour.hour.branch;
     const StretchInks inks{now ? Ink::Now : branchIndex % 2 == 0 ? Ink::HourEven : Ink::HourOdd, now ? Ink::Now : Ink::Point,
                            now ? Ink::Now : Ink::Method, now ? Ink::Now : Ink::Again};

@@ -77,6 +77,8 @@ public:
     virtual std::string Meridian(const Cycles::OpenStretch& stretch) const = 0;
     virtual PlaceWords Place(const Cycles::ActivePoint& point) const = 0;
     virtual MethodWords MethodPoints(const Classical::MethodAnswer& answer) const = 0;
+    // The method's points as the plan's column writes them, for a program reading them back.
+    virtual std::string Codes(const Classical::MethodAnswer& answer) const = 0;
     virtual std::string InnerNote(InnerPass pass, std::int32_t offset) const = 0;
     // What stands between two texts of an arc said in one line outside it.
     virtual std::string Between() const = 0;

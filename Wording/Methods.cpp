@@ -166,8 +166,10 @@ std::string ReckoningText(const MethodAnswer& answer) {
     return how;
 }
 
+std::string MethodCodes(const MethodAnswer& answer) { return answer.Codes(" ", Say(Message::MethodClosed)); }
+
 std::string MethodLine(const MethodAnswer& answer, const ClassicalHour& hour) {
-    return Say(Message::MethodLine, {MethodKey(answer.method), answer.Codes(" "), ReckoningText(answer), ReadingText(hour)});
+    return Say(Message::MethodLine, {MethodKey(answer.method), MethodCodes(answer), ReckoningText(answer), ReadingText(hour)});
 }
 
 std::vector<std::string> GuideToTheMethods() {

@@ -49,6 +49,8 @@ std::string RoleFound(const Classical::StretchMethods& methods, const Classical:
 std::string HowText(const Classical::MethodAnswer& answer);
 // The points described and how they follow, as the method's line says it.
 std::string ReckoningText(const Classical::MethodAnswer& answer);
+// A method's points in one double-hour as its column writes them: "SI3 BL64 TE4", or "closed".
+std::string MethodCodes(const Classical::MethodAnswer& answer);
 // "na zi: KI1 BL67; sedate KI1 Yongquan (...), ...; day Jia-Zi (Kk), hour Gui-You (Hh)".
 std::string MethodLine(const Classical::MethodAnswer& answer, const Classical::ClassicalHour& hour);
 

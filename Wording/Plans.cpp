@@ -1,5 +1,7 @@
 #include "Wording/Plans.h"
 
+#include <algorithm>
+
 #include "Wording/Place.h"
 #include "Cycles/PointText.h"
 #include "Wording/Clock.h"
@@ -64,6 +66,10 @@ std::string SearchHeading(std::string_view what, const CivilDate& from, std::int
 std::string PlanTitle(const CivilDate& day) { return Say(Message::PlanTitle, {DateWords(day)}); }
 std::string SearchTitle(std::string_view searched, const CivilDate& from) { return Say(Message::SearchTitle, {searched, DateWords(from)}); }
 std::string PointOpen(std::string_view point) { return Say(Message::PointOpen, {point}); }
+std::string QueryName(const Cycles::PointQuery& query) {
+    const bool every = std::all_of(query.points.begin(), query.points.end(), [](bool wanted) { return wanted; });
+    return every ? Say(Message::EveryPoint) : query.name;
+}
 std::string FixedClockHeading(std::string_view described) { return Say(Message::ClockHeadingFixed, {described}); }
 std::string NotOpenInTheseDays() { return Say(Message::NotOpenInTheseDays); }
 

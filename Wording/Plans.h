@@ -23,6 +23,9 @@ std::string SettingText(const Cycles::TimeSetting& setting, bool estimatedLongit
 std::string PlanTitle(const Cycles::CivilDate& day);
 std::string SearchTitle(std::string_view searched, const Cycles::CivilDate& from);
 std::string PointOpen(std::string_view point);
+// What a point's search is for, by name: "F1", "Small Intestine", or "every point" for the query
+// of all sixty (Cycles::EveryPointQuery, which names none).
+std::string QueryName(const Cycles::PointQuery& query);
 std::string FixedClockHeading(std::string_view described);
 std::string NotOpenInTheseDays();
 

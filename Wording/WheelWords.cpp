@@ -90,6 +90,8 @@ Wheel::MethodWords WheelWords::MethodPoints(const Classical::MethodAnswer& answe
     return words;
 }
 
+std::string WheelWords::Codes(const Classical::MethodAnswer& answer) const { return MethodCodes(answer); }
+
 std::string WheelWords::InnerNote(Wheel::InnerPass pass, std::int32_t offset) const {
     switch (pass) {
         case Wheel::InnerPass::DayBefore: return Say(Message::NoteDayBefore);

@@ -18,6 +18,7 @@ public:
     std::string Meridian(const Cycles::OpenStretch& stretch) const override;
     Wheel::PlaceWords Place(const Cycles::ActivePoint& point) const override;
     Wheel::MethodWords MethodPoints(const Classical::MethodAnswer& answer) const override;
+    std::string Codes(const Classical::MethodAnswer& answer) const override;
     std::string InnerNote(Wheel::InnerPass pass, std::int32_t offset) const override;
     std::string Between() const override;
     std::string Date(const Cycles::CivilDate& date) const override;

@@ -25,7 +25,7 @@ std::string MethodFoundTable(const Views::StretchTable& table) {
         const auto& methods = table.methods[i];
         std::string row = rows[i].date + "  " + PadTo(rows[i].time, width) + PadTo(Wording::PillarName(methods.hour.day), PillarWidth) +
                           PadTo(Wording::PillarName(methods.hour.hour), PillarWidth) +
-                          PadTo(methods.answers[static_cast<std::size_t>(query.method)].Codes(" "), PointsWidth) +
+                          PadTo(Wording::MethodCodes(methods.answers[static_cast<std::size_t>(query.method)]), PointsWidth) +
                           Wording::RoleFound(methods, query);
         if (!rows[i].reach.empty()) row += Wording::RowMarks(rows[i].reach);
         out += row + "\n";

@@ -4,6 +4,7 @@
 
 #include "Views/Stretches.h"
 #include "Views/Wheel.h"
+#include "Wording/Methods.h"
 #include "Wording/Problems.h"
 #include "tests/TestZones.h"
 
@@ -48,6 +49,22 @@ TEST(StretchTable, ASearchThatFindsNothingSaysSo) {
     EXPECT_EQ(found.notFound, "not open in these days");
     EXPECT_EQ(found.title, "nothing open from 2026-12-15");
     EXPECT_EQ(found.fileName, "zentavo-nothing-2026-12-15.ics");
+}
+
+// The words the calculation leaves to the wording: the search of all sixty points by name, and a
+// method's closed double-hour in its column.
+TEST(StretchTable, TheWordingNamesEveryPointAndAClosedHour) {
+    const auto every = PointSearch(Cycles::EveryPointQuery(), {2026, 12, 15}, 1, {}, ClockOf(Cycles::ClockZone(60), "Europe/Berlin"));
+    ASSERT_FALSE(every.problem);
+    EXPECT_EQ(every.title, "every point open from 2026-12-15");
+    EXPECT_EQ(every.heading.rfind("every point open", 0), 0u) << every.heading;
+    int closed = 0;
+    for (const auto& methods : every.methods)
+        for (const auto& answer : methods.answers) {
+            closed += answer.Closed() ? 1 : 0;
+            EXPECT_EQ(Wording::MethodCodes(answer), answer.Closed() ? "closed" : answer.Codes(" ", "?"));
+        }
+    EXPECT_GT(closed, 0);
 }
 
 // The hand the wheel is asked for, set where the day's stretches hold it; a clock time of the date

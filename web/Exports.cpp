@@ -660,7 +660,8 @@ void StretchRows(const Views::StretchTable& table) {
         const auto& methods = table.methods[r];
         const auto& a = methods.answers;
         answer.Key("methods").Open().Field("day", Wording::PillarName(methods.hour.day)).Field("hour", Wording::PillarName(methods.hour.hour));
-        answer.Field("naJia", a[0].Codes(" ")).Field("naZi", a[1].Codes(" ")).Field("lingGui", a[2].Codes(" ")).Field("feiTeng", a[3].Codes(" "));
+        answer.Field("naJia", Wording::MethodCodes(a[0])).Field("naZi", Wording::MethodCodes(a[1]));
+        answer.Field("lingGui", Wording::MethodCodes(a[2])).Field("feiTeng", Wording::MethodCodes(a[3]));
         answer.Close();
         if (table.method) answer.Field("role", Wording::RoleFound(methods, *table.method));
         answer.Close();
