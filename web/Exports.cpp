@@ -497,6 +497,11 @@ std::string_view KindName(Cycles::ProblemKind kind) {
     case ProblemKind::DayNeverHappened: return "dayNeverHappened";
     case ProblemKind::PastTablesEnd: return "pastTablesEnd";
     case ProblemKind::NeverOpens: return "neverOpens";
+    // The page's wheel is given its hand as an instant, and the page follows the browser's zones:
+    // these come to the command line alone, named here for the same reading.
+    case ProblemKind::HandOutsidePlan: return "handOutsidePlan";
+    case ProblemKind::UnknownZone: return "unknownZone";
+    case ProblemKind::LeapSecondZone: return "leapSecondZone";
     }
     return "outsideRange";
 }
