@@ -368,8 +368,7 @@ MomentOnClock ReadMomentOnClock(const CivilMoment& clock, const TimeSetting& set
     }
     if (skipped) {
         // The clock's reading needs no instant: the time as entered, and a note of the jump.
-        reading.answeredAsEntered = std::move(reading.problem);
-        reading.problem.reset();
+        reading.answeredAsEntered.swap(reading.problem);
     }
     return MomentOfReading(std::move(reading), clock, skipped, setting, zone);
 }
