@@ -13,7 +13,9 @@ struct Entry {
 // A plain array: a deduced std::array of a few hundred entries is past what some compilers unfold.
 constexpr Entry Catalogue[] = {
 #define ZENTAVO_MESSAGE(id, english) Entry{#id, english},
+#define ZENTAVO_PAGE_MESSAGE(id, english)
 #include "Wording/English.inc"
+#undef ZENTAVO_PAGE_MESSAGE
 #undef ZENTAVO_MESSAGE
 };
 

@@ -10,9 +10,12 @@
 
 namespace Wording {
 
+// The page's own messages (ZENTAVO_PAGE_MESSAGE) are its script's alone: no program says them.
 enum class Message : std::uint16_t {
 #define ZENTAVO_MESSAGE(id, english) id,
+#define ZENTAVO_PAGE_MESSAGE(id, english)
 #include "Wording/English.inc"
+#undef ZENTAVO_PAGE_MESSAGE
 #undef ZENTAVO_MESSAGE
 };
 

@@ -1,5 +1,6 @@
-# Gathers the page into SITE: its files, the pictures, the module, and the service worker with
-# the list of everything to keep offline and a cache name that changes whenever any of it does.
+# Gathers the page into SITE: its files, the pictures, the module, its words from the catalogue
+# (CATALOGUE), and the service worker with the list of everything to keep offline and a cache name
+# that changes whenever any of it does.
 # The lists come separated by | since ; would split the command that runs this.
 string(REPLACE "|" ";" PAGES "${PAGES}")
 string(REPLACE "|" ";" PICTURES "${PICTURES}")
@@ -11,6 +12,10 @@ foreach(page IN LISTS PAGES)
   get_filename_component(name ${page} NAME)
   if(name STREQUAL "sw.js")
     set(worker ${page})
+    continue()
+  endif()
+  if(name STREQUAL "words.js")
+    set(words_template ${page})
     continue()
   endif()
   file(COPY ${page} DESTINATION ${SITE})
@@ -41,6 +46,15 @@ list(JOIN listed "," listed)
 file(WRITE ${SITE}/zones.js "// Generated from tzdata's zone1970.tab, zone.tab and links: each zone's principal city's longitude, in seconds of arc east,\n// and the zones tzdata lists today.\nexport const principalCityLongitude = {\n${entries}\n};\nexport const listedZones = [${listed}];\n")
 list(APPEND offline zones.js)
 file(SHA256 ${SITE}/zones.js hash)
+string(APPEND hashes ${hash})
+
+# The page's words, from the one catalogue: the messages its scripts say.
+include(${CMAKE_CURRENT_LIST_DIR}/MakeWords.cmake)
+set(scripts ${PAGES})
+list(FILTER scripts INCLUDE REGEX "\\.js$")
+zentavo_page_words(${words_template} ${CATALOGUE} "${scripts}" ${SITE}/words.js)
+list(APPEND offline words.js)
+file(SHA256 ${SITE}/words.js hash)
 string(APPEND hashes ${hash})
 
 # The style and the script that starts the calculation's compiling go into the page itself: each
