@@ -2,7 +2,8 @@
 // blinking red and white under a pulsing blue ring, the yellow pointer), the next stretch when it
 // is near, and one word to screen readers when the open point changes.
 
-import { $, ModeNames, capitalised, page, paragraph, sentence } from './page.js';
+import { $, capitalised, modeName, page, paragraph, sentence } from './page.js';
+import { say } from './words.js';
 
 // The picture area the point positions are given in, as on the desktop charts.
 const ChartWidth = 490;
@@ -38,10 +39,11 @@ let spoken = '';  // what screen readers were last told of the open point
 // day is not the clock's.
 export function timeUsedText(answer, setting) {
   const [clockDate, clockTime] = answer.clock.moment.split(' ');
-  if (!answer.solar) return `Clock time ${clockTime} (${answer.clock.offset}).`;
+  if (!answer.solar) return say('PageTimeUsedClock', clockTime, answer.clock.offset);
   const [solarDate, solarTime] = answer.solar.moment.split(' ');
   const same = solarDate === clockDate;
-  return `${capitalised(ModeNames[setting.mode])} ${same ? '' : `${solarDate} `}${solarTime} (clock ${same ? '' : `${clockDate} `}${clockTime}, ${answer.clock.offset}).`;
+  return say('PageTimeUsedSun', capitalised(modeName(setting.mode)), same ? solarTime : answer.solar.moment,
+    same ? clockTime : answer.clock.moment, answer.clock.offset);
 }
 
 // Shows an answer of the calculation: the lines, the note, the next stretch and, for a patient
@@ -50,9 +52,9 @@ export function showAnswer(answer, setting, sex) {
   showLines(answer.lines);
   $('time-used').textContent = timeUsedText(answer, setting);
   $('clock-note').textContent = answer.note ? sentence(answer.note) : '';
-  $('next-point').textContent = answer.next ? `Next: ${answer.next}.` : '';
+  $('next-point').textContent = answer.next ? say('MomentNext', answer.next) : '';
   // The quiet line of the stretch to come stands in the notice's place until the notice comes.
-  $('then-point').textContent = answer.then && !answer.next ? `Then: ${answer.then}.` : '';
+  $('then-point').textContent = answer.then && !answer.next ? say('PageMomentThen', answer.then) : '';
   showPoint(sex ? answer : null, '');
 }
 
@@ -88,7 +90,7 @@ function showLines(lines) {
 
 function showPoint(point, why) {
   const chart = $('chart');
-  $('point-hint').textContent = point ? '' : why || 'Choose Man or Woman to see the open point.';
+  $('point-hint').textContent = point ? '' : why || say('PageChooseSex');
   $('point-hint').hidden = Boolean(point);
   chart.hidden = !point;
   if (!point) {
@@ -109,12 +111,13 @@ function showPoint(point, why) {
   $('hand-label').textContent = point.hand;
   $('point-label').textContent = point.pointLabel;
   $('meridian-label').textContent = point.meridianLabel;
-  $('chart-caption').textContent = `${point.description}: ringed in blue, the yellow pointer coming from the ${point.pointerFromRight ? 'right' : 'left'}.`;
+  $('chart-caption').textContent = point.pointerFromRight ? say('PageChartFromRight', point.description)
+    : say('PageChartFromLeft', point.description);
   canvas.setAttribute('aria-label', point.description);
   canvas.dataset.chart = which;
   if (spoken !== point.description) {
     spoken = point.description;
-    $('announcement').textContent = `${point.description}.`;
+    $('announcement').textContent = say('Sentence', point.description);
   }
   if (!chartDots.has(which)) chartDots.set(which, page.calculation.chartDots(point.side, point.view));
   const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);

@@ -4,11 +4,12 @@
 // the answer, time and place, the methods, the plan and the search each have a file of their own.
 
 import { clearAnswer, fillReadingGuide, showAnswer, showPhotograph } from './answer.js';
-import { $, Remembered, capitalised, forget, nextTask, page, readDate, readTime, remember, sentence, showMessage, twoDigits } from './page.js';
+import { $, Remembered, forget, nextTask, page, readDate, readTime, remember, sentence, showMessage, twoDigits } from './page.js';
 import {
   answerNeedsCities, chosenZone, fillZones, forgetChoices, hooks, keepLongitude, loadCities, locate, partnerField, readSetting,
   restoreChoices, showEstimate, showFollowed, openSettings,
 } from './place.js';
+import { say } from './words.js';
 import { deviceZone, knownZone, loadCalculation, nowOn } from './zentavo.js';
 
 const form = $('moment');
@@ -42,7 +43,7 @@ function showNow(minute = utcMinuteNow()) {
 function setFollowing(on) {
   following = on;
   nowButton.setAttribute('aria-pressed', String(on));
-  $('now-hint').textContent = on ? 'Following the clock until you type a moment.' : 'A moment of your own: Now follows the clock again.';
+  $('now-hint').textContent = on ? say('PageFollowingNow') : say('PageMomentOfYourOwn');
   clearTimeout(minuteTimer);
   if (on) scheduleMinute();
 }
@@ -64,10 +65,9 @@ function readMoment() {
   const date = readDate(dateField.value);
   const time = readTime(timeField.value);
   // What was typed, quoted as zentavo-cli quotes it.
-  const unread = (field, what, form) => (field.value
-    ? `${capitalised(what)} ${page.calculation.quoted(field.value)} is not ${form}.` : `Enter a ${what}.`);
-  if (!date) messages.date = unread(dateField, 'date', 'YYYY-MM-DD');
-  if (!time) messages.time = unread(timeField, 'time', 'HH:MM');
+  const quoted = (field) => page.calculation.quoted(field.value);
+  if (!date) messages.date = dateField.value ? sentence(say('NotADate', quoted(dateField))) : say('PageEnterDate');
+  if (!time) messages.time = timeField.value ? sentence(say('NotATime', quoted(timeField))) : say('PageEnterTime');
   if (!date || !time) return { messages };
   return { messages, moment: { ...date, ...time } };
 }
@@ -94,7 +94,7 @@ function answer() {
   showFollowed(setting);
   const today = now?.date ?? dateField.value;
   if (!setting || (!moment && !following)) {
-    clearAnswer('The point appears once the date, time and place are given.');
+    clearAnswer(say('PagePointAwaitsMoment'));
     return { methods: null, plan: [today, null, -1], setting, today };
   }
   const sex = form.elements.sex.value;
@@ -107,7 +107,7 @@ function answer() {
     showMessage(time ? timeField : dateField, sentence(found.message));
     // A time the clock skips, refused by the sun: the settings it concerns open.
     if (time && setting.mode !== 'clock') openSettings();
-    clearAnswer('The point appears once the date and time are in range.');
+    clearAnswer(say('PagePointAwaitsRange'));
     // A time refused (one the clock skips) leaves the day's plan standing; a date out of range not.
     return { methods: null, plan: [dateField.value, time ? setting : null, -1], setting, today };
   }
@@ -192,7 +192,7 @@ async function start() {
   try {
     [page.calculation] = await Promise.all([loading, answerNeedsCities() ? loadCities() : null]);
   } catch (error) {
-    $('point-hint').textContent = `The calculation could not be loaded: ${error.message}`;
+    $('point-hint').textContent = say('PageNotLoaded', error.message);
     return;
   }
   // The first answer in a task of its own after the module's instantiation.
@@ -214,7 +214,7 @@ async function start() {
       import('./methods.js'), import('./plan.js'), import('./search.js')]);
   } catch (error) {
     $('point-hint').hidden = false;
-    $('point-hint').textContent = `The rest of the calculation could not be loaded: ${error.message}`;
+    $('point-hint').textContent = say('PageRestNotLoaded', error.message);
     return;
   }
   page.calculation = whole;

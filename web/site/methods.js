@@ -4,18 +4,19 @@
 import { $, capitalised, paragraph, sentence } from './page.js';
 import { partnerField } from './place.js';
 import { classicalMethods } from './search.js';
+import { say } from './words.js';
 
 let shown = '';
 
 export function showMethods(methods) {
   const partner = partnerField.checked
-    ? `The stem method with its partner days: ${classicalMethods().partnerDays} (under Time and place).`
-    : 'The stem method keeps Xu Feng\'s table; its partner days can be chosen under Time and place.';
+    ? say('PagePartnerDaysChosen', classicalMethods().partnerDays)
+    : say('PagePartnerDaysOffered');
   const key = JSON.stringify([methods, partner]);
   if (key === shown) return;
   shown = key;
   $('methods-partner').textContent = partner;
-  $('methods-read').textContent = methods ? `Read: ${methods.read}.` : 'The classical methods answer once the date and time are given.';
+  $('methods-read').textContent = methods ? say('PageMethodsRead', methods.read) : say('PageMethodsAwaitMoment');
   $('methods-list').replaceChildren(...(methods ? methods.answers : []).map((method) => {
     const item = document.createElement('article');
     item.className = 'method';
@@ -24,11 +25,11 @@ export function showMethods(methods) {
     heading.textContent = capitalised(method.title);
     const codes = document.createElement('p');
     codes.className = method.points.length ? 'codes' : 'codes closed';
-    codes.textContent = method.points.length ? method.codes : 'Closed';
+    codes.textContent = method.points.length ? method.codes : capitalised(say('WheelClosed'));
     const points = document.createElement('ul');
     points.append(...method.points.map(({ code, name, role }) => {
       const point = document.createElement('li');
-      point.textContent = `${code} ${name}: ${role}`;
+      point.textContent = say('PagePointWithRole', code, name, role);
       return point;
     }));
     const reckoning = document.createElement('p');
@@ -42,5 +43,5 @@ export function showMethods(methods) {
 // What each method is, as the calculation's guide writes it, and what the partner days do.
 export function fillMethodsGuide() {
   $('methods-guide-text').replaceChildren(...classicalMethods().guide.map(paragraph));
-  $('partner-hint').textContent = `${capitalised(classicalMethods().partnerDays)}.`;
+  $('partner-hint').textContent = say('Sentence', capitalised(classicalMethods().partnerDays));
 }

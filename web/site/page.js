@@ -1,6 +1,8 @@
 // What the page's parts share: its elements by id, the choices kept on the device, the state of the
 // page as a whole, and a few ways of writing.
 
+import { say } from './words.js';
+
 export const $ = (id) => document.getElementById(id);
 
 // Choices kept on this device (and nowhere else) between visits; the keys stay as they are, so that
@@ -8,7 +10,10 @@ export const $ = (id) => document.getElementById(id);
 export const Remembered = {
   sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude', partner: 'zentavo.partner',
 };
-export const ModeNames = { clock: 'clock time', mean: 'local mean solar time', true: 'true solar time' };
+// The ways of keeping time, each by its name.
+const ModeNames = { clock: () => say('SettingClock'), mean: () => say('PageModeMeanSolar'), true: () => say('PageModeTrueSolar') };
+export const isMode = (mode) => Object.hasOwn(ModeNames, mode);
+export const modeName = (mode) => ModeNames[mode]();
 
 export function remember(key, value) {
   try {
@@ -40,7 +45,9 @@ export const page = { calculation: null, complete: false };
 
 export const twoDigits = (n) => String(n).padStart(2, '0');
 export const capitalised = (text) => `${text[0].toUpperCase()}${text.slice(1)}`;
-export const sentence = (text) => `${capitalised(text)}${text.endsWith('.') ? '' : '.'}`;
+// Items joined two by two by `join` (a message of two values, "{0}; {1}"): '' for none.
+export const joined = (items, join) => (items.length ? items.reduce(join) : '');
+export const sentence = (text) => (text.endsWith('.') ? capitalised(text) : say('Sentence', capitalised(text)));
 
 export function paragraph(text) {
   const element = document.createElement('p');

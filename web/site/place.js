@@ -3,7 +3,8 @@
 // followed. They are remembered on the device, and forgotten on request.
 
 import { deviceZone, knownZone, zoneClock, zoneOffset } from './zentavo.js';
-import { $, ModeNames, Remembered, capitalised, forget, page, recall, remember, sentence, showMessage, twoDigits } from './page.js';
+import { $, Remembered, capitalised, forget, isMode, modeName, page, recall, remember, sentence, showMessage, twoDigits } from './page.js';
+import { say } from './words.js';
 
 const form = $('moment');
 const details = $('place');
@@ -127,7 +128,7 @@ export function showEstimate() {
       showEstimate();
       hooks.changed();
     }, () => {
-      $('longitude-source').textContent = 'The principal cities could not be loaded: enter the longitude of your place.';
+      $('longitude-source').textContent = say('PageCitiesNotLoaded');
     });
     return;
   }
@@ -136,7 +137,7 @@ export function showEstimate() {
   if (seconds !== undefined) {
     const city = zone.split('/').pop().replaceAll('_', ' ');
     longitudeField.value = String(Number((seconds / 3600).toFixed(4)));
-    $('longitude-source').textContent = `An estimate: the longitude of ${city}, the principal city of ${zone}. Enter your own for your place.`;
+    $('longitude-source').textContent = say('PageEstimateFromCity', city, zone);
     return;
   }
   let standard;
@@ -145,12 +146,12 @@ export function showEstimate() {
     standard = Math.min(zoneOffset(zone, Date.UTC(year, 0, 1)), zoneOffset(zone, Date.UTC(year, 6, 1)));
   } catch {
     longitudeField.value = '';
-    $('longitude-source').textContent = `No estimate for ${zone}: enter the longitude of your place.`;
+    $('longitude-source').textContent = say('PageNoEstimate', zone);
     return;
   }
   longitudeField.value = String(standard / 4);
   const meridian = `UTC${standard < 0 ? '-' : '+'}${twoDigits(Math.floor(Math.abs(standard) / 60))}:${twoDigits(Math.abs(standard) % 60)}`;
-  $('longitude-source').textContent = `An estimate: the meridian of ${meridian}, the standard time of ${zone}. Enter your own for your place.`;
+  $('longitude-source').textContent = say('PageEstimateFromMeridian', meridian, zone);
 }
 
 // What the time settings say now: { mode, longitude, place, estimated, clock }, or null with a
@@ -160,7 +161,7 @@ export function readSetting() {
   showMessage(zoneField, '');
   showMessage(longitudeField, '');
   if (!knownZone(zoneField.value)) {
-    showMessage(zoneField, 'This browser does not know that time zone.');
+    showMessage(zoneField, say('PageZoneUnknown'));
     details.open = true;
     return null;
   }
@@ -197,11 +198,12 @@ export function showFollowed(setting, offset) {
         shown = '';
       }
     }
-    text = `By the clock of ${zone}${shown ? ` (${shown})` : ''}`;
+    text = shown ? say('PageFollowedClockAt', zone, shown) : say('FollowedClock', zone);
   } else if (setting) {
-    text = `${capitalised(ModeNames[mode])} at ${setting.place}${setting.estimated ? ' (estimated)' : ''}, ${zone}`;
+    text = setting.estimated ? say('PageFollowedSunEstimated', capitalised(modeName(mode)), setting.place, zone)
+      : say('PageFollowedSun', capitalised(modeName(mode)), setting.place, zone);
   } else {
-    text = `${capitalised(ModeNames[mode])}, ${zone}: the longitude is wanted`;
+    text = say('PageFollowedSunWanting', capitalised(modeName(mode)), zone);
   }
   // A zone's name may break after each of its slashes (America/Argentina/Buenos_Aires is wider
   // than a narrow phone), and where nothing else fits, anywhere.
@@ -225,23 +227,23 @@ export function keepLongitude() {
   }
   if (page.calculation.longitude(longitudeField.value).refused) return;
   remember(Remembered.longitude, longitudeField.value);
-  $('longitude-source').textContent = 'Your longitude, kept on this device only.';
+  $('longitude-source').textContent = say('PageLongitudeKept');
 }
 
 export function locate() {
   const source = $('longitude-source');
   if (!('geolocation' in navigator)) {
-    source.textContent = 'This browser cannot tell its location: enter the longitude.';
+    source.textContent = say('PageNoLocation');
     return;
   }
-  source.textContent = 'Asking the browser for this device\'s location…';
+  source.textContent = say('PageAskingLocation');
   navigator.geolocation.getCurrentPosition((position) => {
     longitudeField.value = String(Number(position.coords.longitude.toFixed(4)));
     remember(Remembered.longitude, longitudeField.value);
-    source.textContent = 'From this device\'s location; kept on this device only.';
+    source.textContent = say('PageLocationKept');
     hooks.changed();
   }, (error) => {
-    source.textContent = `The location is not available (${error.message || 'refused'}): enter the longitude.`;
+    source.textContent = say('PageLocationUnavailable', error.message || say('PageLocationRefused'));
   }, { maximumAge: 600000, timeout: 20000 });
 }
 
@@ -251,7 +253,7 @@ export function restoreChoices() {
   const sex = recall(Remembered.sex);
   if (sex === 'man' || sex === 'woman') form.elements.sex.value = sex;
   const mode = recall(Remembered.mode);
-  if (mode && ModeNames[mode]) form.elements.mode.value = mode;
+  if (mode && isMode(mode)) form.elements.mode.value = mode;
   partnerField.checked = recall(Remembered.partner) === 'partner';
   const zone = recall(Remembered.zone);
   fillZones(todayName(zone && knownZone(zone) ? zone : deviceZone()));
@@ -260,7 +262,7 @@ export function restoreChoices() {
   if (longitude !== null && page.calculation.longitude(longitude).refused) forget(Remembered.longitude);
   if (recall(Remembered.longitude) !== null) {
     longitudeField.value = longitude;
-    $('longitude-source').textContent = 'Your longitude, kept on this device only.';
+    $('longitude-source').textContent = say('PageLongitudeKept');
   } else if (principalCityLongitude) {
     // Loaded for a first answer by the sun; otherwise the estimate comes after the answer.
     showEstimate();
@@ -275,7 +277,7 @@ export function forgetChoices() {
   form.elements.mode.value = 'clock';
   fillZones(todayName(deviceZone()));
   showEstimate();
-  $('forget-message').textContent = 'Forgotten: the patient, the time kept, the zone, the longitude and the stem method\'s choice are no longer kept on this device.';
+  $('forget-message').textContent = say('PageChoicesForgotten');
 }
 
 // Whether the first answer needs the principal cities: by the sun, at no longitude of one's own.

@@ -2,10 +2,11 @@
 // day), in the times the clock shows, with the point for a man and for a woman and the classical
 // methods' points; the stretch of the moment marked; as a calendar file and on paper; and as a wheel.
 
-import { $, page, sentence } from './page.js';
+import { $, capitalised, joined, page, sentence } from './page.js';
 import { partnerField } from './place.js';
 import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
 import { updateWheel } from './wheel.js';
+import { say } from './words.js';
 
 const table = $('plan');
 let shownKey = null;
@@ -39,14 +40,14 @@ export function updatePlan(day, setting, currentMinute) {
     return;
   }
   // The heading every front end gives the plan, then the day's pillars.
-  $('plan-caption').textContent = `${plan.heading} — ${plan.lines.join(' · ')}`;
-  printHeading($('plan-print-heading'), `Zentavo: the plan of ${day}`, plan.heading, plan.lines);
+  $('plan-caption').textContent = say('PageHeadingWith', plan.heading, joined(plan.lines, (lines, line) => say('PageLinesJoin', lines, line)));
+  printHeading($('plan-print-heading'), say('PagePrintPlan', day), plan.heading, plan.lines);
   stretchRows(table, plan.rows, (stretch) => [
     ['th', stretchTime(stretch, day)],
     ['td', stretch.hour],
     ['td', stretch.meridian],
-    ['td', placeText(stretch.man), 'Man'],
-    ['td', placeText(stretch.woman), 'Woman'],
+    ['td', placeText(stretch.man), capitalised(say('ColumnMan'))],
+    ['td', placeText(stretch.woman), capitalised(say('ColumnWoman'))],
     ...methodCells(stretch.methods),
   ]);
   markCurrent(table, currentMinute);

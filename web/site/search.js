@@ -5,6 +5,7 @@
 import { $, capitalised, page, readDate, sentence } from './page.js';
 import { partnerField, readSetting } from './place.js';
 import { offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
+import { say, sayCount } from './words.js';
 
 const findForm = $('find');
 const fields = findForm.elements;
@@ -32,12 +33,12 @@ export function updateFind(setting = readSetting()) {
   const from = readDate(fields.from.value);
   let found = null;
   if (!setting) {
-    message.textContent = 'Give the time zone and the longitude under Time and place.';
+    message.textContent = say('PageFindNeedsSetting');
   } else if (!from) {
-    message.textContent = 'Enter the first day.';
+    message.textContent = say('PageEnterFirstDay');
   } else if (fields.days.value.trim() === '') {
     // Nothing typed, or nothing the field reads as a number: no value to quote.
-    message.textContent = `Enter the number of days, ${fields.days.min}..${fields.days.max}.`;
+    message.textContent = say('PageEnterDays', fields.days.min, fields.days.max);
   } else {
     found = page.calculation.find(fields.point.value, from, fields.days.value.trim(), setting.mode, setting.longitude,
       setting.clock, method, partnerField.checked, setting.estimated);
@@ -60,32 +61,35 @@ export function updateFind(setting = readSetting()) {
   }
   // The heading every front end gives the search, then how many it found.
   const count = found.rows.length;
-  const stretches = byMethod ? `double-hour${count === 1 ? '' : 's'}` : `stretch${count === 1 ? '' : 'es'}`;
-  $('found-caption').textContent = count === 0 ? `${found.heading} — not open in these days.` : `${found.heading} — ${count} ${stretches}.`;
+  const stretches = count === 0 ? say('NotOpenInTheseDays')
+    : byMethod ? sayCount('PageFoundDoubleHours', count, count) : sayCount('PageFoundStretches', count, count);
+  $('found-caption').textContent = say('Sentence', say('PageHeadingWith', found.heading, stretches));
   const days = Number(fields.days.value);
-  printHeading($('found-print-heading'), `Zentavo: when ${byMethod ? found.title : `${found.name} is open`}, ${days} day${days === 1 ? '' : 's'} from ${fields.from.value}`,
-    found.heading, []);
+  printHeading($('found-print-heading'), byMethod ? sayCount('PagePrintMethod', days, found.title, days, fields.from.value)
+    : sayCount('PagePrintFind', days, found.name, days, fields.from.value), found.heading, []);
   stretchRows($('found'), found.rows, (stretch) => (byMethod ? [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
-    ['td', stretch.methods.day, 'Day'],
-    ['td', stretch.methods.hour, 'Hour'],
-    ['td', [stretch.methods.naJia, stretch.methods.naZi, stretch.methods.lingGui, stretch.methods.feiTeng][method - 1], 'Points'],
-    ['td', stretch.role, `${found.name} as`],
+    ['td', stretch.methods.day, capitalised(say('ColumnDay'))],
+    ['td', stretch.methods.hour, capitalised(say('ColumnHour'))],
+    ['td', [stretch.methods.naJia, stretch.methods.naZi, stretch.methods.lingGui, stretch.methods.feiTeng][method - 1], capitalised(say('ColumnPoints'))],
+    ['td', stretch.role, say('ColumnRoleOf', found.name)],
   ] : [
     ['th', stretch.firstDate],
     ['td', stretchTime(stretch)],
     ['td', stretch.hour],
     ['td', stretch.meridian],
-    ['td', placeText(stretch.man), 'Man'],
-    ['td', placeText(stretch.woman), 'Woman'],
+    ['td', placeText(stretch.man), capitalised(say('ColumnMan'))],
+    ['td', placeText(stretch.woman), capitalised(say('ColumnWoman'))],
   ]));
 }
 
 // The search table's columns: the open point's (hour, meridian, man, woman) or a classical method's
 // (the day and hour it read, the points it opens, and what the point searched for is among them).
 function foundHeadings(byMethod, code) {
-  const names = byMethod ? ['Date', 'Time', 'Day', 'Hour', 'Points', `${code} as`] : ['Date', 'Time', 'Hour', 'Meridian', 'Man', 'Woman'];
+  const names = [...(byMethod ? [say('ColumnDate'), say('ColumnTime'), say('ColumnDay'), say('ColumnHour'), say('ColumnPoints')]
+    : [say('ColumnDate'), say('ColumnTime'), say('ColumnHour'), say('ColumnMeridian'), say('ColumnMan'), say('ColumnWoman')]).map(capitalised),
+  ...(byMethod ? [say('ColumnRoleOf', code)] : [])];
   const row = $('found').tHead.rows[0];
   if (row.cells.length === names.length && [...row.cells].every((cell, i) => cell.textContent === names[i])) return;
   row.replaceChildren(...names.map((name) => {
@@ -100,7 +104,7 @@ function foundHeadings(byMethod, code) {
 // The points (and meridians) the chosen method can be searched for.
 export function fillPoints() {
   const method = Number(fields.method.value);
-  document.querySelector('label[for="find-point"]').textContent = method === 0 ? 'Point or meridian' : 'Point';
+  document.querySelector('label[for="find-point"]').textContent = method === 0 ? say('PageFindPointOrMeridian') : say('PageFindPoint');
   const select = fields.point;
   const previous = select.value;
   const group = (label, options) => {
@@ -112,12 +116,12 @@ export function fillPoints() {
   if (method === 0) {
     const { meridians, points } = page.calculation.points();
     select.replaceChildren(
-      group('Meridians', meridians.map(({ letter, name }) => new Option(`${name} (${letter})`, letter))),
-      group('Points', points.map(({ code, meridian }) => new Option(`${code} (${meridian})`, code))));
+      group(say('PageFindMeridians'), meridians.map(({ letter, name }) => new Option(say('PageFindChoice', name, letter), letter))),
+      group(capitalised(say('ColumnPoints')), points.map(({ code, meridian }) => new Option(say('PageFindChoice', code, meridian), code))));
     select.value = 'F1';
   } else {
     const { points } = classicalMethods().methods[method - 1];
-    select.replaceChildren(...points.map(({ code, name }) => new Option(`${code} ${name}`, code)));
+    select.replaceChildren(...points.map(({ code, name }) => new Option(say('PointCodeAndName', code, name), code)));
     select.value = points[0].code;
   }
   // The point chosen stays when the new list has it.
@@ -127,7 +131,7 @@ export function fillPoints() {
 // The methods a search can follow: the open point of the chart, or a classical method.
 export function fillMethods() {
   const chosen = fields.method.value;
-  fields.method.replaceChildren(new Option('Open point (the chart)', '0'),
+  fields.method.replaceChildren(new Option(say('PageFindByChart'), '0'),
     ...classicalMethods().methods.map(({ number, title }) => new Option(capitalised(title), String(number))));
   fields.method.value = chosen;
 }

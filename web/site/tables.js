@@ -2,10 +2,14 @@
 // carries on paper, and the calendar file and the printout made from them.
 
 import { lineItems } from './answer.js';
-import { capitalised } from './page.js';
+import { capitalised, joined } from './page.js';
+import { say } from './words.js';
 
+// "F1 right, back": a row's point, the hand and its side.
 export function placeText(place) {
-  return `${place.code} ${place.side === 'L' ? 'left' : 'right'}, ${place.view === 'd' ? 'back' : 'palm'}`;
+  const back = place.view === 'd';
+  if (place.side === 'L') return back ? say('PageRowLeftBack', place.code) : say('PageRowLeftPalm', place.code);
+  return back ? say('PageRowRightBack', place.code) : say('PageRowRightPalm', place.code);
 }
 
 // "23:20–01:19 (ends next day)": a stretch's clock times (with the offset beside a time the clock
@@ -13,28 +17,29 @@ export function placeText(place) {
 // gives it: whether it reaches beyond the days searched, or is cut by the tables' edge.
 export function stretchTime(row, day) {
   const notes = [];
-  if (day && row.firstDate > day) notes.push('next day');
-  else if (day && row.firstDate < day) notes.push('day before');
-  else if (row.lastDate > row.firstDate) notes.push('ends next day');
+  if (day && row.firstDate > day) notes.push(say('NoteNextDay'));
+  else if (day && row.firstDate < day) notes.push(say('NoteDayBefore'));
+  else if (row.lastDate > row.firstDate) notes.push(say('NoteEndsNextDay'));
   if (row.marks) notes.push(row.marks);
-  return `${row.first}–${row.last}${notes.length ? ` (${notes.join('; ')})` : ''}`;
+  const span = say('WrittenSpan', row.first, row.last);
+  return notes.length ? say('SpanWithNotes', span, joined(notes, (first, next) => say('ClauseJoin', first, next))) : span;
 }
 
 // The four methods' codes in a stretch, each a cell labelled with its method on a narrow screen.
-const Methods = new Set(['Na Jia', 'Na Zi', 'Ling Gui', 'Fei Teng']);
 export function methodCells(methods) {
-  return [['Na Jia', methods.naJia], ['Na Zi', methods.naZi], ['Ling Gui', methods.lingGui], ['Fei Teng', methods.feiTeng]]
-    .map(([label, codes]) => ['td', codes, label]);
+  return [[say('PageCellNaJia'), methods.naJia], [say('PageCellNaZi'), methods.naZi], [say('PageCellLingGui'), methods.lingGui],
+    [say('PageCellFeiTeng'), methods.feiTeng]].map(([label, codes]) => ['td', codes, label, 'method']);
 }
 
-// Rows of a table, each from `cellsOf(stretch)`: [tag, text, label] per cell.
+// Rows of a table, each from `cellsOf(stretch)`: [tag, text, label, kind] per cell, a labelled cell
+// a point's place unless its kind is 'method'.
 export function stretchRows(table, rows, cellsOf) {
   table.tBodies[0].replaceChildren(...rows.map((stretch) => {
     const row = document.createElement('tr');
     row.setAttribute('role', 'row');
     row.dataset.utcFirst = stretch.utcFirst;
     row.dataset.utcEnd = stretch.utcEnd;
-    for (const [tag, text, label] of cellsOf(stretch)) {
+    for (const [tag, text, label, kind = 'place'] of cellsOf(stretch)) {
       const cell = document.createElement(tag);
       if (tag === 'th') {
         cell.scope = 'row';
@@ -43,7 +48,7 @@ export function stretchRows(table, rows, cellsOf) {
         cell.setAttribute('role', 'cell');
       }
       if (label) {
-        cell.className = Methods.has(label) ? 'method' : 'place';
+        cell.className = kind;
         cell.dataset.label = label;
       }
       cell.textContent = text;
@@ -81,7 +86,7 @@ export function printHeading(element, title, said, lines) {
   const heading = document.createElement('h2');
   heading.textContent = title;
   const followed = document.createElement('p');
-  followed.textContent = `${capitalised(said)}.`;
+  followed.textContent = say('Sentence', capitalised(said));
   const pillars = document.createElement('ol');
   pillars.className = 'lines';
   pillars.append(...lineItems(lines));

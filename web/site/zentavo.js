@@ -10,6 +10,8 @@
 // answers the offset of the clock a call is made with (see zoneClock and fixedClock), from which
 // the module finds the zone's changes itself.
 
+import { say } from './words.js';
+
 const Modes = { clock: 'clock', mean: 'mean-solar', true: 'true-solar' };
 
 // The module from a fetch Response (in a browser, compiled while it downloads), from its bytes, or
@@ -22,7 +24,7 @@ export async function loadCalculation(source, { watch } = {}) {
   const imports = {
     zentavo: {
       offset_at(utcSeconds) {
-        if (!host.clock) throw new Error('the calculation asked for a clock it was not given');
+        if (!host.clock) throw new Error(say('PageNoClockGiven'));
         return host.clock.offset(utcSeconds * 1000);
       },
     },
@@ -31,7 +33,7 @@ export async function loadCalculation(source, { watch } = {}) {
   if (response instanceof WebAssembly.Module) {
     instance = await WebAssembly.instantiate(response, imports);
   } else if (typeof Response !== 'undefined' && response instanceof Response) {
-    if (!response.ok) throw new Error(`${response.url.split('/').pop() || 'the module'}: ${response.status} ${response.statusText}`);
+    if (!response.ok) throw new Error(`${response.url.split('/').pop() || say('PageTheModule')}: ${response.status} ${response.statusText}`);
     try {
       ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), imports));
     } catch {
@@ -51,6 +53,13 @@ export function wholeNumber(text) {
   if (!/^[+-]?\d{1,15}$/.test(String(text).trim())) return null;
   return Number(String(text).trim());
 }
+
+// The fields a request reads numbers from, as a refusal names them; the UTC minute of now is the
+// page's own, never typed.
+const FieldNames = {
+  year: () => say('FieldYear'), month: () => say('FieldMonth'), day: () => say('FieldDay'), hour: () => say('FieldHour'),
+  minutes: () => say('FieldMinutes'), days: () => say('FieldDays'),
+};
 
 // A patient as the requests name one: 'man', 'woman', or none chosen yet (null: the chart is a
 // man's, the next stretch said without its hand).
@@ -304,7 +313,7 @@ class Calculation {
     const numbers = {};
     for (const [name, value] of Object.entries(fields)) {
       const number = wholeNumber(value);
-      if (number === null) return { refused: name, message: `${name} '${value}' is not a whole number` };
+      if (number === null) return { refused: name, message: say('PageNotAWholeNumber', FieldNames[name]?.() ?? name, value) };
       numbers[name] = number;
     }
     return numbers;
@@ -325,7 +334,7 @@ class Calculation {
     const { memory, zentavo_answer: answerAt, zentavo_answer_size: size } = this.#exports;
     let answer = JSON.parse(this.#decoder.decode(new Uint8Array(memory.buffer, answerAt(), size())));
     if (this.#watch) answer = this.#watch(name, request, answer);
-    if (answer.failure !== undefined) throw new Error(`The calculation gave no answer: ${answer.failure}`);
+    if (answer.failure !== undefined) throw new Error(say('PageNoAnswer', answer.failure));
     return answer;
   }
 }
