@@ -11,7 +11,7 @@ export const Remembered = {
   sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude', partner: 'zentavo.partner',
 };
 // The ways of keeping time, each by its name.
-const ModeNames = { clock: () => say('SettingClock'), mean: () => say('PageModeMeanSolar'), true: () => say('PageModeTrueSolar') };
+const ModeNames = { clock: () => say('SettingClock'), mean: () => say('KeptByMeanSolar'), true: () => say('KeptByTrueSolar') };
 export const isMode = (mode) => Object.hasOwn(ModeNames, mode);
 export const modeName = (mode) => ModeNames[mode]();
 

@@ -116,8 +116,8 @@ export function fillPoints() {
   if (method === 0) {
     const { meridians, points } = page.calculation.points();
     select.replaceChildren(
-      group(say('PageFindMeridians'), meridians.map(({ letter, name }) => new Option(say('PageFindChoice', name, letter), letter))),
-      group(capitalised(say('ColumnPoints')), points.map(({ code, meridian }) => new Option(say('PageFindChoice', code, meridian), code))));
+      group(say('PageFindMeridians'), meridians.map(({ letter, name }) => new Option(say('PageMeridianWithLetter', name, letter), letter))),
+      group(capitalised(say('ColumnPoints')), points.map(({ code, meridian }) => new Option(say('PointOfMeridian', code, meridian), code))));
     select.value = 'F1';
   } else {
     const { points } = classicalMethods().methods[method - 1];
