@@ -87,9 +87,9 @@ export function updateFind(setting = readSetting()) {
 // The search table's columns: the open point's (hour, meridian, man, woman) or a classical method's
 // (the day and hour it read, the points it opens, and what the point searched for is among them).
 function foundHeadings(byMethod, code) {
-  const names = [...(byMethod ? [say('ColumnDate'), say('ColumnTime'), say('ColumnDay'), say('ColumnHour'), say('ColumnPoints')]
-    : [say('ColumnDate'), say('ColumnTime'), say('ColumnHour'), say('ColumnMeridian'), say('ColumnMan'), say('ColumnWoman')]).map(capitalised),
-  ...(byMethod ? [say('ColumnRoleOf', code)] : [])];
+  const names = byMethod
+    ? [...[say('ColumnDate'), say('ColumnTime'), say('ColumnDay'), say('ColumnHour'), say('ColumnPoints')].map(capitalised), say('ColumnRoleOf', code)]
+    : [say('ColumnDate'), say('ColumnTime'), say('ColumnHour'), say('ColumnMeridian'), say('ColumnMan'), say('ColumnWoman')].map(capitalised);
   const row = $('found').tHead.rows[0];
   if (row.cells.length === names.length && [...row.cells].every((cell, i) => cell.textContent === names[i])) return;
   row.replaceChildren(...names.map((name) => {
