@@ -25,7 +25,7 @@ export function showMethods(methods) {
     heading.textContent = capitalised(method.title);
     const codes = document.createElement('p');
     codes.className = method.points.length ? 'codes' : 'codes closed';
-    codes.textContent = method.points.length ? method.codes : capitalised(say('WheelClosed'));
+    codes.textContent = method.points.length ? method.codes : capitalised(say('MethodClosed'));
     const points = document.createElement('ul');
     points.append(...method.points.map(({ code, name, role }) => {
       const point = document.createElement('li');
