@@ -11,8 +11,10 @@ namespace {
     return OutsideRange(field, value, low, high);
 }
 
+constexpr bool Within(std::int64_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+
 inline Result<> WithinRange(Field field, std::int64_t value, std::int32_t low, std::int32_t high) {
-    if (value >= low && value <= high) return {};
+    if (Within(value, low, high)) return {};
     return Refused(field, value, low, high);
 }
 
@@ -29,20 +31,22 @@ Result<> ValidateMonth(std::int64_t month) { return WithinRange(Field::Month, mo
 Result<> ValidateHour(std::int64_t hour) { return WithinRange(Field::Hour, hour, 0, 23); }
 Result<> ValidateMinutes(std::int64_t minutes) { return WithinRange(Field::Minutes, minutes, 0, 59); }
 
+// The checks of a date and a moment test their fields one by one and build a result only once: a
+// batch's every line passes them, and a result handed on from check to check costs each a copy.
 Result<> ValidateDay(std::int64_t year, std::int64_t month, std::int64_t day) {
     // A day can only be judged against a month that exists.
-    if (auto checked = ValidateMonth(month); !checked) return checked;
+    if (!Within(month, 1, 12)) return Refused(Field::Month, month, 1, 12);
     return WithinRange(Field::Day, day, 1, MonthLength(year, month));
 }
 
 Result<> ValidateDate(std::int64_t year, std::int64_t month, std::int64_t day) {
-    if (auto checked = ValidateYear(year); !checked) return checked;
+    if (!Within(year, FirstYear, LastYear)) return Refused(Field::Year, year, FirstYear, LastYear);
     return ValidateDay(year, month, day);
 }
 
 Result<> ValidateTime(std::int64_t hour, std::int64_t minutes) {
-    if (auto checked = ValidateHour(hour); !checked) return checked;
-    return ValidateMinutes(minutes);
+    if (!Within(hour, 0, 23)) return Refused(Field::Hour, hour, 0, 23);
+    return WithinRange(Field::Minutes, minutes, 0, 59);
 }
 
 Result<> ValidateMoment(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
