@@ -5,26 +5,18 @@
 namespace Wording {
 namespace {
 
-struct Entry {
-    std::string_view name;
-    std::string_view english;
-};
-
 // A plain array: a deduced std::array of a few hundred entries is past what some compilers unfold.
-constexpr Entry Catalogue[] = {
-#define ZENTAVO_MESSAGE(id, english) Entry{#id, english},
+constexpr std::string_view Catalogue[] = {
+#define ZENTAVO_MESSAGE(id, english) english,
 #define ZENTAVO_PAGE_MESSAGE(id, english)
 #include "Wording/English.inc"
 #undef ZENTAVO_PAGE_MESSAGE
 #undef ZENTAVO_MESSAGE
 };
 
-const Entry& EntryOf(Message message) { return Catalogue[static_cast<std::size_t>(message)]; }
-
 }  // namespace
 
-std::string_view MessageName(Message message) { return EntryOf(message).name; }
-std::string_view English(Message message) { return EntryOf(message).english; }
+std::string_view English(Message message) { return Catalogue[static_cast<std::size_t>(message)]; }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;

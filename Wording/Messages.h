@@ -19,8 +19,6 @@ enum class Message : std::uint16_t {
 #undef ZENTAVO_MESSAGE
 };
 
-// The identifier as a catalogue names it: "OutsideRange".
-std::string_view MessageName(Message message);
 // The message's English text, placeholders unfilled.
 std::string_view English(Message message);
 
