@@ -1,5 +1,6 @@
 #pragma once
-// The points the classical opening-point methods name, by their WHO standard codes and names:
+// The points the classical opening-point methods name, by their WHO standard codes (their names
+// are the wording's, Wording/Names.h):
 // the five transporting points of the twelve meridians, their source and connecting points, and
 // the eight confluent points of the extraordinary vessels.
 
@@ -24,7 +25,6 @@ enum class Transporting : std::uint8_t { Well, Spring, Stream, River, Sea };
 
 struct MeridianPoints {
     std::string_view abbreviation;  // "LU": the WHO code's letters
-    std::string_view name;          // "Lung", as WHO names the meridian
     Phase phase;
     bool yin;
     std::array<std::string_view, 5> transporting;  // well, spring, stream, river, sea
@@ -42,8 +42,8 @@ constexpr Phase PhaseOfTransporting(bool yinMeridian, Transporting step) {
 // The transporting point of a meridian that carries a phase.
 std::string_view PointOfPhase(Meridian meridian, Phase phase);
 
-// A point's WHO name ("Shaoshang" for LU11), or an empty view for a code the methods never name.
-std::string_view PointName(std::string_view code);
+// Whether the methods name a code ("LU11"), as WHO writes it.
+bool IsNamedCode(std::string_view code);
 
 // Every code the methods name, each once: for the tests and for the lists a user picks from.
 const std::array<std::string_view, 80>& NamedCodes();

@@ -15,14 +15,10 @@
 
 namespace Classical {
 
-// Stems 0..9 Jia..Gui and branches 0..11 Zi..Hai, in the calculation's letters (its tables' cycle)
-// and in pinyin.
+// Stems 0..9 Jia..Gui and branches 0..11 Zi..Hai, in the calculation's letters (its tables' cycle);
+// their names are the wording's (Wording/Names.h).
 inline constexpr std::string_view StemCode = Cycles::CycleStems;
 inline constexpr std::string_view BranchCode = Cycles::CycleBranches;
-inline constexpr std::array<std::string_view, StemCode.size()> StemNames = {"Jia", "Yi",   "Bing", "Ding", "Wu",
-                                                                            "Ji",  "Geng", "Xin",  "Ren",  "Gui"};
-inline constexpr std::array<std::string_view, BranchCode.size()> BranchNames = {"Zi", "Chou", "Yin",  "Mao", "Chen", "Si",
-                                                                                "Wu", "Wei",  "Shen", "You", "Xu",   "Hai"};
 
 // The hour's stem from the day's stem and the hour's branch.
 constexpr int HourStem(int dayStem, int hourBranch) { return (2 * dayStem + hourBranch) % 10; }

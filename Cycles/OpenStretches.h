@@ -24,8 +24,7 @@ namespace Cycles {
 
 // The points a search looks for: one point, or the five of a meridian.
 struct PointQuery {
-    std::array<bool, 60> points{};
-    std::string name;  // "F1", or the meridian's name: "Small Intestine"
+    std::array<bool, 60> points{};  // by point index; the wording names a query by them
 
     bool Wants(std::int32_t pointIndex) const { return points[static_cast<std::size_t>(pointIndex)]; }
 };

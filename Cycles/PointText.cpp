@@ -10,10 +10,4 @@ std::string_view TrimmedCode(const ActivePoint& point) {
     return code;
 }
 
-std::string_view MeridianOfPoint(const ActivePoint& point) {
-    // Five points a meridian, the rows in the meridians' order.
-    const auto row = static_cast<std::size_t>(point.pointIndex / 5);
-    return row < MeridianLetters.size() ? MeridianName(MeridianLetters[row]) : std::string_view{};
-}
-
 }  // namespace Cycles

@@ -1,6 +1,6 @@
 #pragma once
-// A point's code and meridian as the tables give them: "F1", without the code's padding, and the
-// meridian of its row. What a person reads of a point is said by the wording (Wording/Points.h).
+// A point's code as the tables give it: "F1", without the code's padding. What a person reads of a
+// point, its meridian's name among it, is said by the wording (Wording/Points.h, Wording/Names.h).
 
 #include <string_view>
 
@@ -8,7 +8,6 @@
 
 namespace Cycles {
 
-std::string_view TrimmedCode(const ActivePoint& point);      // "F1", without the code's padding
-std::string_view MeridianOfPoint(const ActivePoint& point);  // "Small Intestine": the point's row
+std::string_view TrimmedCode(const ActivePoint& point);  // "F1", without the code's padding
 
 }  // namespace Cycles

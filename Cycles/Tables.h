@@ -17,11 +17,6 @@ inline constexpr std::string_view StemLetters = "ADEHLBCFGK";
 inline constexpr std::string_view MeridianLetters = "adehlibcfgkj";
 inline constexpr std::string_view PointDigits = "12345";
 
-inline constexpr std::array<std::string_view, 12> MeridianNames = {
-    "Lung",    "Spleen",          "Heart",   "Kidney",          "Liver",           "Pericardium",
-    "Large Intestine", "Stomach", "Small Intestine", "Urinary Bladder", "Gall Bladder", "Triple Heater",
-};
-
 inline constexpr int CycleLength = 60;
 inline constexpr int FirstYear = 2002;
 inline constexpr int LastYear = FirstYear + CycleLength - 1;
@@ -110,12 +105,6 @@ constexpr int PositionIn(const LetterPositions& positions, char c) {
 }
 
 constexpr char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Name of the meridian a letter stands for, in either case; empty for any other character.
-constexpr std::string_view MeridianName(char letter) {
-    const int row = PositionIn(MeridianPositions, LowerCase(letter));
-    return row < 0 ? std::string_view{} : MeridianNames[static_cast<std::size_t>(row)];
-}
 
 // ---------------------------------------------------------------------------------------------
 // Structure proofs. The sexagenary cycle is written with the meridian letter of each stem and

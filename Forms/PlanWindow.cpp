@@ -42,6 +42,7 @@
 #include "Platform/WholeFile.h"
 #include "Views/Wheel.h"
 #include "Wording/Wording.h"
+#include "Wording/Names.h"
 #include "Readers/Queries.h"
 
 namespace Forms {
@@ -409,12 +410,11 @@ void PlanWindow::FillPoints() {
     const QString previous = pointBox->currentText().section(' ', 0, 0);
     pointBox->clear();
     if (method <= 0) {
-        for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
-            pointBox->addItem(QString::fromLatin1(Cycles::MeridianNames[row].data(), static_cast<int>(Cycles::MeridianNames[row].size())));
+        for (const char letter : Cycles::MeridianLetters) pointBox->addItem(Q(Wording::MeridianName(letter)));
         for (std::size_t index = 0; index < 60; ++index) {
             std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
             if (code.back() == ' ') code.remove_suffix(1);
-            pointBox->addItem(Q(Wording::PointOfMeridian(code, Cycles::MeridianNames[index / 5])));
+            pointBox->addItem(Q(Wording::PointOfMeridian(code, Wording::MeridianName(Cycles::MeridianLetters[index / 5]))));
         }
         pointBox->setAccessibleName("Point or meridian");
     } else {

@@ -1,6 +1,7 @@
 #include "Readers/Queries.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -25,10 +26,16 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
+// The meridians' names a search may be typed as, in the rows of Cycles::MeridianLetters: what is
+// read, not what is shown (the wording names a meridian in the language chosen).
+constexpr std::array<std::string_view, 12> TypedMeridianNames = {
+    "Lung",    "Spleen",          "Heart",   "Kidney",          "Liver",           "Pericardium",
+    "Large Intestine", "Stomach", "Small Intestine", "Urinary Bladder", "Gall Bladder", "Triple Heater",
+};
+
 Cycles::PointQuery MeridianQuery(std::size_t row) {
     Cycles::PointQuery query;
     for (std::size_t n = 0; n < 5; ++n) query.points[5 * row + n] = true;
-    query.name = std::string(Cycles::MeridianNames[row]);
     return query;
 }
 
@@ -41,8 +48,8 @@ Cycles::Result<Cycles::PointQuery> ReadPointQuery(std::string_view text) {
             return MeridianQuery(static_cast<std::size_t>(row));
         }
     }
-    for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row) {
-        if (folded == Folded(Cycles::MeridianNames[row])) {
+    for (std::size_t row = 0; row < TypedMeridianNames.size(); ++row) {
+        if (folded == Folded(TypedMeridianNames[row])) {
             return MeridianQuery(row);
         }
     }
@@ -52,7 +59,6 @@ Cycles::Result<Cycles::PointQuery> ReadPointQuery(std::string_view text) {
         if (folded == Folded(code)) {
             Cycles::PointQuery query;
             query.points[index] = true;
-            query.name = std::string(code);
             return query;
         }
     }

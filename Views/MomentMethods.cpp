@@ -1,8 +1,8 @@
 #include "Views/MomentMethods.h"
 
 #include "Classical/MethodSearch.h"
-#include "Classical/Points.h"
 #include "Wording/Methods.h"
+#include "Wording/Names.h"
 
 namespace Views {
 namespace {
@@ -11,7 +11,7 @@ MethodShown MethodOf(const Classical::MethodAnswer& answer, const Classical::Cla
     MethodShown shown{std::string(Classical::MethodKey(answer.method)), Wording::MethodCodes(answer), Wording::HowText(answer),
                       std::string(Wording::MethodTitle(answer.method)), Wording::MethodLine(answer, hour), {}};
     for (const auto& point : answer.points)
-        shown.points.push_back({std::string(point.code), std::string(Classical::PointName(point.code)), Wording::RoleText(point.role)});
+        shown.points.push_back({std::string(point.code), Wording::WhoPointName(point.code), Wording::RoleText(point.role)});
     return shown;
 }
 

@@ -3,6 +3,7 @@
 #include "Wording/Methods.h"
 #include "Cycles/PointText.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
 
@@ -31,7 +32,7 @@ std::vector<Formats::CalendarEvent> CalendarEventsOf(const std::vector<Cycles::O
         event.uid = code + "-" + Formats::UtcStamp(stretch.utcFirst * 60) + std::string(UidDomain);
         event.utcFirst = stretch.utcFirst;
         event.utcEnd = stretch.utcEnd;
-        event.summary = Say(Message::EventSummary, {code, Cycles::MeridianOfPoint(stretch.man)});
+        event.summary = Say(Message::EventSummary, {code, MeridianOfPoint(stretch.man)});
         const auto& pillars = stretch.pillars;
         event.description = Say(Message::EventDescription, {ChartPlace(stretch.man), ChartPlace(stretch.woman), pillars.year.View(),
                                                             pillars.month.View(), pillars.day.View(), pillars.hour.View(),

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 
 namespace Wording {
 
@@ -15,9 +16,6 @@ Message Of(const std::array<Message, N>& messages, int index) {
     return messages[static_cast<std::size_t>(index)];
 }
 
-std::string_view MeridianName(Meridian meridian) { return PointsOf(meridian).name; }
-std::string_view StemName(int stem) { return StemNames[static_cast<std::size_t>(stem)]; }
-std::string_view BranchName(int branch) { return BranchNames[static_cast<std::size_t>(branch)]; }
 
 std::string Ordinal(int step) {
     constexpr std::array steps = {Message::StepFirst, Message::StepSecond, Message::StepThird,
@@ -71,7 +69,7 @@ std::string ReadingText(const ClassicalHour& hour) {
     return Say(hour.nextDay ? Message::ReadingNextDayAndHour : Message::ReadingDayAndHour, {PillarName(hour.day), PillarName(hour.hour)});
 }
 
-std::string CodeAndName(std::string_view code) { return Say(Message::PointCodeAndName, {code, PointName(code)}); }
+std::string CodeAndName(std::string_view code) { return Say(Message::PointCodeAndName, {code, WhoPointName(code)}); }
 
 std::string PhaseName(Phase phase) {
     constexpr std::array phases = {Message::PhaseWood, Message::PhaseFire, Message::PhaseEarth, Message::PhaseMetal, Message::PhaseWater};
@@ -86,17 +84,17 @@ std::string TransportingName(Transporting step) {
 
 std::string RoleText(const PointRole& role) {
     switch (role.kind) {
-    case RoleKind::Transporting: return Say(Message::RoleTransporting, {TransportingName(role.transporting), MeridianName(role.meridian)});
-    case RoleKind::DaySource: return Say(Message::RoleDaySource, {MeridianName(role.meridian), StemName(role.stem)});
-    case RoleKind::LodgedSource: return Say(Message::RoleLodgedSource, {MeridianName(role.meridian)});
+    case RoleKind::Transporting: return Say(Message::RoleTransporting, {TransportingName(role.transporting), WhoMeridianName(role.meridian)});
+    case RoleKind::DaySource: return Say(Message::RoleDaySource, {WhoMeridianName(role.meridian), StemName(role.stem)});
+    case RoleKind::LodgedSource: return Say(Message::RoleLodgedSource, {WhoMeridianName(role.meridian)});
     case RoleKind::MotherOfDay:
-        return Say(Message::RoleMotherOfDay, {PhaseName(role.phase), MeridianName(role.meridian), PhaseName(role.dayPhase)});
+        return Say(Message::RoleMotherOfDay, {PhaseName(role.phase), WhoMeridianName(role.meridian), PhaseName(role.dayPhase)});
     case RoleKind::ChildOfDay:
-        return Say(Message::RoleChildOfDay, {PhaseName(role.phase), MeridianName(role.meridian), PhaseName(role.dayPhase)});
+        return Say(Message::RoleChildOfDay, {PhaseName(role.phase), WhoMeridianName(role.meridian), PhaseName(role.dayPhase)});
     case RoleKind::Sedate:
-        return Say(Message::RoleSedateAs, {Say(Message::RoleChildAtPeak, {PhaseName(role.phase), MeridianName(role.meridian)})});
+        return Say(Message::RoleSedateAs, {Say(Message::RoleChildAtPeak, {PhaseName(role.phase), WhoMeridianName(role.meridian)})});
     case RoleKind::Tonify:
-        return Say(Message::RoleTonifyAs, {Say(Message::RoleMotherPastPeak, {PhaseName(role.phase), MeridianName(role.meridian)})});
+        return Say(Message::RoleTonifyAs, {Say(Message::RoleMotherPastPeak, {PhaseName(role.phase), WhoMeridianName(role.meridian)})});
     case RoleKind::Horary: return Say(Message::RoleHorary);
     case RoleKind::Source: return Say(Message::RoleSource);
     case RoleKind::HoursPoint: return Say(Message::RoleHoursPoint);
@@ -155,8 +153,8 @@ std::string ReckoningText(const MethodAnswer& answer) {
         const auto& sedate = answer.points.at(0).role;
         const auto& tonify = answer.points.at(1).role;
         return Say(Message::BranchReckoning,
-                   {CodeAndName(answer.points[0].code), Say(Message::RoleChildAtPeak, {PhaseName(sedate.phase), MeridianName(sedate.meridian)}),
-                    CodeAndName(answer.points[1].code), Say(Message::RoleMotherPastPeak, {PhaseName(tonify.phase), MeridianName(tonify.meridian)}),
+                   {CodeAndName(answer.points[0].code), Say(Message::RoleChildAtPeak, {PhaseName(sedate.phase), WhoMeridianName(sedate.meridian)}),
+                    CodeAndName(answer.points[1].code), Say(Message::RoleMotherPastPeak, {PhaseName(tonify.phase), WhoMeridianName(tonify.meridian)}),
                     how});
     }
     case Method::LingGui:

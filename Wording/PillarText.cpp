@@ -3,6 +3,7 @@
 #include "Cycles/PointText.h"
 #include "Cycles/Tables.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 
 namespace Wording {
 namespace {
@@ -19,12 +20,12 @@ void ComposePillarText(std::string& target, std::string_view source, int mode) {
     const char first = source.size() > 0 ? source[0] : '\0';
     const char second = source.size() > 1 ? source[1] : '\0';
     if (mode == 2) {
-        if (auto name = Cycles::MeridianName(first); !name.empty()) {
+        if (auto name = MeridianName(first); !name.empty()) {
             target.append(name);
             target.push_back(',');
         }
     }
-    target.append(Cycles::MeridianName(second));
+    target.append(MeridianName(second));
 }
 
 std::array<std::string, 4> ComposePillarLines(const Cycles::PillarSet& pillars) {
@@ -39,7 +40,7 @@ std::array<std::string, 4> ComposePillarLines(const Cycles::PillarSet& pillars) 
 std::string PointLabel(const Cycles::ActivePoint& point) { return Say(Message::PointLabel, {point.pointCode.View()}); }
 
 std::string MeridianLabel(const Cycles::ActivePoint& point) {
-    return Say(Message::MeridianLabel, {Cycles::MeridianOfPoint(point)});
+    return Say(Message::MeridianLabel, {MeridianOfPoint(point)});
 }
 
 }  // namespace Wording

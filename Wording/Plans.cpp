@@ -6,6 +6,7 @@
 #include "Cycles/PointText.h"
 #include "Wording/Clock.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 #include "Wording/Points.h"
 #include "Wording/Problems.h"
 
@@ -35,7 +36,7 @@ std::string ClockSpan(const OpenStretch& stretch) {
 // is chosen: the code and meridian are the same for both).
 std::string OpensAtText(const OpenStretch& next, std::optional<Cycles::Sex> sex) {
     const ActivePoint& point = sex == Cycles::Sex::Woman ? next.woman : next.man;
-    return Say(Message::OpensAt, {Cycles::TrimmedCode(point), Cycles::MeridianOfPoint(point),
+    return Say(Message::OpensAt, {Cycles::TrimmedCode(point), MeridianOfPoint(point),
                                   TableClockTime(next.clockFirst, next.offsetFirst, next.firstShownTwice)});
 }
 
@@ -67,8 +68,14 @@ std::string PlanTitle(const CivilDate& day) { return Say(Message::PlanTitle, {Da
 std::string SearchTitle(std::string_view searched, const CivilDate& from) { return Say(Message::SearchTitle, {searched, DateWords(from)}); }
 std::string PointOpen(std::string_view point) { return Say(Message::PointOpen, {point}); }
 std::string QueryName(const Cycles::PointQuery& query) {
-    const bool every = std::all_of(query.points.begin(), query.points.end(), [](bool wanted) { return wanted; });
-    return every ? Say(Message::EveryPoint) : query.name;
+    const auto wanted = std::count(query.points.begin(), query.points.end(), true);
+    const auto first = static_cast<std::size_t>(std::find(query.points.begin(), query.points.end(), true) - query.points.begin());
+    if (wanted == static_cast<std::ptrdiff_t>(query.points.size())) return Say(Message::EveryPoint);
+    if (wanted == 0) return {};
+    if (wanted != 1) return MeridianName(Cycles::MeridianLetters[first / 5]);  // the five of its row
+    std::string_view code = Cycles::PointCodes.substr(3 * first, 3);
+    if (code.back() == ' ') code.remove_suffix(1);
+    return std::string(code);
 }
 std::string FixedClockHeading(std::string_view described) { return Say(Message::ClockHeadingFixed, {described}); }
 std::string NotOpenInTheseDays() { return Say(Message::NotOpenInTheseDays); }
@@ -87,7 +94,7 @@ std::vector<StretchRowText> StretchRows(const Cycles::StretchSearch& found) {
         row.time = ClockSpan(stretch);
         const std::string_view hour = stretch.pillars.hour.View();
         row.hour = std::string(hour.substr(0, 2));
-        row.meridian = std::string(Cycles::MeridianName(hour[1]));
+        row.meridian = MeridianName(hour[1]);
         row.manCode = std::string(Cycles::TrimmedCode(stretch.man));
         row.manPlace = TablePlace(stretch.man);
         row.womanCode = std::string(Cycles::TrimmedCode(stretch.woman));
@@ -124,9 +131,9 @@ std::string SpokenPoints(const OpenStretch& stretch) {
     const auto man = Cycles::TrimmedCode(stretch.man), woman = Cycles::TrimmedCode(stretch.woman);
     if (woman == man)
         return Say(Message::SpokenPointForBoth,
-                   {man, Cycles::MeridianOfPoint(stretch.man), SpokenPlace(stretch.man), SpokenPlace(stretch.woman)});
-    return Say(Message::SpokenPointsEach, {man, Cycles::MeridianOfPoint(stretch.man), SpokenPlace(stretch.man), woman,
-                                           Cycles::MeridianOfPoint(stretch.woman), SpokenPlace(stretch.woman)});
+                   {man, MeridianOfPoint(stretch.man), SpokenPlace(stretch.man), SpokenPlace(stretch.woman)});
+    return Say(Message::SpokenPointsEach, {man, MeridianOfPoint(stretch.man), SpokenPlace(stretch.man), woman,
+                                           MeridianOfPoint(stretch.woman), SpokenPlace(stretch.woman)});
 }
 
 std::string SpokenRow(const OpenStretch& stretch) { return JoinList(SpokenSpan(stretch), SpokenPoints(stretch)); }

@@ -2,6 +2,7 @@
 
 #include "Cycles/PointText.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 
 namespace Wording {
 
@@ -31,7 +32,7 @@ std::string AsSentence(const std::string& text) { return Say(Message::Sentence, 
 
 std::string DescribeChart(const Cycles::ActivePoint& point) {
     return Say(Message::ChartDescription,
-               {Capitalised(HandName(point)), ViewName(point), Cycles::TrimmedCode(point), Cycles::MeridianOfPoint(point)});
+               {Capitalised(HandName(point)), ViewName(point), Cycles::TrimmedCode(point), MeridianOfPoint(point)});
 }
 
 }  // namespace Wording

@@ -8,6 +8,7 @@
 #include "Cycles/PointText.h"
 #include "Cycles/Tables.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 
 namespace Wording {
 
@@ -41,7 +42,7 @@ std::string Letter(char c) { return std::string(1, c); }
 ReadingGuide GuideToTheCodes() {
     ReadingGuide guide;
     for (std::size_t i = 0; i < MeridianLetters.size(); ++i)
-        guide.meanings[i] = {MeridianLetters[i], MeridianNames[i]};
+        guide.meanings[i] = {MeridianLetters[i], MeridianName(MeridianLetters[i])};
     std::sort(guide.meanings.begin(), guide.meanings.end(),
               [](const LetterMeaning& a, const LetterMeaning& b) { return a.letter < b.letter; });
 
@@ -71,8 +72,8 @@ ReadingGuide GuideToTheCodes() {
                                                          TrimmedCode(point), TrimmedCode(point).substr(1), MeridianOfPoint(point)}));
     std::vector<std::string> yin;
     // The yin meridians lead MeridianLetters.
-    for (std::size_t i = 0; i < MeridianNames.size() / 2; ++i) yin.emplace_back(MeridianNames[i]);
-    guide.paragraphs.push_back(Say(Message::GuideHands, {ListOf(yin), InWords(MeridianNames.size() - yin.size())}));
+    for (std::size_t i = 0; i < MeridianLetters.size() / 2; ++i) yin.push_back(MeridianName(MeridianLetters[i]));
+    guide.paragraphs.push_back(Say(Message::GuideHands, {ListOf(yin), InWords(MeridianLetters.size() - yin.size())}));
     return guide;
 }
 

@@ -12,7 +12,7 @@ namespace Wording {
 
 struct LetterMeaning {
     char letter;
-    std::string_view meridian;
+    std::string meridian;
 };
 
 struct ReadingGuide {

@@ -6,6 +6,7 @@
 #include "Wording/Place.h"
 #include "Cycles/Planning.h"
 #include "Wording/Messages.h"
+#include "Wording/Names.h"
 #include "Wording/Methods.h"
 #include "Wording/Plans.h"
 #include "Wording/Points.h"
@@ -64,11 +65,11 @@ std::string WheelWords::StretchMethod(const Classical::MethodAnswer& answer, con
     return Wording::MethodLine(answer, hour);
 }
 
-std::string WheelWords::Branch(int branch) const { return std::string(Classical::BranchNames[static_cast<std::size_t>(branch)]); }
+std::string WheelWords::Branch(int branch) const { return BranchName(branch); }
 
 std::string WheelWords::Meridian(const Cycles::OpenStretch& stretch) const {
     // The meridian of the hour's branch, as the plan's row names it.
-    return std::string(Cycles::MeridianName(stretch.pillars.hour.View()[1]));
+    return MeridianName(stretch.pillars.hour.View()[1]);
 }
 
 Wheel::PlaceWords WheelWords::Place(const Cycles::ActivePoint& point) const {

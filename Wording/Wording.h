@@ -7,6 +7,7 @@
 #include "Wording/FileNames.h"
 #include "Wording/Messages.h"
 #include "Wording/Methods.h"
+#include "Wording/Names.h"
 #include "Wording/PillarText.h"
 #include "Wording/Place.h"
 #include "Wording/Plans.h"

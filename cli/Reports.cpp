@@ -8,6 +8,7 @@
 #include "Cycles/Pillars.h"
 #include "Cycles/PointText.h"
 #include "Wording/Wording.h"
+#include "Wording/Names.h"
 
 namespace ZentavoCli {
 namespace {
@@ -66,7 +67,7 @@ std::string StretchTableHeading(std::size_t timeWidth) {
 std::string StretchRow(std::string_view time, std::string_view hourTriple, const Cycles::ActivePoint& man,
                        const Cycles::ActivePoint& woman, std::size_t timeWidth) {
     return PadTo(std::string(time), std::max(timeWidth, TimeWidth)) + PadTo(std::string(hourTriple.substr(0, 2)), HourWidth) +
-           PadTo(std::string(Cycles::MeridianName(hourTriple[1])), MeridianWidth) + PadTo(ShortPlace(man), ManWidth) +
+           PadTo(Wording::MeridianName(hourTriple[1]), MeridianWidth) + PadTo(ShortPlace(man), ManWidth) +
            ShortPlace(woman) + "\n";
 }
 

@@ -84,7 +84,7 @@ TEST(DescribeChart, NamesHandSidePointAndMeridian) {
     for (const char* hour : {"Fa1", "Kb2", "Ce3", "Dh4", "Ll5", "Gg1", "Ak2", "Bj3", "Ci4", "Dd5", "Ef1", "Hc2"}) {
         const auto point = SelectActivePoint(WithDayAndHour("Be", hour), Sex::Woman);
         ASSERT_TRUE(point) << hour;
-        EXPECT_EQ("meridian - " + std::string(MeridianName(hour[1])), Wording::MeridianLabel(*point)) << hour;
+        EXPECT_EQ("meridian - " + Wording::MeridianName(hour[1]), Wording::MeridianLabel(*point)) << hour;
     }
 }
 

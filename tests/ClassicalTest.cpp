@@ -89,7 +89,7 @@ TEST(ClassicalPoints, EveryCodeHasOneWhoNameAndIsReadBack) {
     std::set<std::string_view> codes(NamedCodes().begin(), NamedCodes().end());
     EXPECT_EQ(codes.size(), NamedCodes().size()) << "a code listed twice";
     for (auto code : NamedCodes()) {
-        EXPECT_FALSE(PointName(code).empty()) << code;
+        EXPECT_FALSE(Wording::WhoPointName(code).empty()) << code;
         EXPECT_EQ(NormalCode(code), code);
     }
     for (const auto& fact : Facts) {
@@ -98,9 +98,11 @@ TEST(ClassicalPoints, EveryCodeHasOneWhoNameAndIsReadBack) {
         EXPECT_TRUE(codes.count(points.source) && codes.count(points.connecting)) << fact.abbreviation;
     }
     for (auto code : {"SP4", "PC6", "SI3", "BL62", "TE5", "GB41", "LU7", "KI6"}) EXPECT_TRUE(codes.count(code)) << code;
-    EXPECT_EQ(PointName("LU11"), "Shaoshang");
-    EXPECT_EQ(PointName("GB41"), "Zulinqi");
-    EXPECT_EQ(PointName("BL62"), "Shenmai");
+    EXPECT_EQ(Wording::WhoPointName("LU11"), "Shaoshang");
+    EXPECT_EQ(Wording::WhoPointName("GB41"), "Zulinqi");
+    EXPECT_EQ(Wording::WhoPointName("BL62"), "Shenmai");
+    EXPECT_EQ(Wording::WhoPointName("LU12"), "");
+    EXPECT_EQ(NormalCode("LU12"), "");
     EXPECT_EQ(NormalCode(" lu 07 "), "LU7");
     EXPECT_EQ(NormalCode("ki-1"), "KI1");
     EXPECT_EQ(NormalCode("LU12"), "");
@@ -188,7 +190,7 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
             EXPECT_EQ(reckoning.fromPartner, own.empty() && !partner.empty()) << stem << " " << branch;
             EXPECT_EQ(reckoning.partnerStem, (stem + 5) % 10);
             if (own.empty() && !partner.empty()) {
-                EXPECT_NE(Wording::ReckoningText(answer).find("partner day " + std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)])),
+                EXPECT_NE(Wording::ReckoningText(answer).find("partner day " + Wording::StemName((stem + 5) % 10)),
                           std::string::npos)
                     << Wording::ReckoningText(answer);
             }
@@ -196,7 +198,7 @@ TEST(StemMethod, ThePartnerDayFillsAllButTwelveHourPillars) {
                 ++stillClosed;
                 EXPECT_EQ(reckoning.place.step, -1);
                 EXPECT_EQ(Wording::HowText(answer), "no point opens in this hour on this day or on its partner day " +
-                                                        std::string(StemNames[static_cast<std::size_t>((stem + 5) % 10)]));
+                                                        Wording::StemName((stem + 5) % 10));
             }
         }
     // Each hour pillar comes twice in ten days, once on each partner day: twelve of the sixty
@@ -234,7 +236,7 @@ TEST(StemMethod, ItsLinesNameThePointsRolesAndTheHourRead) {
                     const int sequenceStem = std::get<StemReckoning>(answer.reckoning).place.sequenceStem;
                     EXPECT_EQ(point.role.stem, sequenceStem);
                     // And the words say it: the line's sequence is the day the role names.
-                    const std::string sequenceDay(StemNames[static_cast<std::size_t>(sequenceStem)]);
+                    const std::string sequenceDay = Wording::StemName(sequenceStem);
                     EXPECT_NE(Wording::HowText(answer).find(" of the " + sequenceDay + " day's six"), std::string::npos) << Wording::HowText(answer);
                     EXPECT_TRUE(Wording::RoleText(point.role).ends_with(", the " + sequenceDay + " day's meridian"))
                         << Wording::RoleText(point.role) << " / " << Wording::HowText(answer);
@@ -272,7 +274,7 @@ TEST(BranchMethod, TwelveRowsOfTheMeridianClock) {
     for (const auto& row : BranchTable) {
         for (int stem = 0; stem < 10; ++stem) {
             const auto answer = Answer(Method::NaZi, HourOf(stem, row.branch));
-            EXPECT_EQ(Codes(answer), row.sedateThenTonify) << BranchNames[static_cast<std::size_t>(row.branch)];
+            EXPECT_EQ(Codes(answer), row.sedateThenTonify) << Wording::BranchName(row.branch);
             ASSERT_EQ(answer.named.size(), 2u);
             EXPECT_EQ(answer.named[0].code, row.horary);
             EXPECT_EQ(answer.named[0].role.kind, RoleKind::Horary);

@@ -329,7 +329,15 @@ TEST(PointQuery, ReadsCodesLettersAndNamesInAnyCase) {
         for (int i = 0; i < 60; ++i)
             if (query.Wants(i)) wanted.push_back(i);
         EXPECT_EQ(wanted, c.points) << c.text;
-        EXPECT_EQ(query.name, c.name) << c.text;
+        EXPECT_EQ(Wording::QueryName(query), c.name) << c.text;
+    }
+    // Each meridian as the wording names it is read back as its row.
+    for (std::size_t row = 0; row < MeridianLetters.size(); ++row) {
+        const auto named = Wording::MeridianName(MeridianLetters[row]);
+        const auto read = ReadPointQuery(named);
+        ASSERT_TRUE(read) << named;
+        for (int i = 0; i < 60; ++i) EXPECT_EQ(read.Value().Wants(i), static_cast<std::size_t>(i / 5) == row) << named << " " << i;
+        EXPECT_EQ(Wording::QueryName(read.Value()), named);
     }
     for (const char* text : {"", "F9", "X1", "m", "F1 F2", "Small", "F01", "F1\x1b"}) {
         EXPECT_NE(Testing::Said(ReadPointQuery(text)).find("is not a point code (such as F1 or K34)"), std::string::npos) << text;

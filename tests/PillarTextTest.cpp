@@ -2,6 +2,7 @@
 
 #include "Cycles/ActivePointSelection.h"
 #include "Cycles/Pillars.h"
+#include "Wording/Names.h"
 #include "Wording/PillarText.h"
 #include "Wording/ReadingGuide.h"
 
@@ -71,11 +72,11 @@ TEST(MeridianNames, EveryLetterInEitherCase) {
     const char* expected[] = {"Lung", "Large Intestine", "Stomach", "Spleen", "Heart", "Small Intestine",
                               "Urinary Bladder", "Kidney", "Pericardium", "Triple Heater", "Gall Bladder", "Liver"};
     for (char c = 'a'; c <= 'l'; ++c) {
-        EXPECT_EQ(MeridianName(c), expected[c - 'a']) << c;
-        EXPECT_EQ(MeridianName(static_cast<char>(c - 'a' + 'A')), expected[c - 'a']) << c;
+        EXPECT_EQ(Wording::MeridianName(c), expected[c - 'a']) << c;
+        EXPECT_EQ(Wording::MeridianName(static_cast<char>(c - 'a' + 'A')), expected[c - 'a']) << c;
     }
-    EXPECT_EQ(MeridianName('m'), "");
-    EXPECT_EQ(MeridianName('\0'), "");
+    EXPECT_EQ(Wording::MeridianName('m'), "");
+    EXPECT_EQ(Wording::MeridianName('\0'), "");
 }
 
 // The guide is written from the tables: its letters must be the published letter code, and its

@@ -42,13 +42,13 @@ TEST(StretchTable, HoldsEveryRowWholeOrOnlyTheRefusal) {
 
 // A search that finds nothing says so, in the one wording every front end uses.
 TEST(StretchTable, ASearchThatFindsNothingSaysSo) {
-    Cycles::PointQuery none;  // no point wanted
-    none.name = "nothing";
+    Cycles::PointQuery none;  // D1, which opens on neither day
+    none.points[5] = true;
     const auto found = PointSearch(none, {2026, 12, 15}, 2, {}, ClockOf(Cycles::ClockZone(60), "Europe/Berlin"));
     ASSERT_FALSE(found.problem);
     EXPECT_EQ(found.notFound, "not open in these days");
-    EXPECT_EQ(found.title, "nothing open from 2026-12-15");
-    EXPECT_EQ(found.fileName, "zentavo-nothing-2026-12-15.ics");
+    EXPECT_EQ(found.title, "D1 open from 2026-12-15");
+    EXPECT_EQ(found.fileName, "zentavo-D1-2026-12-15.ics");
 }
 
 // The words the calculation leaves to the wording: the search of all sixty points by name, and a

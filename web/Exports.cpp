@@ -48,6 +48,7 @@
 #include "Views/Stretches.h"
 #include "Views/Wheel.h"
 #include "Wording/FileNames.h"
+#include "Wording/Names.h"
 #include "Readers/Queries.h"
 #endif
 
@@ -656,7 +657,7 @@ void StretchRows(const Views::StretchTable& table) {
         answer.Field("first", Wording::TableClockTime(stretch.clockFirst, stretch.offsetFirst, stretch.firstShownTwice));
         answer.Field("lastDate", Cycles::DateText(stretch.clockLast.date).View());
         answer.Field("last", Wording::TableClockTime(stretch.clockLast, stretch.offsetLast, stretch.lastShownTwice));
-        answer.Field("hour", hour.substr(0, 2)).Field("meridian", Cycles::MeridianName(hour[1]));
+        answer.Field("hour", hour.substr(0, 2)).Field("meridian", Wording::MeridianName(hour[1]));
         Place("man", stretch.man);
         Place("woman", stretch.woman);
         answer.Key("utcFirst").Number(stretch.utcFirst).Key("utcEnd").Number(stretch.utcEnd);
@@ -720,7 +721,7 @@ struct Search {
     std::optional<Classical::MethodQuery> method;
     Views::StretchTable table;
 
-    const std::string& Name() const { return method ? method->code : query.name; }
+    std::string Name() const { return method ? method->code : Wording::QueryName(query); }
 };
 
 Checked MakeSearch(const Json& request, Search& search) {
@@ -1050,7 +1051,7 @@ __attribute__((export_name("zentavo_classical"))) void ZentavoClassical() {
     for (const auto method : Classical::EveryMethod) {
         answer.Open().Field("name", Classical::MethodOption(method)).Field("key", Classical::MethodKey(method));
         answer.Field("title", Wording::MethodTitle(method)).Key("points").OpenList();
-        for (const auto code : Classical::PointsNamedBy(method)) answer.Open().Field("code", code).Field("name", Classical::PointName(code)).Close();
+        for (const auto code : Classical::PointsNamedBy(method)) answer.Open().Field("code", code).Field("name", Wording::WhoPointName(code)).Close();
         answer.CloseList().Close();
     }
     answer.CloseList().Key("guide").OpenList();
@@ -1064,13 +1065,13 @@ __attribute__((export_name("zentavo_classical"))) void ZentavoClassical() {
 __attribute__((export_name("zentavo_points"))) void ZentavoPoints() {
     answer.Clear();
     answer.Open().Key("meridians").OpenList();
-    for (std::size_t row = 0; row < Cycles::MeridianNames.size(); ++row)
-        answer.Open().Field("letter", Cycles::MeridianLetters.substr(row, 1)).Field("name", Cycles::MeridianNames[row]).Close();
+    for (std::size_t row = 0; row < Cycles::MeridianLetters.size(); ++row)
+        answer.Open().Field("letter", Cycles::MeridianLetters.substr(row, 1)).Field("name", Wording::MeridianName(Cycles::MeridianLetters[row])).Close();
     answer.CloseList().Key("points").OpenList();
     for (std::size_t index = 0; index < 60; ++index) {
         std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
         if (code.back() == ' ') code.remove_suffix(1);
-        answer.Open().Field("code", code).Field("meridian", Cycles::MeridianNames[index / 5]).Close();
+        answer.Open().Field("code", code).Field("meridian", Wording::MeridianName(Cycles::MeridianLetters[index / 5])).Close();
     }
     answer.CloseList().Close();
     Finish();
