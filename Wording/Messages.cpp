@@ -14,9 +14,13 @@ constexpr std::string_view Catalogue[] = {
 #undef ZENTAVO_MESSAGE
 };
 
+const Translation* Spoken = nullptr;
+
 }  // namespace
 
 std::string_view English(Message message) { return Catalogue[static_cast<std::size_t>(message)]; }
+
+void Speak(const Translation* translation) { Spoken = translation; }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;
@@ -38,7 +42,17 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 }
 
 std::string Say(Message message, std::initializer_list<std::string_view> values) {
-    return Fill(English(message), values);
+    return Fill(Spoken ? Spoken->texts[static_cast<std::size_t>(message)] : English(message), values);
+}
+
+std::string Say(Counted counted, std::initializer_list<std::string_view> values) {
+    // English's rule: one for 1 alone.
+    const Plural form = Spoken ? Spoken->category(counted.count) : counted.count == 1 ? Plural::One : Plural::Other;
+    if (form == Plural::One) return Say(counted.one, values);
+    if (Spoken && form != Plural::Other)
+        for (const auto& extra : Spoken->counted)
+            if (extra.other == counted.other && extra.form == form) return Fill(extra.text, values);
+    return Say(counted.other, values);
 }
 
 }  // namespace Wording
