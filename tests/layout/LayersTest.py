@@ -13,7 +13,7 @@ MAY_USE = {
     "Readers": {"Cycles", "Classical"},
     "Wheel": {"Cycles", "Classical"},
     "Formats": {"Cycles", "Wheel"},
-    "Wording": {"Cycles", "Classical", "Wheel", "Formats"},
+    "Wording": {"Cycles", "Classical", "Wheel", "Formats", "generated"},
     "Views": {"Cycles", "Classical", "Wheel", "Formats", "Wording"},
     "Platform": {"Wording"},
     "cli": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views", "generated"},
