@@ -91,7 +91,11 @@ Wheel::MethodWords WheelWords::MethodPoints(const Classical::MethodAnswer& answe
     return words;
 }
 
-std::string WheelWords::Codes(const Classical::MethodAnswer& answer) const { return MethodCodes(answer); }
+// Read back by programs (the SVG's data-method): the same in every language, English's word for a
+// closed hour.
+std::string WheelWords::Codes(const Classical::MethodAnswer& answer) const {
+    return answer.Codes(" ", English(Message::MethodClosed));
+}
 
 std::string WheelWords::InnerNote(Wheel::InnerPass pass, std::int32_t offset) const {
     switch (pass) {

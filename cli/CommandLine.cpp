@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -13,6 +14,7 @@
 #include "Wording/Place.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
+#include "cli/Language.h"
 #include "cli/Figures.h"
 #include "cli/MethodReports.h"
 #include "cli/MomentArguments.h"
@@ -22,6 +24,7 @@
 #include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
+#include "Wording/Languages.h"
 #include "Wording/Wording.h"
 #include "Readers/Queries.h"
 #include "Views/MomentMethods.h"
@@ -37,7 +40,7 @@ const std::vector<OptionSpec> Options = {
     {"schedule", true}, {"find", true}, {"from", true}, {"days", true},
     {"solar-time", true}, {"longitude", true}, {"utc-offset", true},
     {"methods"}, {"method", true}, {"na-jia", true}, {"next"},
-    {"wheel"}, {"at", true}, {"sex", true}, {"wheel-layout", true},
+    {"wheel"}, {"at", true}, {"sex", true}, {"wheel-layout", true}, {"language", true},
 };
 
 // --from (today on the practitioner's clock if not given) and --days (7 if not given).
@@ -120,7 +123,11 @@ private:
 };
 
 int Session::Run(const std::vector<std::string>& arguments) {
+    // Every run begins in the environment's language, whatever a run before it spoke.
+    Wording::SetLanguage(LanguageOfEnvironment([](const char* name) { return std::getenv(name); }, OfferedLanguages()));
     const ReadOptions given = ReadOptionList(arguments, Options);
+    if (!given.problem && given.Has("language") && !Wording::SetLanguage(given.Value("language")))
+        return WrongUsage(Say(Message::UsageLanguageTakes, {Wording::LanguageCodes(), Quoted(given.Value("language"))}));
     if (const auto& wrong = given.problem) {
         using Kind = OptionProblem::Kind;
         if (wrong->kind == Kind::NeedsValue && wrong->option == "--schedule") return WrongUsage(Say(Message::UsageNeedsScheduleDate));
@@ -136,7 +143,8 @@ int Session::Run(const std::vector<std::string>& arguments) {
 
     if (help) {
         // The figures the help names are the calculation's own.
-        return Print(WithFigures(Say(Message::CliHelp)) + "\n" + GuideAsText(100));
+        return Print(WithFigures(Say(Message::CliHelp)) + Say(Message::CliHelpLanguage, {Wording::LanguageCodes()}) + "\n" +
+                     GuideAsText(100));
     }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
 

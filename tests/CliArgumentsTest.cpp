@@ -9,12 +9,49 @@
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
+#include "cli/Language.h"
 #include "cli/OptionReader.h"
 #include "cli/MomentArguments.h"
 #include "tests/Said.h"
 
 namespace ZentavoCli {
 namespace {
+
+// The language from the environment, as gettext reads it: LANGUAGE's list first (unless the locale
+// is C or POSIX), then LC_ALL, LC_MESSAGES, LANG; the locale's encoding and modifier dropped, its
+// region telling Chinese's script and Brazil's Portuguese; English where none is spoken.
+TEST(LanguageOfEnvironment, FollowsGettextsOrderAndNamesTheLanguagesAsZentavoDoes) {
+    const std::vector<std::string_view> offered = {"en", "de", "fr", "zh-Hans", "zh-Hant", "pt-BR"};
+    struct Case {
+        const char *language, *all, *messages, *lang, *expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8@euro", "de"},
+        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh-Hans"},
+        {nullptr, nullptr, nullptr, "zh_TW", "zh-Hant"},
+        {nullptr, nullptr, nullptr, "zh_HK.Big5HKSCS", "zh-Hant"},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt-BR"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "es_ES.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, "fr_CA.UTF-8", "de_AT", "zh_CN", "fr"},
+        {nullptr, "", "de_AT", "zh_CN", "de"},
+        {nullptr, "C.UTF-8", nullptr, "de_DE", "en"},
+        {"es:pt_BR:de", nullptr, nullptr, "fr_FR", "pt-BR"},
+        {"xx:qps-ploc", nullptr, nullptr, "fr_FR", "fr"},
+        {"zh_TW:zh_CN", nullptr, nullptr, nullptr, "zh-Hant"},
+        {"de", "POSIX", nullptr, nullptr, "en"},
+    };
+    for (const auto& c : cases) {
+        const auto variable = [&](const char* name) -> const char* {
+            const std::string_view asked(name);
+            return asked == "LANGUAGE" ? c.language : asked == "LC_ALL" ? c.all : asked == "LC_MESSAGES" ? c.messages : c.lang;
+        };
+        EXPECT_EQ(LanguageOfEnvironment(variable, offered), c.expected)
+            << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+}
 
 TEST(ParseDate, AcceptsTheCalendarAndRefusesTheRest) {
     struct Case { const char* text; const char* problem; int year, month, day; };
