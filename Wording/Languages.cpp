@@ -114,9 +114,10 @@ std::span<const Language> Languages() { return Listings; }
 
 std::string_view CurrentLanguage() { return Current; }
 
-std::string LanguageCodes() {
+std::string LanguageCodes(bool all) {
     std::string codes;
-    for (const auto& language : Listings) codes += (codes.empty() ? "" : ", ") + std::string(language.code);
+    for (const auto& language : Listings)
+        if (all || language.offered) codes += (codes.empty() ? "" : ", ") + std::string(language.code);
     return codes;
 }
 

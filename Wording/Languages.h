@@ -26,8 +26,9 @@ std::span<const Language> Languages();
 // none of Languages() has.
 bool SetLanguage(std::string_view code);
 std::string_view CurrentLanguage();
-// The codes of Languages(), joined by ", ", as a refusal of an unknown code names them.
-std::string LanguageCodes();
+// The codes of Languages(), joined by ", ": every one, as a refusal of an unknown code names them,
+// or those offered, as a chooser or the help does.
+std::string LanguageCodes(bool all);
 
 // A language's count category by the CLDR plural rules (for whole numbers), Other for a language
 // it has no rules for.

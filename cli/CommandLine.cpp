@@ -127,7 +127,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
     Wording::SetLanguage(LanguageOfEnvironment([](const char* name) { return std::getenv(name); }, OfferedLanguages()));
     const ReadOptions given = ReadOptionList(arguments, Options);
     if (!given.problem && given.Has("language") && !Wording::SetLanguage(given.Value("language")))
-        return WrongUsage(Say(Message::UsageLanguageTakes, {Wording::LanguageCodes(), Quoted(given.Value("language"))}));
+        return WrongUsage(Say(Message::UsageLanguageTakes, {Wording::LanguageCodes(true), Quoted(given.Value("language"))}));
     if (const auto& wrong = given.problem) {
         using Kind = OptionProblem::Kind;
         if (wrong->kind == Kind::NeedsValue && wrong->option == "--schedule") return WrongUsage(Say(Message::UsageNeedsScheduleDate));
@@ -143,7 +143,7 @@ int Session::Run(const std::vector<std::string>& arguments) {
 
     if (help) {
         // The figures the help names are the calculation's own.
-        return Print(WithFigures(Say(Message::CliHelp)) + Say(Message::CliHelpLanguage, {Wording::LanguageCodes()}) + "\n" +
+        return Print(WithFigures(Say(Message::CliHelp)) + Say(Message::CliHelpLanguage, {Wording::LanguageCodes(false)}) + "\n" +
                      GuideAsText(100));
     }
     if (version) return Print("zentavo-cli " ZENTAVO_VERSION "\n");
