@@ -14,13 +14,13 @@ constexpr std::string_view Catalogue[] = {
 #undef ZENTAVO_MESSAGE
 };
 
-const Translation* Spoken = nullptr;
+const Translation* Speaking = nullptr;
 
 }  // namespace
 
 std::string_view English(Message message) { return Catalogue[static_cast<std::size_t>(message)]; }
 
-void Speak(const Translation* translation) { Spoken = translation; }
+void Speak(const Translation* translation) { Speaking = translation; }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;
@@ -41,18 +41,26 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return text;
 }
 
-std::string Say(Message message, std::initializer_list<std::string_view> values) {
-    return Fill(Spoken ? Spoken->texts[static_cast<std::size_t>(message)] : English(message), values);
+namespace {
+
+std::string_view Spoken(Message message) {
+    return Speaking ? Speaking->texts[static_cast<std::size_t>(message)] : English(message);
 }
 
-std::string Say(Counted counted, std::initializer_list<std::string_view> values) {
+std::string_view Spoken(Counted counted) {
     // English's rule: one for 1 alone.
-    const Plural form = Spoken ? Spoken->category(counted.count) : counted.count == 1 ? Plural::One : Plural::Other;
-    if (form == Plural::One) return Say(counted.one, values);
-    if (Spoken && form != Plural::Other)
-        for (const auto& extra : Spoken->counted)
-            if (extra.other == counted.other && extra.form == form) return Fill(extra.text, values);
-    return Say(counted.other, values);
+    const Plural form = Speaking ? Speaking->category(counted.count) : counted.count == 1 ? Plural::One : Plural::Other;
+    if (form == Plural::One) return Spoken(counted.one);
+    if (Speaking && form != Plural::Other)
+        for (const auto& extra : Speaking->counted)
+            if (extra.other == counted.other && extra.form == form) return extra.text;
+    return Spoken(counted.other);
 }
+
+}  // namespace
+
+std::string Say(Message message, std::initializer_list<std::string_view> values) { return Fill(Spoken(message), values); }
+
+std::string Say(Counted counted, std::initializer_list<std::string_view> values) { return Fill(Spoken(counted), values); }
 
 }  // namespace Wording

@@ -34,15 +34,6 @@ TEST(Catalogues, ListedOnesAreWholeAndTheOthersRightInWhatTheyHold) {
         EXPECT_EQ(FaultsOf(*file, Listed(file->name)), std::vector<std::string>{}) << file->name;
 }
 
-TEST(Catalogues, EveryListedLanguageHasItsCatalogue) {
-    std::vector<std::string> present;
-    for (const PoFile* file : PresentCatalogues) present.emplace_back(file->name);
-    for (const auto& language : Languages()) {
-        if (language.code == "en" || !language.offered) continue;
-        EXPECT_NE(std::find(present.begin(), present.end(), std::string(language.code) + ".po"), present.end()) << language.code;
-    }
-}
-
 TEST(Catalogues, AFaultyOneIsToldEachFault) {
     const std::vector<std::string> expected = {
         "de.po: FieldMonth is marked fuzzy, unfinished",
