@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Wording/Messages.h"
 #include "cli/CommandLine.h"
 
 namespace {
@@ -60,9 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(err);
 
     if (status < 0 || status > 2) std::abort();
-    // Usage errors and refusals name what is wrong, once, and quote at most the start of any text.
-    const bool batch = said.find("line ") != std::string::npos;
-    if ((status == 1 || status == 2) && said.rfind("zentavo-cli: ", 0) != 0 && !batch) std::abort();
+    // Usage errors and refusals name what is wrong, once, and quote at most the start of any text,
+    // in the language the run spoke (a --language among the arguments).
+    const auto opening = [](Wording::Message message) {
+        const std::string pattern = Wording::Say(message);
+        return pattern.substr(0, pattern.find("{0}"));
+    };
+    const bool batch = said.find(opening(Wording::Message::BatchLineSays)) != std::string::npos;
+    if ((status == 1 || status == 2) && said.rfind(opening(Wording::Message::CliSays), 0) != 0 && !batch) std::abort();
     if (!batch && said.size() > 2000) std::abort();
     if (status == 0 && !batch && !said.empty()) std::abort();
     return 0;
