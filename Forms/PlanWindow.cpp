@@ -96,8 +96,7 @@ bool LongitudeIsEstimated(const Cycles::TimeSetting& setting) {
 // The classical methods by their titles, each begun with a capital: "Stem method (Na Jia Fa)".
 void AddMethodTitles(QComboBox& box) {
     for (const auto method : Classical::EveryMethod) {
-        const auto title = Wording::MethodTitle(method);
-        box.addItem(QString::fromLatin1(title.data(), static_cast<int>(title.size())).replace(0, 1, QChar(title[0]).toUpper()));
+        box.addItem(QString::fromStdString(Wording::Capitalised(Wording::MethodTitle(method))));
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 MethodShown MethodOf(const Classical::MethodAnswer& answer, const Classical::ClassicalHour& hour) {
     MethodShown shown{std::string(Classical::MethodKey(answer.method)), Wording::MethodCodes(answer), Wording::HowText(answer),
-                      std::string(Wording::MethodTitle(answer.method)), Wording::MethodLine(answer, hour), {}};
+                      Wording::MethodTitle(answer.method), Wording::MethodLine(answer, hour), {}};
     for (const auto& point : answer.points)
         shown.points.push_back({std::string(point.code), Wording::WhoPointName(point.code), Wording::RoleText(point.role)});
     return shown;

@@ -48,10 +48,10 @@ std::string TortoiseHow(const TortoiseReckoning& reckoning) {
 
 }  // namespace
 
-std::string_view MethodTitle(Method method) {
+std::string MethodTitle(Method method) {
     constexpr std::array titles = {Message::MethodTitleNaJia, Message::MethodTitleNaZi, Message::MethodTitleLingGui,
                                    Message::MethodTitleFeiTeng};
-    return English(Of(titles, static_cast<int>(method)));
+    return Say(Of(titles, static_cast<int>(method)));
 }
 
 std::string PartnerDaysText() {

@@ -12,7 +12,7 @@
 namespace Wording {
 
 // "stem method (Na Jia Fa)", "Sacred Tortoise (Ling Gui Ba Fa)".
-std::string_view MethodTitle(Classical::Method method);
+std::string MethodTitle(Classical::Method method);
 
 // What the partner days do, in a few words for a choice's help: "a closed double-hour takes the
 // point its partner day opens at the same hour pillar; 12 of the 60 hour pillars stay closed on both

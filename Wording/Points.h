@@ -4,6 +4,7 @@
 // screen reader reads it: "Right hand, back of the fingers: point F1, Small Intestine".
 
 #include <string>
+#include <string_view>
 
 #include "Cycles/Types.h"
 
@@ -18,8 +19,11 @@ std::string SpokenPlace(const Cycles::ActivePoint& point);  // "right hand back"
 
 std::string DescribeChart(const Cycles::ActivePoint& point);
 
-// The text with its first letter a capital, for a text that begins a sentence.
+// The text with its first letter a capital, for a text that begins a sentence; and the text in
+// capitals. Both know the letters of the Latin alphabets the catalogues write (ASCII, Latin-1's
+// and Latin Extended-A's: "état" -> "État", "année" -> "ANNÉE"); a script without case stays as it is.
 std::string Capitalised(std::string text);
+std::string UpperCased(std::string_view text);
 // A text said as a sentence of its own: "Day 29 is outside 1..28." from "day 29 is outside 1..28".
 std::string AsSentence(const std::string& text);
 

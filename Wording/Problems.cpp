@@ -2,6 +2,7 @@
 
 #include "Wording/Methods.h"
 #include "Wording/Place.h"
+#include "Wording/Points.h"
 #include "Cycles/SolarTime.h"
 #include "Cycles/Tables.h"
 #include "Wording/Messages.h"
@@ -56,9 +57,7 @@ std::string RangeBox(const Cycles::Problem& refusal) {
         return digits.size() < 2 ? std::string(2 - digits.size(), '0') + digits : digits;
     };
     const std::string field = FieldName(refusal.field);
-    std::string upper = field;
-    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return Say(Message::RangeBox, {upper, field, twoDigits(refusal.low), twoDigits(refusal.high)});
+    return Say(Message::RangeBox, {UpperCased(field), field, twoDigits(refusal.low), twoDigits(refusal.high)});
 }
 
 std::string ModeName(Cycles::TimeMode mode) {

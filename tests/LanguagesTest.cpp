@@ -6,6 +6,7 @@
 
 #include "Wording/Languages.h"
 #include "Wording/Messages.h"
+#include "Wording/Points.h"
 
 namespace Wording {
 
@@ -111,6 +112,30 @@ TEST(Plurals, EachLanguageCountsByItsCldrRules) {
         EXPECT_EQ(PluralCategory("pt-BR", c.count), c.ptBR) << c.count;
         EXPECT_EQ(PluralCategory("zh-Hans", c.count), c.zh) << c.count;
         EXPECT_EQ(PluralCategory("zh-Hant", c.count), c.zh) << c.count;
+    }
+}
+
+// A sentence's first letter and the range box's field in capitals, in the Latin letters the
+// catalogues write: a French field is "ANNÉE", not "ANNéE"; a script without case is left alone.
+TEST(Letters, CapitalsOfTheLatinAlphabetsTheCataloguesWrite) {
+    struct Case {
+        const char* text;
+        const char* capitalised;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"year", "Year", "YEAR"},
+        {"ann\u00e9e", "Ann\u00e9e", "ANN\u00c9E"},
+        {"\u00e9tat", "\u00c9tat", "\u00c9TAT"},
+        {"\u00fcber stra\u00dfe", "\u00dcber stra\u00dfe", "\u00dcBER STRA\u00dfE"},  // ß has no single capital
+        {"\u0153uvre", "\u0152uvre", "\u0152UVRE"},
+        {"\u017ea \u013ee", "\u017da \u013ee", "\u017dA \u013dE"},
+        {"\u5e74", "\u5e74", "\u5e74"},  // 年
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Capitalised(c.text), c.capitalised) << c.text;
+        EXPECT_EQ(UpperCased(c.text), c.upper) << c.text;
     }
 }
 
