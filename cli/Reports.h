@@ -21,6 +21,8 @@ Views::MomentView DesignedMoment(const Moment& moment);
 // five minutes, and the classical methods where they were read.
 std::string MomentText(const Views::MomentView& view, PractitionerClock& clock, const Views::MethodsShown* methods);
 
+// The columns a text fills on a terminal: one for each character, two for a wide East Asian one.
+std::size_t DisplayWidth(std::string_view text);
 // A table's cell: the text, then spaces up to `width`.
 std::string PadTo(std::string text, std::size_t width);
 // The date column's width: "2026-12-16" and two spaces.

@@ -6,11 +6,13 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 #include "cli/Language.h"
 #include "cli/OptionReader.h"
+#include "cli/Reports.h"
 #include "cli/MomentArguments.h"
 #include "tests/Said.h"
 
@@ -271,6 +273,49 @@ TEST(RunCommandLine, RefusesArgumentsOfAnyLength) {
         EXPECT_EQ(reason.rfind(c.starts, 0), 0u) << reason.substr(0, 200);
         EXPECT_LT(reason.size(), 300u);
         EXPECT_EQ(out.ReadBack(), "");
+    }
+}
+
+// A terminal's columns: a character each, two for a wide East Asian one, so that a table in a
+// language with accents or ideographs lines up as English's does.
+TEST(DisplayWidth, CountsCharactersAndWideOnesTwice) {
+    EXPECT_EQ(DisplayWidth("Bing-Chen (Fc)"), 14u);
+    EXPECT_EQ(DisplayWidth("B\u01d0ng-Ch\u00e9n (Fc)"), 14u);  // Bǐng-Chén, with its tone marks
+    EXPECT_EQ(DisplayWidth("\u5217\u7f3a"), 4u);               // 列缺
+    EXPECT_EQ(DisplayWidth("\u27e6\u2026\u27e7"), 3u);        // ⟦…⟧ are narrow
+    EXPECT_EQ(PadTo("Herz", 6), "Herz  ");
+    EXPECT_EQ(PadTo("M\u00e4rz", 6), "M\u00e4rz  ");
+}
+
+// In German the day's plan keeps its columns: every row's meridian and man's point begin where
+// the heading's words do, however long the German words are.
+TEST(RunCommandLine, TheDaysPlanLinesUpInGerman) {
+    ScratchFile in("in"), out("out"), err("err");
+    ASSERT_TRUE(in.get() && out.get() && err.get());
+    ASSERT_EQ(RunCommandLine({"--language=de", "--schedule", "2026-10-25", "--utc-offset=+01:00"}, in.get(), out.get(), err.get()), 0);
+    const std::string plan = out.ReadBack();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < plan.size(); at = end + 1) {
+        end = plan.find('\n', at);
+        lines.push_back(plan.substr(at, end - at));
+    }
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("Datum", 0) == 0; });
+    ASSERT_NE(heading, lines.end()) << plan;
+    // Where a column begins, in terminal columns: after the text before it.
+    const auto column = [](const std::string& line, std::string_view word) { return DisplayWidth(line.substr(0, line.find(word))); };
+    const std::size_t meridian = column(*heading, "Meridian"), man = column(*heading, "Mann"), woman = column(*heading, "Frau");
+    ASSERT_GT(woman, man);
+    ASSERT_GT(man, meridian);
+    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row) {
+        // Each cell ends at two spaces or more (a meridian's name and a place have single spaces):
+        // the meridian follows the hour's pair, the man's point the meridian, the woman's his place
+        // (after his point's code and its spaces).
+        const auto next = [&](std::size_t from) { return row->find_first_not_of(' ', row->find("  ", from)); };
+        const std::size_t meridianCell = next(26), manCell = next(meridianCell), womanCell = next(manCell + 5);
+        ASSERT_NE(womanCell, std::string::npos) << *row;
+        EXPECT_EQ(DisplayWidth(row->substr(0, womanCell)), woman) << *row;
+        EXPECT_EQ(DisplayWidth(row->substr(0, meridianCell)), meridian) << *row;
+        EXPECT_EQ(DisplayWidth(row->substr(0, manCell)), man) << *row;
     }
 }
 
