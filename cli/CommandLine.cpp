@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,13 +25,29 @@
 #include "cli/Reports.h"
 #include "cli/SolarReports.h"
 #include "generated/ZentavoVersion.h"
+#include "Cycles/Tables.h"
 #include "Wording/Languages.h"
+#include "Wording/Names.h"
+#include "Wording/Points.h"
 #include "Wording/Wording.h"
 #include "Readers/Queries.h"
 #include "Views/MomentMethods.h"
 
 namespace ZentavoCli {
 namespace {
+
+// A point or a meridian as --find takes it: as the readers read it (a code, a letter, a meridian's
+// English name), or a meridian by its name in the language spoken ("Dünndarm", "intestin-grêle"),
+// in any case, with hyphens for spaces, as the help shows it.
+Cycles::Result<Cycles::PointQuery> ReadPointInLanguage(std::string_view text) {
+    auto read = Readers::ReadPointQuery(text);
+    if (read) return read;
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '-', ' ');
+    for (const char letter : Cycles::MeridianLetters)
+        if (Wording::UpperCased(typed) == Wording::UpperCased(Wording::MeridianName(letter))) return Readers::ReadPointQuery(std::string(1, letter));
+    return read;
+}
 
 using Wording::Message;
 using Wording::Say;
@@ -259,7 +276,7 @@ int Session::FindByMethod(const ReadOptions& given, const Choices& choices, Prac
 }
 
 int Session::FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
-    const auto read = Readers::ReadPointQuery(given.Value("find"));
+    const auto read = ReadPointInLanguage(given.Value("find"));
     if (!read) return Refuse(read.Refusal());
     const auto range = ReadSearchRange(given, clock);
     if (!range) return Refuse(range.Refusal());

@@ -1,6 +1,7 @@
 #include "cli/ReadingGuideText.h"
 
 #include "Wording/ReadingGuide.h"
+#include "cli/Reports.h"
 
 namespace ZentavoCli {
 namespace {
@@ -47,9 +48,9 @@ std::string GuideAsText(std::size_t width) {
         std::string line = "    ";
         for (std::size_t column = 0; column < columns; ++column) {
             const auto& meaning = guide.meanings[column * (guide.meanings.size() / columns) + row];
-            std::string entry = std::string(1, meaning.letter) + " " + std::string(meaning.meridian);
-            if (column + 1 < columns) entry.resize(cell, ' ');
-            line += entry;
+            const std::string entry = std::string(1, meaning.letter) + " " + std::string(meaning.meridian);
+            // Padded by the columns it fills, so that a name with accents keeps the table straight.
+            line += column + 1 < columns ? PadTo(entry, cell) : entry;
         }
         out += line + "\n";
     }
