@@ -516,7 +516,7 @@ void PlanWindow::Find() {
     if (method > 0) text = text.section(' ', 0, 0);
     const auto methodRead = Readers::ReadMethodQuery(
         Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(std::max(method, 1) - 1)]), text.toStdString(), supplement);
-    const auto pointRead = Readers::ReadPointQuery(text.toStdString());
+    const auto pointRead = Views::ReadSearchedPoint(text.toStdString());
     if (method > 0 && !methodRead) return RefuseSearch(Q(Wording::Refused(methodRead.Refusal())));
     if (method == 0 && !pointRead) return RefuseSearch(Q(Wording::Refused(pointRead.Refusal())));
     const Classical::MethodQuery methodQuery = methodRead ? methodRead.Value() : Classical::MethodQuery{};

@@ -1,10 +1,16 @@
 #include "Views/Stretches.h"
 
+#include <algorithm>
+
+#include "Cycles/Tables.h"
+#include "Readers/Queries.h"
 #include "Wording/Calendar.h"
 #include "Wording/Clock.h"
 #include "Wording/FileNames.h"
 #include "Wording/Methods.h"
+#include "Wording/Names.h"
 #include "Wording/PillarText.h"
+#include "Wording/Points.h"
 #include "Wording/Problems.h"
 
 namespace Views {
@@ -50,6 +56,18 @@ StretchTable Searched(Cycles::StretchSearch found, std::string what, std::string
 std::string ClockHeading(const Clock& clock, const Cycles::StretchSearch& found) {
     if (clock.fixed) return Wording::FixedClockHeading(clock.described);
     return Wording::ClockHeading(clock.described, found);
+}
+
+Cycles::Result<Cycles::PointQuery> ReadSearchedPoint(std::string_view text) {
+    auto read = Readers::ReadPointQuery(text);
+    if (read) return read;
+    // A name is matched as the language writes it, its case aside, a hyphen standing for a space.
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '-', ' ');
+    typed = Wording::UpperCased(typed);
+    for (const char letter : Cycles::MeridianLetters)
+        if (typed == Wording::UpperCased(Wording::MeridianName(letter))) return Readers::ReadPointQuery(std::string(1, letter));
+    return read;
 }
 
 StretchTable DayPlan(const Cycles::CivilDate& date, const Followed& followed, const Clock& clock) {

@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classical/MethodSearch.h"
 #include "Cycles/Planning.h"
+#include "Cycles/Problem.h"
 #include "Wording/Plans.h"
 
 namespace Views {
@@ -45,6 +47,11 @@ struct StretchTable {
     std::string title;     // "Plan of 2026-12-15", "F1 open from 2026-12-15"
     std::string fileName;  // the calendar file's
 };
+
+// What a point search asks for, as typed: whatever Readers::ReadPointQuery reads (a code, a
+// meridian's letter, its English name), or a meridian's name in the language spoken ("Dünndarm",
+// "small-intestine" as "Small Intestine"), as the help and the plan's list show it.
+Cycles::Result<Cycles::PointQuery> ReadSearchedPoint(std::string_view text);
 
 StretchTable DayPlan(const Cycles::CivilDate& date, const Followed& followed, const Clock& clock);
 StretchTable PointSearch(const Cycles::PointQuery& query, const Cycles::CivilDate& from, std::int32_t days,

@@ -36,19 +36,6 @@
 namespace ZentavoCli {
 namespace {
 
-// A point or a meridian as --find takes it: as the readers read it (a code, a letter, a meridian's
-// English name), or a meridian by its name in the language spoken ("Dünndarm", "intestin-grêle"),
-// in any case, with hyphens for spaces, as the help shows it.
-Cycles::Result<Cycles::PointQuery> ReadPointInLanguage(std::string_view text) {
-    auto read = Readers::ReadPointQuery(text);
-    if (read) return read;
-    std::string typed(text);
-    std::replace(typed.begin(), typed.end(), '-', ' ');
-    for (const char letter : Cycles::MeridianLetters)
-        if (Wording::UpperCased(typed) == Wording::UpperCased(Wording::MeridianName(letter))) return Readers::ReadPointQuery(std::string(1, letter));
-    return read;
-}
-
 using Wording::Message;
 using Wording::Say;
 
@@ -276,7 +263,7 @@ int Session::FindByMethod(const ReadOptions& given, const Choices& choices, Prac
 }
 
 int Session::FindPoint(const ReadOptions& given, const Choices& choices, PractitionerClock& clock) {
-    const auto read = ReadPointInLanguage(given.Value("find"));
+    const auto read = Views::ReadSearchedPoint(given.Value("find"));
     if (!read) return Refuse(read.Refusal());
     const auto range = ReadSearchRange(given, clock);
     if (!range) return Refuse(range.Refusal());

@@ -4,6 +4,7 @@
 
 #include "Views/Stretches.h"
 #include "Views/Wheel.h"
+#include "Wording/Languages.h"
 #include "Wording/Methods.h"
 #include "Wording/Problems.h"
 #include "tests/TestZones.h"
@@ -65,6 +66,32 @@ TEST(StretchTable, TheWordingNamesEveryPointAndAClosedHour) {
             EXPECT_EQ(Wording::MethodCodes(answer), answer.Closed() ? "closed" : answer.Codes(" ", "?"));
         }
     EXPECT_GT(closed, 0);
+}
+
+// A search typed on any front end: the readers' forms in every language, and a meridian's name in
+// the language spoken only, in any case, a hyphen for a space. The names are those of the
+// catalogues (Focks for German, Soulie de Morant for French: tests/NamesTest.cpp).
+TEST(StretchTable, ASearchIsReadInTheLanguageSpoken) {
+    struct Case {
+        const char* language;
+        const char* typed;
+        int firstPoint;  // of the meridian's five; -1 for a refusal
+    };
+    const Case cases[] = {
+        {"de", "Dünndarm", 40},      {"de", "DÜNNDARM", 40},     {"de", "dünndarm", 40},
+        {"de", "small-intestine", 40}, {"de", "f", 40},          {"de", "F1", 40},
+        {"fr", "intestin-grêle", 40}, {"fr", "Poumon", 0},       {"fr", "Dünndarm", -1},
+        {"en", "Dünndarm", -1},       {"de", "Dünn", -1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Wording::SetLanguage(c.language));
+        const auto read = ReadSearchedPoint(c.typed);
+        Wording::SetLanguage("en");
+        ASSERT_EQ(static_cast<bool>(read), c.firstPoint >= 0) << c.language << " " << c.typed;
+        if (read) {
+            EXPECT_TRUE(read.Value().points[static_cast<std::size_t>(c.firstPoint)]) << c.language << " " << c.typed;
+        }
+    }
 }
 
 // The hand the wheel is asked for, set where the day's stretches hold it; a clock time of the date

@@ -735,7 +735,7 @@ Checked MakeSearch(const Json& request, Search& search) {
     if (!method && !methodName.Is(Json::Type::Null) && !methodName.Is(Json::Type::Missing)) return Failure("no such method");
     const std::string_view text = TypedText(request["text"]);
     if (!method) {
-        const auto read = Readers::ReadPointQuery(text);
+        const auto read = Views::ReadSearchedPoint(text);
         if (!read) return Refusal("point", read.Refusal());
         search.query = read.Value();
     } else {

@@ -14,7 +14,7 @@ MAY_USE = {
     "Wheel": {"Cycles", "Classical"},
     "Formats": {"Cycles", "Wheel"},
     "Wording": {"Cycles", "Classical", "Wheel", "Formats", "generated"},
-    "Views": {"Cycles", "Classical", "Wheel", "Formats", "Wording"},
+    "Views": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording"},
     "Platform": {"Wording"},
     "cli": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views", "generated"},
     "Forms": {"Cycles", "Classical", "Readers", "Wheel", "Formats", "Wording", "Views", "Platform", "pictures", "generated"},
