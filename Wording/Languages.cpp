@@ -1,5 +1,6 @@
 #include "Wording/Languages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -119,6 +120,42 @@ std::string LanguageCodes(bool all) {
     for (const auto& language : Listings)
         if (all || language.offered) codes += (codes.empty() ? "" : ", ") + std::string(language.code);
     return codes;
+}
+
+std::vector<std::string_view> OfferedLanguages() {
+    std::vector<std::string_view> codes;
+    for (const auto& language : Languages())
+        if (language.offered) codes.push_back(language.code);
+    return codes;
+}
+
+std::string_view LanguageOfLocale(std::string_view locale, std::span<const std::string_view> offered) {
+    const auto find = [&](std::string_view code) {
+        const auto found = std::find(offered.begin(), offered.end(), code);
+        return found == offered.end() ? std::string_view{} : *found;
+    };
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale == "C" || locale == "POSIX") return find("en");
+    if (const auto exact = find(locale); !exact.empty()) return exact;
+    const auto cut = locale.find_first_of("_-");
+    const std::string_view language = locale.substr(0, cut);
+    const std::string_view region = cut == std::string_view::npos ? std::string_view{} : locale.substr(cut + 1);
+    if (language == "zh") {
+        // Chinese is written in the traditional characters in Taiwan, Hong Kong and Macao; a tag
+        // may name the script before the region (zh-Hant-TW, zh-Hans-HK).
+        const std::string_view first = region.substr(0, region.find_first_of("_-"));
+        const bool traditional = first == "Hant" || (first != "Hans" && (first == "TW" || first == "HK" || first == "MO"));
+        return find(traditional ? "zh-Hant" : "zh-Hans");
+    }
+    if (!region.empty())
+        if (const auto regional = find(std::string(language) + "-" + std::string(region)); !regional.empty()) return regional;
+    return find(language);
+}
+
+std::string_view FirstLanguageOf(std::span<const std::string> preferred, std::span<const std::string_view> offered) {
+    for (const std::string& tag : preferred)
+        if (const auto code = LanguageOfLocale(tag, offered); !code.empty()) return code;
+    return "en";
 }
 
 Plural PluralCategory(std::string_view code, std::int64_t count) {

@@ -30,6 +30,17 @@ std::string_view CurrentLanguage();
 // or those offered, as a chooser or the help does.
 std::string LanguageCodes(bool all);
 
+// The codes of the languages offered (Languages(), the pseudo-language left out).
+std::vector<std::string_view> OfferedLanguages();
+// The code among `offered` a locale name or a BCP 47 tag stands for, as gettext matches a
+// catalogue: "de_DE.UTF-8@euro" and "de-AT" are de, "zh_TW", "zh-HK" and "zh-Hant-TW" zh-Hant,
+// "zh_CN" and "zh-Hans" zh-Hans, "pt_BR" pt-BR (Portugal's Portuguese is none), "C" en; "" where it
+// stands for none of them.
+std::string_view LanguageOfLocale(std::string_view locale, std::span<const std::string_view> offered);
+// The first of a system's preferred languages, most preferred first (BCP 47 tags, as a desktop
+// lists its interface's languages), that one of `offered` stands for; "en" where none is.
+std::string_view FirstLanguageOf(std::span<const std::string> preferred, std::span<const std::string_view> offered);
+
 // A language's count category by the CLDR plural rules (for whole numbers), Other for a language
 // it has no rules for.
 Plural PluralCategory(std::string_view code, std::int64_t count);

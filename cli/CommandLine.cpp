@@ -128,7 +128,7 @@ private:
 
 int Session::Run(const std::vector<std::string>& arguments) {
     // Every run begins in the environment's language, whatever a run before it spoke.
-    Wording::SetLanguage(LanguageOfEnvironment([](const char* name) { return std::getenv(name); }, OfferedLanguages()));
+    Wording::SetLanguage(LanguageOfEnvironment([](const char* name) { return std::getenv(name); }, Wording::OfferedLanguages(), SystemLanguages()));
     const ReadOptions given = ReadOptionList(arguments, Options);
     if (!given.problem && given.Has("language") && !Wording::SetLanguage(given.Value("language")))
         return WrongUsage(Say(Message::UsageLanguageTakes, {Wording::LanguageCodes(true), Quoted(given.Value("language"))}));

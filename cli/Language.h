@@ -2,25 +2,24 @@
 // The language zentavo-cli speaks, as GNU programs choose theirs: --language=CODE, or else the
 // environment: LANGUAGE (a list, a:b:c, the first Zentavo speaks winning), then the locale of
 // LC_ALL, LC_MESSAGES or LANG, the first set; English where none is spoken. A locale of C or
-// POSIX is English, LANGUAGE too then, as gettext has it.
+// POSIX is English, LANGUAGE too then, as gettext has it. Where none of them is set, as on
+// Windows, where the user chooses a display language and sets no variable, the system's languages.
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ZentavoCli {
 
-// The codes of the languages Zentavo offers (Wording::Languages(), the pseudo-language left out).
-std::vector<std::string_view> OfferedLanguages();
-
-// The code among `offered` a locale name or a LANGUAGE entry stands for ("de_DE.UTF-8@euro" is de,
-// "zh_TW" zh-Hant, "pt_BR" pt-BR, "C" en), or "" where it stands for none of them.
-std::string_view LanguageOfLocale(std::string_view locale, std::span<const std::string_view> offered);
-
-// The environment's language among `offered`, `variable` reading one (getenv, or a test's); "en"
-// where it says none of them.
+// The environment's language among `offered`, `variable` reading one (getenv, or a test's), or where
+// no variable is set the first of `system` that one of them stands for; "en" where none is.
 std::string_view LanguageOfEnvironment(const std::function<const char*(const char*)>& variable,
-                                       std::span<const std::string_view> offered);
+                                       std::span<const std::string_view> offered, std::span<const std::string> system = {});
+
+// The languages the user chose for the system's own texts, most preferred first, as BCP 47 tags:
+// Windows' display languages; none elsewhere, where the environment says them.
+std::vector<std::string> SystemLanguages();
 
 }  // namespace ZentavoCli

@@ -21,37 +21,46 @@ namespace {
 
 // The language from the environment, as gettext reads it: LANGUAGE's list first (unless the locale
 // is C or POSIX), then LC_ALL, LC_MESSAGES, LANG; the locale's encoding and modifier dropped, its
-// region telling Chinese's script and Brazil's Portuguese; English where none is spoken.
+// region telling Chinese's script and Brazil's Portuguese; where none of them is set (Windows), the
+// system's display languages in their order of preference; English where none is spoken.
 TEST(LanguageOfEnvironment, FollowsGettextsOrderAndNamesTheLanguagesAsZentavoDoes) {
     const std::vector<std::string_view> offered = {"en", "de", "fr", "zh-Hans", "zh-Hant", "pt-BR"};
     struct Case {
-        const char *language, *all, *messages, *lang, *expected;
+        const char *language, *all, *messages, *lang;
+        std::vector<std::string> system;
+        const char* expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, "de_DE.UTF-8@euro", "de"},
-        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh-Hans"},
-        {nullptr, nullptr, nullptr, "zh_TW", "zh-Hant"},
-        {nullptr, nullptr, nullptr, "zh_HK.Big5HKSCS", "zh-Hant"},
-        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt-BR"},
-        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "en"},
-        {nullptr, nullptr, nullptr, "es_ES.UTF-8", "en"},
-        {nullptr, nullptr, nullptr, nullptr, "en"},
-        {nullptr, "fr_CA.UTF-8", "de_AT", "zh_CN", "fr"},
-        {nullptr, "", "de_AT", "zh_CN", "de"},
-        {nullptr, "C.UTF-8", nullptr, "de_DE", "en"},
-        {"es:pt_BR:de", nullptr, nullptr, "fr_FR", "pt-BR"},
-        {"xx:qps-ploc", nullptr, nullptr, "fr_FR", "fr"},
-        {"zh_TW:zh_CN", nullptr, nullptr, nullptr, "zh-Hant"},
-        {"de", "POSIX", nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8@euro", {}, "de"},
+        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", {}, "zh-Hans"},
+        {nullptr, nullptr, nullptr, "zh_TW", {}, "zh-Hant"},
+        {nullptr, nullptr, nullptr, "zh_HK.Big5HKSCS", {}, "zh-Hant"},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", {}, "pt-BR"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", {}, "en"},
+        {nullptr, nullptr, nullptr, "es_ES.UTF-8", {}, "en"},
+        {nullptr, nullptr, nullptr, nullptr, {}, "en"},
+        {nullptr, "fr_CA.UTF-8", "de_AT", "zh_CN", {}, "fr"},
+        {nullptr, "", "de_AT", "zh_CN", {}, "de"},
+        {nullptr, "C.UTF-8", nullptr, "de_DE", {"fr-FR"}, "en"},
+        {"es:pt_BR:de", nullptr, nullptr, "fr_FR", {}, "pt-BR"},
+        {"xx:qps-ploc", nullptr, nullptr, "fr_FR", {}, "fr"},
+        {"zh_TW:zh_CN", nullptr, nullptr, nullptr, {}, "zh-Hant"},
+        {"de", "POSIX", nullptr, nullptr, {}, "en"},
+        {nullptr, nullptr, nullptr, nullptr, {"pt-PT", "de-AT", "fr-FR"}, "de"},
+        {nullptr, nullptr, nullptr, nullptr, {"zh-Hant-TW"}, "zh-Hant"},
+        {nullptr, nullptr, nullptr, nullptr, {"zh-Hans-HK"}, "zh-Hans"},
+        {nullptr, nullptr, nullptr, nullptr, {"zh-HK", "en-US"}, "zh-Hant"},
+        {nullptr, nullptr, nullptr, nullptr, {"ja-JP", "ko-KR"}, "en"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"fr-FR"}, "de"},
     };
     for (const auto& c : cases) {
         const auto variable = [&](const char* name) -> const char* {
             const std::string_view asked(name);
             return asked == "LANGUAGE" ? c.language : asked == "LC_ALL" ? c.all : asked == "LC_MESSAGES" ? c.messages : c.lang;
         };
-        EXPECT_EQ(LanguageOfEnvironment(variable, offered), c.expected)
+        EXPECT_EQ(LanguageOfEnvironment(variable, offered, c.system), c.expected)
             << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lang ? c.lang : "-") << " " << (c.system.empty() ? "-" : c.system.front());
     }
 }
 
