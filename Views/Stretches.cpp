@@ -61,12 +61,16 @@ std::string ClockHeading(const Clock& clock, const Cycles::StretchSearch& found)
 Cycles::Result<Cycles::PointQuery> ReadSearchedPoint(std::string_view text) {
     auto read = Readers::ReadPointQuery(text);
     if (read) return read;
-    // A name is matched as the language writes it, its case aside, a hyphen standing for a space.
-    std::string typed(text);
-    std::replace(typed.begin(), typed.end(), '-', ' ');
-    typed = Wording::UpperCased(typed);
+    // A name is matched as the language writes it, its case aside, a hyphen standing for a space on
+    // both sides: as the help shows it (small-intestine), and where the name has one of its own
+    // (Bazo-Páncreas), which may be typed either way.
+    const auto comparable = [](std::string name) {
+        std::replace(name.begin(), name.end(), '-', ' ');
+        return Wording::UpperCased(name);
+    };
+    const std::string typed = comparable(std::string(text));
     for (const char letter : Cycles::MeridianLetters)
-        if (typed == Wording::UpperCased(Wording::MeridianName(letter))) return Readers::ReadPointQuery(std::string(1, letter));
+        if (typed == comparable(Wording::MeridianName(letter))) return Readers::ReadPointQuery(std::string(1, letter));
     return read;
 }
 
