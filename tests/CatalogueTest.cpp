@@ -58,15 +58,17 @@ TEST(Catalogue, EachMessageNumbersItsValuesFromZeroWithoutAGap) {
 // A message nobody says is a text a translator would translate for nothing: every identifier is
 // said somewhere, by the wording or by a front end's own words: in C++ as Message::Name, by the
 // page's script as say('Name', ...), or as one form of a count, sayCount('Base', ...) for BaseOne,
-// BaseOther. A message of the page's alone is said by the page.
+// BaseOther, or by the page's HTML and manifest as {{Name}}. A message of the page's alone is said
+// by the page.
 TEST(Catalogue, EveryMessageIsSaid) {
     std::string sources;
     for (const char* folder : {"Wording", "Views", "cli", "Forms", "web"}) sources += FilesOf(folder, ".cpp");
-    const std::string page = FilesOf("web/site", ".js");
+    const std::string page = FilesOf("web/site", ".js") + FilesOf("web/site", ".html") + FilesOf("web/site", ".webmanifest");
     ASSERT_FALSE(sources.empty());
     ASSERT_FALSE(page.empty());
     const auto saidByPage = [&](std::string_view name) {
         if (page.find("say('" + std::string(name) + "'") != std::string::npos) return true;
+        if (page.find("{{" + std::string(name) + "}}") != std::string::npos) return true;
         for (std::string_view form : {"One", "Two", "Few", "Many", "Zero", "Other"})
             if (name.ends_with(form) &&
                 page.find("sayCount('" + std::string(name.substr(0, name.size() - form.size())) + "'") != std::string::npos)

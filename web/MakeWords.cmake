@@ -1,3 +1,52 @@
+# The message `id` of the catalogue's text `messages` as one string literal, its pieces "..." "..."
+# joined, into `out`; a message the catalogue lacks, or a literal with another escape than those
+# above, stops the build.
+function(zentavo_message_literal messages id catalogue out)
+  set(macro "ZENTAVO_(PAGE_)?MESSAGE")
+  set(literal [=["([^"\\]|\\[n"\\]|\\u[0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F])*"]=])
+  if(NOT messages MATCHES "${macro}\\(${id}, *((\"[^\n]*\"[ \t\r\n]*)+)\\)\n")
+    message(FATAL_ERROR "the page says ${id}, which ${catalogue} has no message for")
+  endif()
+  string(REGEX REPLACE "\"[ \t\r\n]+\"" "" text "${CMAKE_MATCH_2}")
+  string(STRIP "${text}" text)
+  if(NOT text MATCHES "^${literal}$")
+    message(FATAL_ERROR "${id}'s text in ${catalogue} is not a plain string literal the page can take as it is: ${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The page's own texts, {{Id}} in its HTML and its manifest (`text`), each replaced by its
+# message's English, made fit for where it stands: `as` html escapes what HTML would read as
+# markup; json takes the catalogue's literal as it is, its escapes being JSON's too. A message
+# with places takes the values in the list named values_<Id>, in their order.
+function(zentavo_page_texts text messages catalogue as out)
+  string(REGEX MATCHALL "{{[A-Za-z0-9]+}}" marks "${text}")
+  list(REMOVE_DUPLICATES marks)
+  foreach(mark IN LISTS marks)
+    string(REGEX REPLACE "^{{([A-Za-z0-9]+)}}$" "\\1" id "${mark}")
+    zentavo_message_literal("${messages}" ${id} ${catalogue} english)
+    if(as STREQUAL "html")
+      string(JSON english GET "[${english}]" 0)
+      string(REPLACE "&" "&amp;" english "${english}")
+      string(REPLACE "<" "&lt;" english "${english}")
+      string(REPLACE ">" "&gt;" english "${english}")
+      string(REPLACE "\"" "&quot;" english "${english}")
+    else()
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" english "${english}")
+    endif()
+    set(at 0)
+    foreach(value IN LISTS values_${id})
+      string(REPLACE "{${at}}" "${value}" english "${english}")
+      math(EXPR at "${at} + 1")
+    endforeach()
+    if(english MATCHES "{[0-9]}")
+      message(FATAL_ERROR "${id} has a place the page fills no value into: ${english}")
+    endif()
+    string(REPLACE "${mark}" "${english}" text "${text}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The page's words: from the catalogue (Wording/English.inc), the messages the page's script says,
 # found in the scripts themselves by their calls, say('Id', ...) and sayCount('Id', count, ...) (every
 # form of that count's message: IdOne, IdOther, ...), written into the words module's template
@@ -36,19 +85,10 @@ function(zentavo_page_words template catalogue scripts out)
   endforeach()
   list(REMOVE_DUPLICATES said)
   list(SORT said)
-  set(literal [=["([^"\\]|\\[n"\\]|\\u[0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F])*"]=])
   # The texts may hold ';', which a CMake list would split at: written into one string.
   set(entries "")
   foreach(id IN LISTS said)
-    if(NOT messages MATCHES "${macro}\\(${id}, *((\"[^\n]*\"[ \t\r\n]*)+)\\)\n")
-      message(FATAL_ERROR "the page says ${id}, which ${catalogue} has no message for")
-    endif()
-    # A text in pieces, "..." "...", as one literal.
-    string(REGEX REPLACE "\"[ \t\r\n]+\"" "" text "${CMAKE_MATCH_2}")
-    string(STRIP "${text}" text)
-    if(NOT text MATCHES "^${literal}$")
-      message(FATAL_ERROR "${id}'s text in ${catalogue} is not a plain string literal the page can take as it is: ${text}")
-    endif()
+    zentavo_message_literal("${messages}" ${id} ${catalogue} text)
     string(APPEND entries "  ${id}: ${text},\n")
   endforeach()
   file(READ ${template} module)
