@@ -21,7 +21,7 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    unsigned int previous_ = 0;
+    [[maybe_unused]] unsigned int previous_ = 0;  // the code page to set back: on Windows alone
 };
 
 }  // namespace ZentavoCli
