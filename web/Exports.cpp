@@ -39,6 +39,7 @@
 #include "Readers/Place.h"
 #include "Cycles/ZoneProbe.h"
 #include "Views/Moment.h"
+#include "Wording/Languages.h"
 #include "Wording/Wording.h"
 #if !ZENTAVO_FIRST_ANSWER
 #include "Views/MomentMethods.h"
@@ -796,6 +797,38 @@ void AnswerMomentOnClock(Cycles::MomentOnClock&& found, const Cycles::CivilMomen
     Finish();
 }
 
+// ---- The language spoken: the one thing a call leaves to the next. ----
+
+// The module is built with English's texts alone. The page speaks another language by handing it
+// that language's text of every message the calculation says, in English.inc's order (the page's
+// module of that language, words-<code>.js, which the build writes from the catalogue), and the
+// forms of its counts beyond One and Other; the module speaks them until it is handed others.
+constexpr std::size_t ProgramMessages = 0
+#define ZENTAVO_MESSAGE(id, english) +1
+#define ZENTAVO_PAGE_MESSAGE(id, english)
+#include "Wording/English.inc"
+#undef ZENTAVO_PAGE_MESSAGE
+#undef ZENTAVO_MESSAGE
+    ;
+
+struct SpokenLanguage {
+    std::string code;
+    Json request;  // kept: the texts said are its strings
+    std::vector<std::string_view> said;
+    std::vector<Wording::CountedText> counted;
+    Wording::Translation translation{};
+};
+SpokenLanguage spoken;
+Wording::Plural SpokenCategory(std::int64_t count) { return Wording::PluralCategory(spoken.code, count); }
+
+std::optional<Wording::Plural> FormNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Wording::Plural> Forms[] = {
+        {"Zero", Wording::Plural::Zero}, {"Two", Wording::Plural::Two}, {"Few", Wording::Plural::Few}, {"Many", Wording::Plural::Many}};
+    for (const auto& [form, plural] : Forms)
+        if (form == name) return plural;
+    return std::nullopt;
+}
+
 }  // namespace
 
 extern "C" {
@@ -934,6 +967,41 @@ __attribute__((export_name("zentavo_chart_dots"))) void ZentavoChartDots() {
     for (std::size_t index = 5 * first; index < 5 * (first + rows); ++index)
         answer.Open().Key("x").Number(static_cast<std::int64_t>(xs[index])).Key("y").Number(static_cast<std::int64_t>(ys[index])).Close();
     answer.CloseList().Close();
+    Finish();
+}
+
+// The language the module speaks from now on (see the schema's "zentavo_speak"): "en", its own
+// English, or another with its texts. Texts not one for each message, or a form of a count no
+// message has, are refused whole, and the module speaks English.
+__attribute__((export_name("zentavo_speak"))) void ZentavoSpeak() {
+    Wording::Speak(nullptr);
+    spoken.request = Json();
+    if (auto wrong = ReadRequest(spoken.request)) return Finish(*wrong);
+    const Json &language = spoken.request["language"], &texts = spoken.request["texts"], &counted = spoken.request["counted"];
+    if (!language.Is(Json::Type::Text) || language.text.empty()) return Finish(Failure("no language"));
+    if (language.text != "en") {
+        if (!texts.Is(Json::Type::List) || texts.items.size() != ProgramMessages || !counted.Is(Json::Type::List))
+            return Finish(Failure("not a text for each message"));
+        spoken.code = language.text;
+        spoken.said.resize(ProgramMessages);
+        for (std::size_t at = 0; at < ProgramMessages; ++at) {
+            if (!texts.items[at].Is(Json::Type::Text)) return Finish(Failure("a text that is not a string"));
+            spoken.said[at] = texts.items[at].text;
+        }
+        spoken.counted.resize(counted.items.size());
+        for (std::size_t at = 0; at < counted.items.size(); ++at) {
+            const Json& form = counted.items[at];
+            const std::int64_t message = Whole(form["message"]);
+            const auto plural = FormNamed(form["form"].text);
+            if (message < 0 || static_cast<std::size_t>(message) >= ProgramMessages || !plural || !form["text"].Is(Json::Type::Text))
+                return Finish(Failure("a form of a count no message has"));
+            spoken.counted[at] = {static_cast<Wording::Message>(message), *plural, form["text"].text};
+        }
+        spoken.translation = {spoken.said.data(), spoken.counted, SpokenCategory};
+        Wording::Speak(&spoken.translation);
+    }
+    answer.Clear();
+    answer.Open().Field("spoken", language.text).Close();
     Finish();
 }
 

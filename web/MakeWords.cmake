@@ -1,3 +1,25 @@
+# Pieces of string literal one after another, "..." "...", as one literal; a piece of spaces alone
+# (" ") is a piece like any other. What a CMake list would split at or keep together (; [ ]) is
+# held as bytes no text has while the pieces are a list.
+function(zentavo_one_literal pieces out)
+  string(ASCII 16 held_semicolon)
+  string(ASCII 17 held_open)
+  string(ASCII 18 held_close)
+  string(REPLACE ";" "${held_semicolon}" pieces "${pieces}")
+  string(REPLACE "[" "${held_open}" pieces "${pieces}")
+  string(REPLACE "]" "${held_close}" pieces "${pieces}")
+  string(REGEX MATCHALL [=["([^"\\]|\\.)*"]=] pieces "${pieces}")
+  set(text "")
+  foreach(piece IN LISTS pieces)
+    string(REGEX REPLACE "^\"(.*)\"$" "\\1" piece "${piece}")
+    string(APPEND text "${piece}")
+  endforeach()
+  string(REPLACE "${held_semicolon}" ";" text "${text}")
+  string(REPLACE "${held_open}" "[" text "${text}")
+  string(REPLACE "${held_close}" "]" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
 # The message `id` of the catalogue's text `messages` as one string literal, its pieces "..." "..."
 # joined, into `out`; a message the catalogue lacks, or a literal with another escape than those
 # above, stops the build.
@@ -7,8 +29,7 @@ function(zentavo_message_literal messages id catalogue out)
   if(NOT messages MATCHES "${macro}\\(${id}, *((\"[^\n]*\"[ \t\r\n]*)+)\\)\n")
     message(FATAL_ERROR "the page says ${id}, which ${catalogue} has no message for")
   endif()
-  string(REGEX REPLACE "\"[ \t\r\n]+\"" "" text "${CMAKE_MATCH_2}")
-  string(STRIP "${text}" text)
+  zentavo_one_literal("${CMAKE_MATCH_2}" text)
   if(NOT text MATCHES "^${literal}$")
     message(FATAL_ERROR "${id}'s text in ${catalogue} is not a plain string literal the page can take as it is: ${text}")
   endif()
@@ -53,7 +74,7 @@ endfunction()
 # (web/site/words.js) as its catalogue. A script that says a message the catalogue lacks stops the
 # build. The texts keep the catalogue's own escapes, which a C++ and a JavaScript string literal
 # read alike: \n, \", \\ and \uXXXX only, anything else stops the build too.
-function(zentavo_page_words template catalogue scripts out)
+function(zentavo_page_said catalogue scripts said_out counted_out)
   file(READ ${catalogue} messages)
   # A message of the programs' and the page's, or of the page's alone.
   set(macro "ZENTAVO_(PAGE_)?MESSAGE")
@@ -85,6 +106,14 @@ function(zentavo_page_words template catalogue scripts out)
   endforeach()
   list(REMOVE_DUPLICATES said)
   list(SORT said)
+  set(${said_out} "${said}" PARENT_SCOPE)
+  set(${counted_out} "${counted}" PARENT_SCOPE)
+endfunction()
+
+# The words module: the said messages' English, as the catalogue writes them.
+function(zentavo_page_words template catalogue scripts out)
+  file(READ ${catalogue} messages)
+  zentavo_page_said(${catalogue} "${scripts}" said counted)
   # The texts may hold ';', which a CMake list would split at: written into one string.
   set(entries "")
   foreach(id IN LISTS said)

@@ -11,7 +11,8 @@
 // page's main thread from the navigation until the page is complete (its 'zentavo-ready' mark), and
 // what took most of it.
 // Not a test: run it by hand, `scripts/web bench`. ROUNDS (at least 9; 9 by default), SLOWDOWN (4),
-// TASK_RUNS (3) and TRACE=file.json (a performance trace of one more fresh, slowed load of the page,
+// TASK_RUNS (3), LANGUAGE (a browser's language, navigator.languages: de, zh-CN; the page then
+// fetches that language's module before its first answer; English by default) and TRACE=file.json (a performance trace of one more fresh, slowed load of the page,
 // and a summary of its main thread's time until the answer's frame: the tracing itself slows it
 // somewhat) change it.
 import { createRequire } from 'node:module';
@@ -26,6 +27,7 @@ const puppeteer = require('puppeteer-core');
 
 const rounds = Math.max(9, Number(process.env.ROUNDS ?? 9));
 const slowdown = Number(process.env.SLOWDOWN ?? 4);
+const language = process.env.LANGUAGE ?? 'en-US';
 const Budget = { answer: 2.0, paint: 1.5, secondAnswer: 2.0 };
 
 // The blank page lives beside the site's files, served by the same server.
@@ -88,6 +90,7 @@ async function visit(context, address, isPage) {
   await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: language });
   if (isPage) await page.evaluateOnNewDocument(watchForLines);
   await page.goto(address, { waitUntil: 'load' });
   const figures = await page.evaluate(async (isPage) => {
@@ -177,6 +180,7 @@ async function tracedLoad(file, categories) {
   await tab.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true });
   const session = await tab.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: language });
   await tab.evaluateOnNewDocument(watchForLines);
   await tab.tracing.start({ path: file, screenshots: false, categories });
   await tab.goto(`${server.origin}/`, { waitUntil: 'load' });
@@ -222,7 +226,7 @@ const figures = {
 };
 const ms = (value) => `${value.toFixed(1).padStart(8)} ms`;
 const ratio = (name, value, budget) => `${name.padEnd(46)}${value.toFixed(2).padStart(6)}×   (goal ≤ ${budget.toFixed(1)}×: ${value <= budget ? 'met' : 'NOT met'})`;
-console.log(`Chromium headless, 360 x 740 at 2x, processor slowed ${slowdown}×, medians of ${rounds} rounds`);
+console.log(`Chromium headless, 360 x 740 at 2x, processor slowed ${slowdown}×, medians of ${rounds} rounds, the browser in ${language}`);
 console.log(`${'blank page: first contentful paint'.padEnd(46)}${ms(figures.blankPaint)}`);
 console.log(`${'blank page: loaded'.padEnd(46)}${ms(figures.blankLoad)}`);
 console.log(`${'Zentavo: first contentful paint'.padEnd(46)}${ms(figures.pagePaint)}`);

@@ -3,7 +3,7 @@
 // is near, and one word to screen readers when the open point changes.
 
 import { $, capitalised, modeName, page, paragraph, sentence } from './page.js';
-import { say } from './words.js';
+import { language, say } from './words.js';
 
 // The picture area the point positions are given in, as on the desktop charts.
 const ChartWidth = 490;
@@ -102,9 +102,9 @@ function showPoint(point, why) {
     return;
   }
   const which = point.side + point.view;
-  // The same point on the same chart: it blinks on undisturbed.
+  // The same point on the same chart in the same language: it blinks on undisturbed.
   if (shown && canvas.dataset.chart === which && shown.point.x === point.x && shown.point.y === point.y
-      && shown.point.pointerFromRight === point.pointerFromRight) {
+      && shown.point.pointerFromRight === point.pointerFromRight && shown.language === language) {
     shown.point = point;
     return;
   }
@@ -122,7 +122,7 @@ function showPoint(point, why) {
   if (!chartDots.has(which)) chartDots.set(which, page.calculation.chartDots(point.side, point.view));
   const dots = chartDots.get(which).filter(({ x, y }) => x !== point.x || y !== point.y);
   const appearing = !shown;
-  shown = { which, point, dots };
+  shown = { which, point, dots, language };
   // Nothing of the new point is on the canvas yet.
   canvas.dataset.drawn = '';
   failed.clear();

@@ -9,7 +9,7 @@ import {
   answerNeedsCities, chosenZone, fillZones, forgetChoices, hooks, keepLongitude, loadCities, locate, partnerField, readSetting,
   restoreChoices, showEstimate, showFollowed, openSettings,
 } from './place.js';
-import { say } from './words.js';
+import { language, moduleWords, say, speak } from './words.js';
 import { deviceZone, knownZone, loadCalculation, nowOn } from './zentavo.js';
 
 const form = $('moment');
@@ -165,6 +165,13 @@ function wire() {
     if ($('place').open) fillZones(chosenZone(), true);
   });
   $('locate').addEventListener('click', locate);
+  // The language is no part of the moment: the form's own listeners never see it, and the answer is
+  // made again once the calculation speaks it.
+  $('language').addEventListener('input', (event) => event.stopPropagation());
+  $('language').addEventListener('change', (event) => {
+    event.stopPropagation();
+    changeLanguage(event.target.value);
+  });
   $('forget').addEventListener('click', () => {
     forgetChoices();
     changed();
@@ -179,7 +186,33 @@ function wire() {
   });
 }
 
+// Another language chosen: the page and its calculation speak it from now on, here and at the next
+// visit, and everything the script wrote is written again in it.
+async function changeLanguage(code) {
+  remember(Remembered.language, code);
+  await speak(code);
+  page.calculation?.speak(moduleWords());
+  setFollowing(following);
+  if (rest) {
+    rest.search.forgetClassical();
+    fillReadingGuide();
+    rest.search.fillMethods();
+    rest.methods.fillMethodsGuide();
+    rest.search.fillPoints();
+    (await import('./wheel.js')).speakAnew();
+    rest.searched = false;
+  }
+  if (page.complete) showEstimate();
+  update();
+}
+
 async function start() {
+  // The pseudo-language, chosen for testing alone, is shown by its code.
+  if (![...$('language').options].some((option) => option.value === language)) $('language').add(new Option(language, language));
+  $('language').value = language;
+  // A language's Now wider than English's (its least width) goes below the date and the time.
+  new ResizeObserver(() => nowButton.parentElement.classList.toggle('crowded',
+    nowButton.offsetWidth > parseFloat(getComputedStyle(nowButton).minWidth) + 1)).observe(nowButton);
   showNow();
   wire();
   offerPickers();

@@ -9,6 +9,8 @@ export const $ = (id) => document.getElementById(id);
 // no practitioner loses a setting when the page changes.
 export const Remembered = {
   sex: 'zentavo.sex', mode: 'zentavo.mode', zone: 'zentavo.zone', longitude: 'zentavo.longitude', partner: 'zentavo.partner',
+  // Read before the page is drawn, by start.js, which names it alike.
+  language: 'zentavo.language',
 };
 // The ways of keeping time, each by its name.
 const ModeNames = { clock: () => say('SettingClock'), mean: () => say('KeptByMeanSolar'), true: () => say('KeptByTrueSolar') };

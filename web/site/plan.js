@@ -6,7 +6,7 @@ import { $, capitalised, joined, page, sentence } from './page.js';
 import { partnerField } from './place.js';
 import { markCurrent, methodCells, offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
 import { updateWheel } from './wheel.js';
-import { say } from './words.js';
+import { language, say } from './words.js';
 
 const table = $('plan');
 let shownKey = null;
@@ -16,7 +16,7 @@ let planShown = null;  // { date, setting } of the plan on show, for its calenda
 // marked. Made again only when the day or the setting changes; a minute later only the mark moves.
 export function updatePlan(day, setting, currentMinute) {
   const key = JSON.stringify([day, setting && [setting.mode, setting.longitude, setting.place, setting.estimated, setting.clock.name],
-    partnerField.checked]);
+    partnerField.checked, language]);
   const [year, month, date] = day.split('-');
   if (key === shownKey) {
     markCurrent(table, currentMinute);

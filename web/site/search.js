@@ -19,6 +19,10 @@ export function classicalMethods() {
   classical ??= page.calculation.classical();
   return classical;
 }
+// In another language the methods are asked for again, in it.
+export function forgetClassical() {
+  classical = null;
+}
 
 // The first day follows today on the chosen clock until one is typed: true when it moved.
 export function followToday(date) {

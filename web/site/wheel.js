@@ -30,6 +30,18 @@ function fillMethods() {
   methodField.value = '1';  // the stem method
 }
 
+// In another language: the methods' names in it, the one chosen kept, and the wheel drawn again.
+export function speakAnew() {
+  // Not filled yet: it will be, in the language then spoken.
+  if (!methodField.options.length) return;
+  const chosen = methodField.value;
+  methodField.replaceChildren();
+  fillMethods();
+  if (chosen) methodField.value = chosen;
+  drawnKey = null;
+  if (request) drawSoon();
+}
+
 function sexChosen() {
   return document.querySelector('input[name="sex"]:checked')?.value ?? '';
 }

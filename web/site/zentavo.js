@@ -10,7 +10,7 @@
 // answers the offset of the clock a call is made with (see zoneClock and fixedClock), from which
 // the module finds the zone's changes itself.
 
-import { say } from './words.js';
+import { moduleWords, say } from './words.js';
 
 const Modes = { clock: 'clock', mean: 'mean-solar', true: 'true-solar' };
 
@@ -44,7 +44,11 @@ export async function loadCalculation(source, { watch } = {}) {
     ({ instance } = await WebAssembly.instantiate(response, imports));
   }
   instance.exports._initialize?.();
-  return new Calculation(instance.exports, host, watch);
+  const calculation = new Calculation(instance.exports, host, watch);
+  // A module speaks English until told otherwise: the language the page speaks, at once.
+  const spoken = moduleWords();
+  if (spoken.language !== 'en') calculation.speak(spoken);
+  return calculation;
 }
 
 // A number from a field: a whole number within JavaScript's exact range, or null.
@@ -86,6 +90,12 @@ class Calculation {
     if (numbers.refused) return numbers;
     const answer = this.#ask('zentavo_moment', { ...numbers, sex: sex === 'man' ? 'man' : 'woman' });
     return answer.problem ? this.#refusal(answer) : this.#momentOf(answer);
+  }
+
+  // Speaks the language of { language, texts, counted } (moduleWords) in every answer from now on.
+  speak({ language, texts = [], counted = [] }) {
+    const forms = counted.map(([message, form, text]) => ({ message, form, text }));
+    return this.#ask('zentavo_speak', language === 'en' ? { language } : { language, texts, counted: forms }).spoken;
   }
 
   // What a person typed, as every message quotes it: "'02026-01-01'", cut after 32 characters.

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
-import { loadSiteCalculation, serveSite } from './site.mjs';
+import { enterMoment, loadSiteCalculation, serveSite } from './site.mjs';
 
 const chromium = process.env.ZENTAVO_CHROMIUM ?? '/usr/bin/chromium';
 const screenshots = process.env.ZENTAVO_SCREENSHOTS;
@@ -47,17 +47,6 @@ async function openPage(viewport, { scheme = 'light', origin = site.origin, cont
   await page.goto(`${origin}/`);
   await page.waitForSelector('html[data-ready="true"]');
   return page;
-}
-
-async function enterMoment(page, date, time, sex) {
-  await page.evaluate((d, t) => {
-    for (const [id, value] of [['date', d], ['time', t]]) {
-      const field = document.getElementById(id);
-      field.value = value;
-      field.dispatchEvent(new Event('input', { bubbles: true }));
-    }
-  }, date, time);
-  if (sex) await page.click(`input[name="sex"][value="${sex}"]`);
 }
 
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);

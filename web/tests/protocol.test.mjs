@@ -12,6 +12,9 @@ import { site } from './site.mjs';
 
 const schema = JSON.parse(await readFile(fileURLToPath(new URL('../protocol.schema.json', import.meta.url)), 'utf8'));
 const { loadCalculation, fixedClock, zoneClock } = await import(pathToFileURL(path.join(site, 'zentavo.js')).href);
+// A language's texts as the page hands them to a module, and a form of a count no message has.
+const french = await import(pathToFileURL(path.join(site, 'words-fr.js')).href);
+const spokenFrench = { language: 'fr', texts: french.module, counted: french.counted };
 
 // The subset of JSON Schema the protocol is written in: $ref into $defs, oneOf, type, enum,
 // properties, required, additionalProperties: false, items, prefixItems, minItems, maxItems.
@@ -134,6 +137,12 @@ const firstCases = [
   (c) => c.chartDots('L', 'u'),
   (c) => c.zoneChanges(madrid, Date.UTC(2026, 0, 1) / 60000, Date.UTC(2027, 0, 1) / 60000),
   [(c) => c.momentAt(overview, 'man', 'sideways', 0, utc), 'failure'],
+  // The language last: the one thing a call leaves to the next.
+  (c) => c.speak(spokenFrench),
+  (c) => c.moment(overview, 'woman'),
+  [(c) => c.speak({ ...spokenFrench, counted: [[0, 'Other', '']] }), 'failure'],
+  [(c) => c.speak({ ...spokenFrench, texts: [...french.module.slice(1), 0] }), 'failure'],
+  (c) => c.speak({ language: 'en' }),
 ];
 const wholeCases = [
   ...firstCases,

@@ -97,3 +97,15 @@ export async function serveSite(folder = site, typeOf = {}) {
   });
   return { server, stop, requests, served, origin: `http://127.0.0.1:${server.address().port}` };
 }
+
+// A moment typed into the page's fields, as a person types it, and the patient chosen if `sex`.
+export async function enterMoment(page, date, time, sex) {
+  await page.evaluate((d, t) => {
+    for (const [id, value] of [['date', d], ['time', t]]) {
+      const field = document.getElementById(id);
+      field.value = value;
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, date, time);
+  if (sex) await page.click(`input[name="sex"][value="${sex}"]`);
+}
