@@ -4,7 +4,7 @@
 import { $, capitalised, paragraph, sentence } from './page.js';
 import { partnerField } from './place.js';
 import { classicalMethods } from './search.js';
-import { say } from './words.js';
+import { marked, namesLanguage, say } from './words.js';
 
 let shown = '';
 
@@ -29,7 +29,7 @@ export function showMethods(methods) {
     const points = document.createElement('ul');
     points.append(...method.points.map(({ code, name, role }) => {
       const point = document.createElement('li');
-      point.textContent = say('PagePointWithRole', code, name, role);
+      point.replaceChildren(...marked(say('PagePointWithRole', code, name, role), name, namesLanguage()));
       return point;
     }));
     const reckoning = document.createElement('p');

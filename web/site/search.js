@@ -5,7 +5,7 @@
 import { $, capitalised, page, readDate, sentence } from './page.js';
 import { partnerField, readSetting } from './place.js';
 import { offerFile, placeText, printHeading, printSection, stretchRows, stretchTime } from './tables.js';
-import { say, sayCount } from './words.js';
+import { namesLanguage, say, sayCount } from './words.js';
 
 const findForm = $('find');
 const fields = findForm.elements;
@@ -125,7 +125,11 @@ export function fillPoints() {
     select.value = 'F1';
   } else {
     const { points } = classicalMethods().methods[method - 1];
-    select.replaceChildren(...points.map(({ code, name }) => new Option(say('PointCodeAndName', code, name), code)));
+    select.replaceChildren(...points.map(({ code, name }) => {
+      const option = new Option(say('PointCodeAndName', code, name), code);
+      if (namesLanguage()) option.lang = namesLanguage();
+      return option;
+    }));
     select.value = points[0].code;
   }
   // The point chosen stays when the new list has it.

@@ -90,6 +90,21 @@ export async function speak(code) {
   show(code === 'en' ? null : await import(`./words-${code}.js`));
 }
 
+// The language of the points' names where the page shows them: pinyin, in any language but
+// Chinese, whose catalogues may name them in its own script; null where the page's language holds.
+export const namesLanguage = () => (language.startsWith('zh') ? null : 'zh-Latn-pinyin');
+
+// A text said as nodes, `value` where it first stands in its own language `lang` (a span), the
+// rest in the page's.
+export function marked(text, value, lang) {
+  const at = value && lang ? text.indexOf(value) : -1;
+  if (at < 0) return [text];
+  const span = document.createElement('span');
+  span.lang = lang;
+  span.textContent = value;
+  return [text.slice(0, at), span, text.slice(at + value.length)];
+}
+
 // What the calculation's modules are handed to speak the language spoken (Calculation.speak).
 export function moduleWords() {
   return { language, texts: spoken?.module ?? [], counted: spoken?.counted ?? [] };

@@ -244,6 +244,14 @@ test('German: the pillar lines and the point\'s line are zentavo-cli --language=
       .toString().split('\n');
     assert.deepEqual(shown, { lines: said.slice(0, 4), hand: said[4].split(',')[0], point: said[5], meridian: said[6] }, `${date} ${time} ${sex}`);
   }
+  // The classical methods' points named in pinyin, each name marked as such in the German page.
+  await page.waitForSelector('#methods-list li');
+  const names = await page.$$eval('#methods-list li', (items) => items.map((item) => {
+    const name = item.querySelector('span[lang]');
+    return name ? [name.lang, item.textContent.startsWith(`${item.textContent.split(' ')[0]} ${name.textContent}:`)] : null;
+  }));
+  assert.ok(names.length > 0);
+  assert.deepEqual(names.filter((name) => !name || name[0] !== 'zh-Latn-pinyin' || !name[1]), []);
   await context.close();
 });
 
