@@ -166,7 +166,8 @@ describe('the page in the browser\'s language, on a phone\'s first screen', () =
       }
       assert.deepEqual(where.clipped, []);
       assert.deepEqual(leftInEnglish(await page.evaluate(pageTexts), words), []);
-      if (screenshots && code !== 'qps-ploc') await page.screenshot({ path: path.join(screenshots, `web-phone-${code}.png`) });
+      // The README's pictures of the page in German and in Chinese.
+      if (screenshots && ['de', 'zh-Hans'].includes(code)) await page.screenshot({ path: path.join(screenshots, `web-phone-${code}.png`) });
       await context.close();
     });
   }
