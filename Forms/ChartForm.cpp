@@ -12,6 +12,7 @@
 #include "Platform/IntegerConversion.h"
 #include "Platform/PictureBox.h"
 #include "Platform/Pictures.h"
+#include "Wording/Points.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ private:
     TChartForm& chart_;
 };
 
-TChartForm::TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath)
-    : QDialog(parent), Timer1(new QTimer(this)), handLabel_(std::move(handLabel)), picturePath_(std::move(picturePath)) {
+TChartForm::TChartForm(QWidget* parent, Platform::TColor designColour, char chartSide, QString picturePath)
+    : QDialog(parent), Timer1(new QTimer(this)), chartSide_(chartSide), picturePath_(std::move(picturePath)) {
     static const bool accessible = (QAccessible::installFactory(&ChartAccessibility), true);
     (void)accessible;
     Timer1->setInterval(250);
@@ -102,6 +103,7 @@ void TChartForm::Bind(const Controls& controls) {
 
 void TChartForm::ShowPoint(const Views::PointShown& shown) {
     const Cycles::ActivePoint& point = shown.point;
+    shown_ = shown;
     controls_.Edit1->setText(QString::number(point.x));
     controls_.Edit2->setText(QString::number(point.y));
     Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown.Label()));
@@ -131,6 +133,26 @@ void TChartForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void TChartForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && controls_.Button1) {
+        // The hidden fields keep the point's place and pointer: the form's texts must not reset them.
+        const QString kept[] = {controls_.Edit1->text(), controls_.Edit2->text(), controls_.Edit3->text()};
+        RetranslateForm();
+        controls_.Edit1->setText(kept[0]);
+        controls_.Edit2->setText(kept[1]);
+        controls_.Edit3->setText(kept[2]);
+        Platform::SetCaption(*controls_.StaticText1, QString::fromStdString(Wording::HandName(chartSide_)));
+        if (shown_) {
+            Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown_->Label()));
+            Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(shown_->MeridianLabel()));
+            const QString description = QString::fromStdString(shown_->Description());
+            setAccessibleName(description);
+            controls_.Image1->setAccessibleName(description);
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
 void TChartForm::FormActivate() {
     Platform::CentreOnScreen(*this);
     Platform::SetControlColour(*this, ChartColour);
@@ -139,7 +161,7 @@ void TChartForm::FormActivate() {
     marks_->update();
     pointX_ = Platform::StrToInt(controls_.Edit1->text().toStdU16String());
     pointY_ = Platform::StrToInt(controls_.Edit2->text().toStdU16String());
-    Platform::SetCaption(*controls_.StaticText1, handLabel_);
+    Platform::SetCaption(*controls_.StaticText1, QString::fromStdString(Wording::HandName(chartSide_)));
     Timer1->start();
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <optional>
+
 #include "Cycles/Types.h"
 #include "Platform/Colours.h"
 #include "Views/Moment.h"
@@ -50,19 +52,25 @@ protected:
         QLineEdit* Edit2;
         QLineEdit* Edit3;
     };
-    TChartForm(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath);
+    // `chartSide` is the hand's, 'L' or 'R', whose name the chart's first label says.
+    TChartForm(QWidget* parent, Platform::TColor designColour, char chartSide, QString picturePath);
     // Called once the window's form is built.
     void Bind(const Controls& controls);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The designed texts in the language spoken now.
+    virtual void RetranslateForm() = 0;
 
 private:
     friend class ChartMarks;
 
     Controls controls_{};
     ChartMarks* marks_ = nullptr;
-    const QString handLabel_;
+    const char chartSide_;
+    // The point on show, its labels said again in the language spoken when that changes.
+    std::optional<Views::PointShown> shown_;
     const QString picturePath_;
     QPoint pictureOrigin_;
     std::int32_t pointX_ = 0;
@@ -77,10 +85,11 @@ private:
 template <typename Form>
 class TChartWindow : public TChartForm, public Form {
 protected:
-    TChartWindow(QWidget* parent, Platform::TColor designColour, QString handLabel, QString picturePath)
-        : TChartForm(parent, designColour, std::move(handLabel), std::move(picturePath)) {
+    TChartWindow(QWidget* parent, Platform::TColor designColour, char chartSide, QString picturePath)
+        : TChartForm(parent, designColour, chartSide, std::move(picturePath)) {
         this->setupUi(this);
         Bind({this->Image1, this->Button1, this->StaticText1, this->StaticText2, this->StaticText3, this->Edit1,
               this->Edit2, this->Edit3});
     }
+    void RetranslateForm() override { this->retranslateUi(this); }
 };

@@ -22,13 +22,30 @@ QString Sentence(const std::string& text) { return QString::fromStdString(Wordin
 DateField::DateField(const QDate& date, QWidget* parent) : QLineEdit(parent), date_(date) {
     setText(date.toString(Qt::ISODate));
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
-    setPlaceholderText("YYYY-MM-DD");
-    QAction* open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    open->setText("Choose the date on a calendar");
-    open->setToolTip(open->text());
+    open_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    Retranslate();
+    QAction* const open = open_;
     connect(open, &QAction::triggered, this, &DateField::OpenCalendar);
     connect(this, &QLineEdit::textChanged, this, &DateField::Typed);
     connect(this, &QLineEdit::editingFinished, this, &DateField::Finished);
+}
+
+void DateField::Retranslate() {
+    setPlaceholderText(tr("YYYY-MM-DD"));
+    open_->setText(tr("Choose the date on a calendar"));
+    open_->setToolTip(open_->text());
+    if (calendar_) calendar_->setAccessibleName(tr("Calendar"));
+    // A refusal on show is said again in the words spoken now.
+    if (refused_) {
+        const QString problem = Problem();
+        setAccessibleDescription(problem);
+        setToolTip(problem);
+    }
+}
+
+void DateField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && open_) Retranslate();
+    QLineEdit::changeEvent(event);
 }
 
 void DateField::setDate(const QDate& date) {
@@ -97,7 +114,7 @@ void DateField::OpenCalendar() {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
         calendar_->setDateRange(QDate(Cycles::FirstYear, 1, 1), QDate(Cycles::LastYear, 12, 31));
-        calendar_->setAccessibleName("Calendar");
+        calendar_->setAccessibleName(tr("Calendar"));
         connect(calendar_, &QCalendarWidget::activated, this, [this](const QDate& date) {
             calendar_->hide();
             setDate(date);

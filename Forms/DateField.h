@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 
+class QAction;
 class QCalendarWidget;
 
 namespace Forms {
@@ -33,6 +34,7 @@ signals:
     void refused(const QString& problem);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -45,6 +47,8 @@ private:
     QDate date_;
     bool refused_ = false;
     QCalendarWidget* calendar_ = nullptr;
+    QAction* open_ = nullptr;  // opens the calendar
+    void Retranslate();
 };
 
 }  // namespace Forms

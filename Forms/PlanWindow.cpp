@@ -50,8 +50,21 @@ namespace {
 
 // The open point's columns, the day and hour the classical methods read, their four answers, what
 // the point a method was searched for is in the double-hour, a note.
-const QStringList Columns = {"Date", "Time", "Hour", "Meridian", "Man", "Woman", "Day, hour read",
-                             "Na Jia", "Na Zi", "Ling Gui", "Fei Teng", "Role", "Note"};
+constexpr const char* ColumnNames[] = {
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Date"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Time"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Hour"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Meridian"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Man"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Woman"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Day, hour read"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Na Jia"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Na Zi"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Ling Gui"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Fei Teng"), QT_TRANSLATE_NOOP("Forms::PlanWindow", "Role"),
+    QT_TRANSLATE_NOOP("Forms::PlanWindow", "Note")};
+// The columns' names in the language spoken now.
+QStringList Columns() {
+    QStringList names;
+    for (const char* name : ColumnNames) names << QCoreApplication::translate("Forms::PlanWindow", name);
+    return names;
+}
+constexpr int ColumnCount = static_cast<int>(std::size(ColumnNames));
 enum Column {
     DateColumn, TimeColumn, HourColumn, MeridianColumn, ManColumn, WomanColumn, ReadColumn, NaJiaColumn,
     RoleColumn = 11, NoteColumn = 12
@@ -77,7 +90,7 @@ QStringList RowCells(const Wording::StretchRowText& row, const Classical::Stretc
 std::vector<int> ShownColumns(const PlanWindow::Shown& shown) {
     if (!shown.method) {
         std::vector<int> columns;
-        for (int c = 0; c < static_cast<int>(Columns.size()); ++c)
+        for (int c = 0; c < ColumnCount; ++c)
             if (c != RoleColumn) columns.push_back(c);
         return columns;
     }
@@ -101,16 +114,15 @@ void AddMethodTitles(QComboBox& box) {
 }
 
 QTableWidget* MakeTable(QWidget* parent, const QString& name) {
-    auto* table = new QTableWidget(0, static_cast<int>(Columns.size()), parent);
+    auto* table = new QTableWidget(0, ColumnCount, parent);
     table->setObjectName(name);
-    table->setHorizontalHeaderLabels(Columns);
+    table->setHorizontalHeaderLabels(Columns());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    table->setAccessibleName(name == "planTable" ? "The day's plan" : "When the point is open");
     return table;
 }
 
@@ -152,7 +164,8 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
     std::vector<int> columns = ShownColumns(shown);
     std::erase_if(columns, [&](int c) { return (c == NoteColumn && !notes) || (c == ReadColumn && !shown.method); });
     html += "<table border='1' cellspacing='0' cellpadding='2' style='border-color:#000'><tr>";
-    for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + Columns[c] + "</th>";
+    const QStringList names = Columns();
+    for (int c : columns) html += "<th align='left' style='white-space: nowrap'>" + names[c] + "</th>";
     html += "</tr>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QStringList cells = RowCells(rows[r], shown.methods[r], shown.method, Q(rows[r].reach));
@@ -170,7 +183,6 @@ QString PrintedPage(const PlanWindow::Shown& shown) {
 
 PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("PlanWindow");
-    setWindowTitle("Plan");
     setSizeGripEnabled(true);
     // Made in the order Tab moves through them: the date's row, the tabs, the buttons.
     QHBoxLayout* top = MakeDateRow();
@@ -182,6 +194,7 @@ PlanWindow::PlanWindow(QWidget* parent) : QDialog(parent) {
     AddShortcuts();
     FollowTimeKeeping();
     UseStandardDialogs();
+    Retranslate();
     modeBox->setCurrentIndex(TimeModeIndex(TimeKeeping::Instance().Choice().mode));
     ShowPlan();
 }
@@ -190,26 +203,22 @@ QHBoxLayout* PlanWindow::MakeDateRow() {
     auto* top = new QHBoxLayout;
     dateEdit = new DateField(TimeKeeping::Instance().Today(), this);
     dateEdit->setObjectName("dateEdit");
-    dateEdit->setAccessibleName("Date of the plan");
     modeBox = new QComboBox(this);
     modeBox->setObjectName("planModeBox");
     modeBox->addItems(TimeModeChoices());
-    modeBox->setAccessibleName("Time kept by");
-    timePlaceButton = new QPushButton("Time and place…", this);
+    timePlaceButton = new QPushButton(this);
     timePlaceButton->setObjectName("planTimePlaceButton");
-    partnerBox = new QCheckBox("Stem method: part&ner days", this);
+    partnerBox = new QCheckBox(this);
     partnerBox->setObjectName("partnerBox");
-    partnerBox->setToolTip(QString::fromStdString(Wording::PartnerDaysText()).replace(0, 1, "A"));
-    partnerBox->setAccessibleName("Stem method: a closed hour takes its partner day's point");
     partnerBox->setChecked(QSettings().value(PartnerKey).toBool());
-    auto* dateLabel = new QLabel("&Date:", this);
-    dateLabel->setBuddy(dateEdit);
-    auto* modeLabel = new QLabel("Time &kept by:", this);
-    modeLabel->setBuddy(modeBox);
-    top->addWidget(dateLabel);
+    dateLabel_ = new QLabel(this);
+    dateLabel_->setBuddy(dateEdit);
+    modeLabel_ = new QLabel(this);
+    modeLabel_->setBuddy(modeBox);
+    top->addWidget(dateLabel_);
     top->addWidget(dateEdit);
     top->addSpacing(12);
-    top->addWidget(modeLabel);
+    top->addWidget(modeLabel_);
     top->addWidget(modeBox);
     top->addWidget(timePlaceButton);
     top->addSpacing(12);
@@ -221,12 +230,12 @@ QHBoxLayout* PlanWindow::MakeDateRow() {
 void PlanWindow::MakeTabs() {
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
-    tabs->addTab(MakePlanTab(), "The day's p&lan");
-    tabs->addTab(MakeFindTab(), "&When is it open?");
+    tabs->addTab(MakePlanTab(), QString());
+    tabs->addTab(MakeFindTab(), QString());
     // The wheel's tab costs nothing until it is opened.
     wheelPage = new QWidget(tabs);
     wheelPage->setObjectName("wheelPage");
-    tabs->addTab(wheelPage, "The day as a wh&eel");
+    tabs->addTab(wheelPage, QString());
 }
 
 QWidget* PlanWindow::MakePlanTab() {
@@ -255,24 +264,21 @@ QHBoxLayout* PlanWindow::MakeQueryRow(QWidget* findPage) {
     auto* query = new QHBoxLayout;
     methodBox = new QComboBox(findPage);
     methodBox->setObjectName("methodBox");
-    methodBox->addItem("Open point (the chart)");
+    methodBox->addItem(QString());
     AddMethodTitles(*methodBox);
-    methodBox->setAccessibleName("Method");
     MakePointBox(findPage);
     fromEdit = new DateField(TimeKeeping::Instance().Today(), findPage);
     fromEdit->setObjectName("fromEdit");
-    fromEdit->setAccessibleName("From");
     daysBox = new QSpinBox(findPage);
     daysBox->setObjectName("daysBox");
     daysBox->setRange(1, Cycles::LongestSearchDays);
     daysBox->setValue(7);
-    daysBox->setAccessibleName("Days");
-    findButton = new QPushButton("&Find", findPage);
+    findButton = new QPushButton(findPage);
     findButton->setObjectName("findButton");
-    const std::pair<const char*, QWidget*> labelled[] = {
-        {"&Method:", methodBox}, {"P&oint:", pointBox}, {"F&rom:", fromEdit}, {"D&ays:", daysBox}};
-    for (const auto& [text, field] : labelled) {
-        auto* label = new QLabel(text, findPage);
+    QWidget* const labelled[] = {methodBox, pointBox, fromEdit, daysBox};
+    for (std::size_t i = 0; i < std::size(labelled); ++i) {
+        QWidget* const field = labelled[i];
+        auto* label = queryLabels_[i] = new QLabel(findPage);
         label->setBuddy(field);
         query->addWidget(label);
         query->addWidget(field);
@@ -294,16 +300,15 @@ void PlanWindow::MakePointBox(QWidget* findPage) {
     pointBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
     pointBox->completer()->setFilterMode(Qt::MatchContains);
     pointBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    pointBox->setAccessibleName("Point or meridian");
 }
 
 QHBoxLayout* PlanWindow::MakeButtonRow() {
     auto* bottom = new QHBoxLayout;
-    calendarButton = new QPushButton("Add to &calendar…", this);
+    calendarButton = new QPushButton(this);
     calendarButton->setObjectName("calendarButton");
-    printButton = new QPushButton("&Print…", this);
+    printButton = new QPushButton(this);
     printButton->setObjectName("printButton");
-    auto* closeButton = new QPushButton("Close", this);
+    auto* closeButton = closeButton_ = new QPushButton(this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(calendarButton);
     bottom->addWidget(printButton);
@@ -391,7 +396,7 @@ void PlanWindow::FollowTimeKeeping() {
 
 void PlanWindow::UseStandardDialogs() {
     chooseFile_ = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, "Add to calendar", suggested, "iCalendar files (*.ics)");
+        return QFileDialog::getSaveFileName(this, tr("Add to calendar"), suggested, tr("iCalendar files (*.ics)"));
     };
     choosePrinter_ = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -415,12 +420,12 @@ void PlanWindow::FillPoints() {
             if (code.back() == ' ') code.remove_suffix(1);
             pointBox->addItem(Q(Wording::PointOfMeridian(code, Wording::MeridianName(Cycles::MeridianLetters[index / 5]))));
         }
-        pointBox->setAccessibleName("Point or meridian");
+        pointBox->setAccessibleName(tr("Point or meridian"));
     } else {
         // The points this method can open, by their WHO codes and names.
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
         for (const auto code : Classical::PointsNamedBy(chosen)) pointBox->addItem(QString::fromStdString(Wording::CodeAndName(code)));
-        pointBox->setAccessibleName("Point");
+        pointBox->setAccessibleName(tr("Point"));
     }
     const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
     pointBox->setCurrentIndex(kept >= 0 ? kept : 0);
@@ -463,16 +468,66 @@ void PlanWindow::ShowPlan() {
     if (wheelView) ShowWheel();
 }
 
+void PlanWindow::Retranslate() {
+    setWindowTitle(tr("Plan"));
+    dateLabel_->setText(tr("&Date:"));
+    dateEdit->setAccessibleName(tr("Date of the plan"));
+    modeLabel_->setText(tr("Time &kept by:"));
+    modeBox->setAccessibleName(tr("Time kept by"));
+    const QStringList modes = TimeModeChoices();
+    for (int i = 0; i < modes.size(); ++i) modeBox->setItemText(i, modes[i]);
+    timePlaceButton->setText(tr("Time and place…"));
+    partnerBox->setText(tr("Stem method: part&ner days"));
+    partnerBox->setToolTip(Q(Wording::Capitalised(Wording::PartnerDaysText())));
+    partnerBox->setAccessibleName(tr("Stem method: a closed hour takes its partner day's point"));
+    tabs->setTabText(0, tr("The day's p&lan"));
+    tabs->setTabText(1, tr("&When is it open?"));
+    tabs->setTabText(WheelTab, tr("The day as a wh&eel"));
+    planTable->setAccessibleName(tr("The day's plan"));
+    findTable->setAccessibleName(tr("When the point is open"));
+    methodBox->setItemText(0, tr("Open point (the chart)"));
+    for (std::size_t i = 0; i < std::size(Classical::EveryMethod); ++i)
+        methodBox->setItemText(static_cast<int>(i) + 1,
+                               Q(Wording::Capitalised(Wording::MethodTitle(Classical::EveryMethod[i]))));
+    methodBox->setAccessibleName(tr("Method"));
+    fromEdit->setAccessibleName(tr("From"));
+    daysBox->setAccessibleName(tr("Days"));
+    findButton->setText(tr("&Find"));
+    const QString labels[] = {tr("&Method:"), tr("P&oint:"), tr("F&rom:"), tr("D&ays:")};
+    for (std::size_t i = 0; i < std::size(labels); ++i) queryLabels_[i]->setText(labels[i]);
+    calendarButton->setText(tr("Add to &calendar…"));
+    printButton->setText(tr("&Print…"));
+    closeButton_->setText(tr("Close"));
+    if (wheelView) RetranslateWheel();
+}
+
+void PlanWindow::RetranslateWheel() {
+    wheelMethodBox->setAccessibleName(tr("Method on the wheel"));
+    wheelLabel_->setText(tr("Method on the w&heel:"));
+    for (std::size_t i = 0; i < std::size(Classical::EveryMethod); ++i)
+        wheelMethodBox->setItemText(static_cast<int>(i), Q(Wording::Capitalised(Wording::MethodTitle(Classical::EveryMethod[i]))));
+}
+
+void PlanWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && closeButton_) {
+        Retranslate();
+        FillPoints();
+        // The tables, headings and the wheel in the new words.
+        Platform::RunHandler([this] { ShowAgain(); });
+    }
+    QDialog::changeEvent(event);
+}
+
 void PlanWindow::MakeWheel() {
     auto* layout = new QVBoxLayout(wheelPage);
     auto* top = new QHBoxLayout;
     wheelMethodBox = new QComboBox(wheelPage);
     wheelMethodBox->setObjectName("wheelMethodBox");
     AddMethodTitles(*wheelMethodBox);
-    wheelMethodBox->setAccessibleName("Method on the wheel");
-    auto* label = new QLabel("Method on the w&heel:", wheelPage);
-    label->setBuddy(wheelMethodBox);
-    top->addWidget(label);
+    wheelLabel_ = new QLabel(wheelPage);
+    wheelLabel_->setBuddy(wheelMethodBox);
+    RetranslateWheel();
+    top->addWidget(wheelLabel_);
     top->addWidget(wheelMethodBox);
     top->addStretch();
     wheelView = new WheelView(wheelPage);
@@ -544,7 +599,8 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
     // by a screen reader, cell by cell.
     const auto shownColumns = ShownColumns(shown);
     QStringList headers;
-    for (int c : shownColumns) headers << Columns[c];
+    const QStringList names = Columns();
+    for (int c : shownColumns) headers << names[c];
     table.clearSelection();
     table.setRowCount(0);
     table.setColumnCount(static_cast<int>(shownColumns.size()));
@@ -562,7 +618,7 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
         // Each cell is read as what it shows, under its column's name; the row's summary (the open
         // point's, or the searched method's line, with the offsets of a time the clock shows
         // twice) is every cell's description. A method's cell tells its whole line on hover.
-        const QString spoken = Q(shown.spoken[static_cast<std::size_t>(r)]) + (now ? ", now" : "");
+        const QString spoken = Q(shown.spoken[static_cast<std::size_t>(r)]) + (now ? tr(", now") : QString());
         for (int k = 0; k < static_cast<int>(shownColumns.size()); ++k) {
             const int c = shownColumns[static_cast<std::size_t>(k)];
             auto* item = new QTableWidgetItem(cells[c]);

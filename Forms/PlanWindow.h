@@ -121,8 +121,18 @@ private:
     std::function<bool(QPrinter&)> choosePrinter_;
     bool fitted_ = false;  // placed within the screen at its first showing
 
+    // The window's own texts in the language spoken now; the wheel's tab's once it is made.
+    void Retranslate();
+    void RetranslateWheel();
+    QLabel* dateLabel_ = nullptr;
+    QLabel* modeLabel_ = nullptr;
+    QLabel* queryLabels_[4] = {};  // method, point, from, days
+    QLabel* wheelLabel_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace Forms

@@ -1,6 +1,6 @@
 #pragma once
 // "Time and place": which time the program follows (the clock, local mean or true solar time),
-// the clock's time zone and the longitude. Kept only when the practitioner presses OK; "Forget"
+// the clock's time zone and the longitude, and the language the windows speak. Kept only when the practitioner presses OK; "Forget"
 // removes what was kept.
 
 #include <QComboBox>
@@ -24,6 +24,8 @@ public:
     QLabel* zoneNote = nullptr;
     QLineEdit* longitudeField = nullptr;
     QLabel* longitudeNote = nullptr;
+    // "System language" first, then English and each language by its own name; the code as data.
+    QComboBox* languageBox = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* forgetButton = nullptr;
 
@@ -33,12 +35,22 @@ public:
     // Asks first: every choice kept goes.
     void ForgetChoices();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text the window sets itself, in the language spoken now.
+    void Retranslate();
     void ShowChoice();
     void UpdateLongitudeNote();
     // The zone chosen or typed: the system's (empty), a zone of the list or one the system knows
     // by the name typed; nothing for a name the system does not know.
     std::optional<QByteArray> ChosenZone() const;
+
+    QLabel* modeLabel_ = nullptr;
+    QLabel* zoneLabel_ = nullptr;
+    QLabel* longitudeLabel_ = nullptr;
+    QLabel* languageLabel_ = nullptr;
 };
 
 }  // namespace Forms

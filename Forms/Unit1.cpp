@@ -117,12 +117,9 @@ void TForm1::AddTimeControls() {
     lineFont.setPixelSize(11);
     TimeLine->setFont(lineFont);
     Platform::SetControlColour(*TimeLine, WindowColour);
-    // A screen reader reads the line itself; what it is, as its description.
-    TimeLine->setAccessibleDescription("Time followed");
-
-    TimePlaceButton = new QPushButton("Time and place…", this);
+    TimePlaceButton = new QPushButton(this);
     TimePlaceButton->setObjectName("TimePlaceButton");
-    PlanButton = new QPushButton("Plan…", this);
+    PlanButton = new QPushButton(this);
     PlanButton->setObjectName("PlanButton");
     TimePlaceButton->setGeometry(58, 313, 128, 25);
     PlanButton->setGeometry(192, 313, 75, 25);
@@ -134,9 +131,11 @@ void TForm1::AddTimeControls() {
     Platform::ConnectHandler(PlanButton, &QPushButton::clicked, this, &TForm1::OpenPlan);
 
     // The same two from the window's context menu and the keyboard.
-    auto* timeAction = new QAction("Time and place…", this);
-    timeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    auto* planAction = new QAction("Plan…", this);
+    timeAction_ = new QAction(this);
+    timeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    planAction_ = new QAction(this);
+    QAction* const timeAction = timeAction_;
+    QAction* const planAction = planAction_;
     planAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     for (QAction* action : {timeAction, planAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -145,11 +144,36 @@ void TForm1::AddTimeControls() {
     setContextMenuPolicy(Qt::ActionsContextMenu);
     Platform::ConnectHandler(timeAction, &QAction::triggered, this, &TForm1::OpenTimeAndPlace);
     Platform::ConnectHandler(planAction, &QAction::triggered, this, &TForm1::OpenPlan);
-    TimePlaceButton->setToolTip("Time and place (Ctrl+T)");
-    PlanButton->setToolTip("The day's plan and when a point opens (Ctrl+L)");
+    RetranslateTimeControls();
 
     connect(&Forms::TimeKeeping::Instance(), &Forms::TimeKeeping::Changed, this, [this] { Platform::RunHandler([this] { AnswerAgain(); }); });
     ShowTimeLine();
+}
+
+void TForm1::RetranslateTimeControls() {
+    // A screen reader reads the line itself; what it is, as its description.
+    TimeLine->setAccessibleDescription(tr("Time followed"));
+    TimePlaceButton->setText(tr("Time and place…"));
+    PlanButton->setText(tr("Plan…"));
+    timeAction_->setText(tr("Time and place…"));
+    planAction_->setText(tr("Plan…"));
+    TimePlaceButton->setToolTip(tr("Time and place (Ctrl+T)"));
+    PlanButton->setToolTip(tr("The day's plan and when a point opens (Ctrl+L)"));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && TimeLine) {
+        // The designed texts, then the code's own, then the moment on show in the new words (the
+        // designed pillar lines are empty in the form).
+        retranslateUi(this);
+        RetranslateTimeControls();
+        if (shownClock_) {
+            Platform::RunHandler([this] { AnswerAgain(); });
+        } else {
+            ShowTimeLine();
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void TForm1::ShowTimeLine() {

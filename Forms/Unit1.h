@@ -14,6 +14,8 @@
 #include "Forms/PlanWindow.h"
 #include "Forms/ui_Unit1.h"
 
+class QAction;
+
 class TForm1 : public QDialog, public Ui::TForm1 {
     Q_OBJECT
 
@@ -53,6 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -64,6 +67,7 @@ private:
     void MoveToStep(QLineEdit& nextField, QPushButton& done, QPushButton& next);
     void UpdateDefaultButton();
     void AddTimeControls();
+    void RetranslateTimeControls();
     // The line under the pillars: the time followed, and what the last TIME read on the clock.
     void ShowTimeLine();
     // The moment on show answered again after what is followed changed, or cleared when it no
@@ -89,6 +93,8 @@ private:
     std::optional<std::int64_t> takenInstant_;  // the plan's row's instant, for the TIME it runs
     // A window of its own, not one kept above this one: taking a row brings this window up over it.
     QPointer<Forms::PlanWindow> plan_;
+    QAction* timeAction_ = nullptr;
+    QAction* planAction_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -1,8 +1,7 @@
 #include "Forms/Unit5.h"
 
-#include "Wording/Points.h"
 #include "pictures/BuiltInPictures.h"
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5(QWidget* parent) : TChartWindow(parent, Platform::clBlue, QString::fromStdString(Wording::HandName('R')), Pictures::RightPalmChart) {}
+TForm5::TForm5(QWidget* parent) : TChartWindow(parent, Platform::clBlue, 'R', Pictures::RightPalmChart) {}

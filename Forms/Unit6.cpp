@@ -21,6 +21,11 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     Platform::ConnectHandler(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 
+void TForm6::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
 void TForm6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Platform::RunHandler([this] { FormActivate(); });

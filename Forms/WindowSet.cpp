@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "Forms/Language.h"
 #include "Forms/Unit1.h"
 #include "Forms/Unit2.h"
 #include "Forms/Unit3.h"
@@ -57,6 +58,8 @@ TChartForm& ChartWindow(const Cycles::ActivePoint& point) {
 
 int RunApplication() {
     try {
+        // The language first: the windows are made in its words.
+        SpeakChosenLanguage();
         CreateWindowSet();
         // The main window ends the program when it closes; the other windows are dialogs.
         QObject::connect(Form1, &QDialog::finished, qApp, &QApplication::quit);

@@ -3,6 +3,7 @@
 // clock's time separator, the centre of the screen.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,6 +12,11 @@ namespace Platform {
 // The designs name "MS Sans Serif" and "MS Serif"; they are shown in installed faces of the same
 // metrics so that every text fits its fixed control. Call once, before any window is created.
 void MapDesignFonts();
+
+// Faces to fall back on, after the designed ones, for the letters those lack: a script's own
+// faces (Chinese in its Simplified or Traditional glyph forms). Replaces those given before;
+// none for a language the designed faces write.
+void AddScriptFaces(const QStringList& faces);
 
 // The separator between hours and minutes in the system's short time format, ':' by default.
 QChar TimeSeparator();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 #include "Platform/Dialogs.h"
 
 namespace Platform {
@@ -12,7 +14,7 @@ void RunHandler(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowException(std::runtime_error("An unexpected error occurred"));
+        ShowException(std::runtime_error(QCoreApplication::translate("Platform", "An unexpected error occurred").toStdString()));
     }
 }
 

@@ -143,6 +143,22 @@ function(zentavo_hold variable kept back)
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
+# A text in the pseudo-language, in place: its lower-case letters accented, about 40 % longer and
+# between `opening` and `closing`; what must stay as it is, held beforehand (zentavo_hold).
+function(zentavo_pseudo_text variable opening closing)
+  set(said "${${variable}}")
+  # About 40 % more, counted before the accents make the letters two bytes each.
+  string(LENGTH "${said}" length)
+  math(EXPR padding "(${length} * 2 + 4) / 5")
+  string(REPEAT "~" ${padding} pad)
+  foreach(pair "a;á" "c;ç" "e;é" "i;í" "n;ñ" "o;ó" "s;š" "u;ú" "y;ý" "z;ž")
+    list(GET pair 0 plain)
+    list(GET pair 1 accented)
+    string(REPLACE "${plain}" "${accented}" said "${said}")
+  endforeach()
+  set(${variable} "${opening}${said}${pad}${closing}" PARENT_SCOPE)
+endfunction()
+
 # The pseudo-language's text of each message of the catalogue `english` whose macro matches
 # `macro` (ZENTAVO_MESSAGE, or ZENTAVO_(PAGE_)?MESSAGE for the page's too): a list of records,
 # identifier and literal apart by field_mark, what a list would split at held (zentavo_given_back).
@@ -163,16 +179,8 @@ function(zentavo_pseudo_messages english macro out)
     string(REGEX REPLACE "\"[ \t\r\n]+\"" "" said "${pieces}")
     string(STRIP "${said}" said)
     string(REGEX REPLACE "^\"(.*)\"$" "\\1" said "${said}")
-    # About 40 % more, counted before the accents make the letters two bytes each.
-    string(LENGTH "${said}" length)
-    math(EXPR padding "(${length} * 2 + 4) / 5")
-    string(REPEAT "~" ${padding} pad)
-    foreach(pair "a;á" "c;ç" "e;é" "i;í" "n;ñ" "o;ó" "s;š" "u;ú" "y;ý" "z;ž")
-      list(GET pair 0 plain)
-      list(GET pair 1 accented)
-      string(REPLACE "${plain}" "${accented}" said "${said}")
-    endforeach()
-    set(said "\"\\u27e6${said}${pad}\\u27e7\"")
+    zentavo_pseudo_text(said "\\u27e6" "\\u27e7")
+    set(said "\"${said}\"")
     zentavo_hold(said "${kept}" true)
     list(APPEND records "${id}${field_mark}${said}")
   endforeach()

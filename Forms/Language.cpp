@@ -1,0 +1,144 @@
+#include "Forms/Language.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+#include "Platform/Desktop.h"
+#include "Wording/Languages.h"
+
+namespace Forms {
+namespace {
+
+constexpr auto LanguageSetting = "language/code";
+
+// The faces that write a language's script in its own glyph forms, put after the designed faces
+// so that Latin text keeps the designed metrics: a Han character of a Chinese text would otherwise
+// come from whichever face the system falls back to, perhaps in its Japanese form. One row a
+// language; a language not listed needs no face beyond the designed ones.
+struct ScriptFaces {
+    std::string_view code;
+    const char* linux;
+    const char* windows;
+};
+constexpr ScriptFaces Faces[] = {
+    {"zh-Hans", "Noto Sans CJK SC", "Microsoft YaHei UI"},
+    {"zh-Hant", "Noto Sans CJK TC", "Microsoft JhengHei UI"},
+    {"ja", "Noto Sans CJK JP", "Yu Gothic UI"},
+    {"ko", "Noto Sans CJK KR", "Malgun Gothic"},
+};
+
+QStringList FacesFor(const QString& code) {
+    for (const auto& row : Faces)
+        if (code == QLatin1String(row.code.data(), static_cast<qsizetype>(row.code.size())))
+#ifdef _WIN32
+            return {QString::fromLatin1(row.windows)};
+#else
+            return {QString::fromLatin1(row.linux)};
+#endif
+    return {};
+}
+
+// The translators in use: the windows' own words and Qt's, replaced at each change.
+std::unique_ptr<QTranslator>& Installed(int which) {
+    static std::unique_ptr<QTranslator> translators[2];
+    return translators[which];
+}
+
+void Install(int which, std::unique_ptr<QTranslator> translator) {
+    auto& installed = Installed(which);
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed = std::move(translator);
+    if (installed) QCoreApplication::installTranslator(installed.get());
+}
+
+// A language's code as Qt's file names have it: zh-Hans is zh_Hans, pt-BR pt_BR.
+QString FileCode(QString code) { return code.replace(u'-', u'_'); }
+
+// Qt's own translations name a language by its language and territory: Simplified Chinese is
+// zh_CN, Traditional zh_TW, Brazilian Portuguese pt_BR.
+QString QtFileCode(const QString& code) {
+    if (code == "zh-Hans") return "zh_CN";
+    if (code == "zh-Hant") return "zh_TW";
+    return FileCode(code);
+}
+
+std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder)) return nullptr;
+    return translator;
+}
+
+}  // namespace
+
+QStringList OfferedLanguages() {
+    QStringList codes;
+    for (const auto& language : Wording::Languages())
+        if (language.offered) codes << QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    return codes;
+}
+
+QString LanguageForUi(const QStringList& uiLanguages, const QStringList& offered) {
+    for (const QString& tag : uiLanguages) {
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::C) return "en";
+        QString code = QLocale::languageToCode(locale.language());
+        if (locale.language() == QLocale::Chinese)
+            // QLocale gives each Chinese tag its script: zh-TW, zh-HK and zh-MO are Traditional,
+            // zh-CN, zh-SG and plain zh Simplified.
+            code = locale.script() == QLocale::TraditionalChineseScript ? "zh-Hant" : "zh-Hans";
+        else if (locale.language() == QLocale::Portuguese)
+            code = "pt-BR";  // the Portuguese Zentavo speaks
+        if (offered.contains(code)) return code;
+    }
+    return "en";
+}
+
+QString ChosenLanguage() {
+    const QString code = QSettings().value(LanguageSetting).toString();
+    return OfferedLanguages().contains(code) ? code : QString();
+}
+
+void ChooseLanguage(const QString& code) {
+    {
+        QSettings settings;
+        if (code.isEmpty())
+            settings.remove(LanguageSetting);
+        else
+            settings.setValue(LanguageSetting, code);
+        settings.sync();
+    }
+    SpeakChosenLanguage();
+}
+
+QString LanguageInEffect() {
+    const QString chosen = ChosenLanguage();
+    return chosen.isEmpty() ? LanguageForUi(QLocale::system().uiLanguages(), OfferedLanguages()) : chosen;
+}
+
+void SpeakChosenLanguage() { SpeakLanguage(LanguageInEffect()); }
+
+void SpeakLanguage(const QString& code) {
+    if (!Wording::SetLanguage(code.toStdString())) return;
+    Platform::AddScriptFaces(FacesFor(code));
+    // English is the windows' own text: no translator at all, so not one word of it can change.
+    const bool english = code == "en";
+    Install(0, english ? nullptr : Loaded("zentavo_" + FileCode(code), ":/translations"));
+    // Qt's standard buttons and menus: Debian's translations, or on Windows those the program carries.
+    std::unique_ptr<QTranslator> qt;
+    if (!english) {
+        qt = Loaded("qtbase_" + QtFileCode(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!qt) qt = Loaded("qtbase_" + QtFileCode(code), ":/translations");
+    }
+    Install(1, std::move(qt));
+    // Installing or removing a translator tells every window; a change between two languages the
+    // windows have no file for (English and the pseudo-language's catalogue alone) must too.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
+}  // namespace Forms

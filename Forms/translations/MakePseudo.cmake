@@ -1,0 +1,71 @@
+# The windows' pseudo-language, in script mode: a Qt translation file whose every translation is
+# its English with the lower-case letters accented, about 40 % longer and bracketed in ⟦…⟧, as the
+# catalogue's pseudo-language is (Wording/MakeCatalogue.cmake), its XML escapes, placeholders
+# (%1, %n) and accelerators (&amp;) as they were:
+#   cmake -DTS=Forms/translations/zentavo_de.ts -DOUT=zentavo_qps_ploc.ts -P MakePseudo.cmake
+# The English is read from the sources of a whole translation file, which the translation tests
+# hold to the sources of Forms/ and Platform/.
+cmake_minimum_required(VERSION 3.25)
+
+# The catalogue's own transform, and its bytes for what a list would split at or hold whole.
+include(${CMAKE_CURRENT_LIST_DIR}/../../Wording/MakeCatalogue.cmake)
+
+# The XML escapes (&amp; with its ';' held as the semicolon byte) and the placeholders stay.
+function(pseudo english variable)
+  string(REGEX MATCHALL "&[#a-zA-Z0-9]+${semicolon}|%[0-9n]+" kept "${english}")
+  list(REMOVE_DUPLICATES kept)
+  set(text "${english}")
+  zentavo_hold(text "${kept}" false)
+  zentavo_pseudo_text(text "⟦" "⟧")
+  zentavo_hold(text "${kept}" true)
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${TS} text)
+string(REPLACE ";" "${semicolon}" text "${text}")
+string(REPLACE "[" "${open_bracket}" text "${text}")
+string(REPLACE "]" "${close_bracket}" text "${text}")
+string(REPLACE "\r" "" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(out "")
+set(source "")
+set(in_source false)
+set(in_translation false)
+foreach(line IN LISTS lines)
+  if(in_translation)
+    # The rest of a translation of several lines: replaced whole.
+    if(line MATCHES "</translation>")
+      set(in_translation false)
+    endif()
+    continue()
+  endif()
+  if(line MATCHES "^<TS version=\"([^\"]*)\" language=\"[^\"]*\"")
+    string(REGEX REPLACE "language=\"[^\"]*\"" "language=\"qps_ploc\"" line "${line}")
+  endif()
+  if(in_source OR line MATCHES "<source>")
+    if(in_source)
+      string(APPEND source "\n${line}")
+    else()
+      string(REGEX REPLACE "^.*<source>" "" source "${line}")
+    endif()
+    set(in_source true)
+    if(source MATCHES "</source>")
+      string(REGEX REPLACE "</source>.*$" "" source "${source}")
+      set(in_source false)
+    endif()
+    string(APPEND out "${line}\n")
+    continue()
+  endif()
+  if(line MATCHES "^([ \t]*)<translation")
+    set(indent "${CMAKE_MATCH_1}")
+    pseudo("${source}" said)
+    string(APPEND out "${indent}<translation>${said}</translation>\n")
+    if(NOT line MATCHES "</translation>|/>[ \t]*$")
+      set(in_translation true)
+    endif()
+    continue()
+  endif()
+  string(APPEND out "${line}\n")
+endforeach()
+zentavo_given_back(out)
+file(WRITE ${OUT} "${out}")
