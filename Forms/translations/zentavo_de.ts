@@ -5,442 +5,422 @@
     <name>Forms::DateField</name>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>Choose the date on a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum im Kalender wählen</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
     <name>Forms::PlanWindow</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Day, hour read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesener Tag, Stunde</translation>
     </message>
     <message>
         <source>Na Jia</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Jia</translation>
     </message>
     <message>
         <source>Na Zi</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Zi</translation>
     </message>
     <message>
         <source>Ling Gui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ling Gui</translation>
     </message>
     <message>
         <source>Fei Teng</source>
-        <translation type="unfinished"></translation>
+        <translation>Fei Teng</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Kalender aufnehmen</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>Point or meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt oder Meridian</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>Date of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des Plans</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit &amp;nach:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit nach</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Ort…</translation>
     </message>
     <message>
         <source>Stem method: part&amp;ner days</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamm-Methode: Partner&amp;tage</translation>
     </message>
     <message>
         <source>Stem method: a closed hour takes its partner day&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamm-Methode: eine geschlossene Stunde nimmt den Punkt ihres Partnertages</translation>
     </message>
     <message>
         <source>The day&apos;s p&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tages&amp;plan</translation>
     </message>
     <message>
         <source>&amp;When is it open?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wann ist er offen?</translation>
     </message>
     <message>
         <source>The day as a wh&amp;eel</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag als &amp;Rad</translation>
     </message>
     <message>
         <source>The day&apos;s plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesplan</translation>
     </message>
     <message>
         <source>When the point is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann der Punkt offen ist</translation>
     </message>
     <message>
         <source>Open point (the chart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Punkt (die Karte)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Methode:</translation>
     </message>
     <message>
         <source>P&amp;oint:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;unkt:</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ab:</translation>
     </message>
     <message>
         <source>D&amp;ays:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;ge:</translation>
     </message>
     <message>
         <source>Add to &amp;calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Kalender…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;en…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Method on the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode auf dem Rad</translation>
     </message>
     <message>
         <source>Method on the w&amp;heel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Met&amp;hode auf dem Rad:</translation>
     </message>
     <message>
         <source>, now</source>
-        <translation type="unfinished"></translation>
+        <translation>, jetzt</translation>
     </message>
 </context>
 <context>
     <name>Forms::TimePlaceWindow</name>
     <message>
         <source>Time and place</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Ort</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit &amp;nach:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit nach</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit&amp;zone:</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Längengrad:</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>Degrees east or west: 13.4, 3.7W, 13,4 or 13°24&apos;E; empty for the estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad Ost oder West: 13.4, 3.7W, 13,4 oder 13°24&apos;E; leer für die Schätzung</translation>
     </message>
     <message>
         <source>L&amp;anguage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Systems</translation>
     </message>
     <message>
         <source>&amp;Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergessen</translation>
     </message>
     <message>
         <source>Removes the choices kept: the program follows the system&apos;s clock again</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die gespeicherte Auswahl: das Programm folgt wieder der Uhr des Systems</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Zentavo  v1.0 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>JAHR</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Time, hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit, Stunden und Minuten</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEU</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MONAT</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>A hand holding an acupuncture needle upright on a fingertip</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hand, die eine Akupunkturnadel senkrecht auf eine Fingerspitze hält</translation>
     </message>
     <message>
         <source>Time followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Befolgte Zeit</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Ort…</translation>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Time and place (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Ort (Strg+T)</translation>
     </message>
     <message>
         <source>The day&apos;s plan and when a point opens (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tagesplan und wann ein Punkt öffnet (Strg+L)</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>linke Hand</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte Hand</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>linke Hand</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian - </translation>
     </message>
     <message>
         <source>zentavo -</source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -</translation>
     </message>
 </context>
 <context>
     <name>TForm5</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte Hand</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian - </translation>
     </message>
     <message>
         <source>zentavo -  </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -  </translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>Zentavo About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zentavo</translation>
     </message>
     <message>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zentavo</translation>
     </message>
     <message>
         <source>This method is a treatment of its own. It does not take the state
@@ -455,11 +435,22 @@ in the point for 20 to 30 minutes. Zentavo finds that point for
 the date, the time and the sex of the patient.
 
                                 www.zentavo.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Methode ist eine Behandlung eigener Art. Sie berücksichtigt
+nicht den Zustand der Krankheit: allein der Zeitpunkt bestimmt den Punkt.
+Behandelt wird mit einer einzigen Nadel, gesetzt in den einen Punkt,
+der zu diesem Zeitpunkt nach der Aktivität der Meridiane offen ist.
+An einem offenen Punkt wird Energie ausgetauscht. Überschüssige Energie
+verlässt den Körper, und fehlende Energie tritt in ihn ein, sodass der
+Organismus als Ganzes ins Gleichgewicht kommt, nicht nur ein Teil.
+Die Nadel wird senkrecht zur Haut gesetzt und bleibt 20 bis 30 Minuten
+im Punkt. Zentavo findet diesen Punkt für das Datum, die Uhrzeit und
+das Geschlecht des Patienten.
+
+                                www.zentavo.example</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,442 +5,422 @@
     <name>Forms::DateField</name>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-DD</translation>
     </message>
     <message>
         <source>Choose the date on a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la fecha en un calendario</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
 </context>
 <context>
     <name>Forms::PlanWindow</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora china</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridiano</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <source>Day, hour read</source>
-        <translation type="unfinished"></translation>
+        <translation>Día y hora leídos</translation>
     </message>
     <message>
         <source>Na Jia</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Jia</translation>
     </message>
     <message>
         <source>Na Zi</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Zi</translation>
     </message>
     <message>
         <source>Ling Gui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ling Gui</translation>
     </message>
     <message>
         <source>Fei Teng</source>
-        <translation type="unfinished"></translation>
+        <translation>Fei Teng</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al calendario</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>Point or meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto o meridiano</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
         <source>Date of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del plan</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora &amp;según:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora según</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y lugar…</translation>
     </message>
     <message>
         <source>Stem method: part&amp;ner days</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de los troncos: días &amp;asociados</translation>
     </message>
     <message>
         <source>Stem method: a closed hour takes its partner day&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de los troncos: una hora cerrada toma el punto de su día asociado</translation>
     </message>
     <message>
         <source>The day&apos;s p&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>El p&amp;lan del día</translation>
     </message>
     <message>
         <source>&amp;When is it open?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿&amp;Cuándo está abierto?</translation>
     </message>
     <message>
         <source>The day as a wh&amp;eel</source>
-        <translation type="unfinished"></translation>
+        <translation>El día como &amp;rueda</translation>
     </message>
     <message>
         <source>The day&apos;s plan</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan del día</translation>
     </message>
     <message>
         <source>When the point is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo está abierto el punto</translation>
     </message>
     <message>
         <source>Open point (the chart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto abierto (la lámina)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Método:</translation>
     </message>
     <message>
         <source>P&amp;oint:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;unto:</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>D&amp;ays:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ías:</translation>
     </message>
     <message>
         <source>Add to &amp;calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al calendari&amp;o…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Method on the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Método en la rueda</translation>
     </message>
     <message>
         <source>Method on the w&amp;heel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método en la ru&amp;eda:</translation>
     </message>
     <message>
         <source>, now</source>
-        <translation type="unfinished"></translation>
+        <translation>, ahora</translation>
     </message>
 </context>
 <context>
     <name>Forms::TimePlaceWindow</name>
     <message>
         <source>Time and place</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y lugar</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora &amp;según:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora según</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zona horaria:</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitud:</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Degrees east or west: 13.4, 3.7W, 13,4 or 13°24&apos;E; empty for the estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados este u oeste: 13.4, 3.7W, 13,4 o 13°24&apos;E; vacío para la estimación</translation>
     </message>
     <message>
         <source>L&amp;anguage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>&amp;Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Olvidar</translation>
     </message>
     <message>
         <source>Removes the choices kept: the program follows the system&apos;s clock again</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las opciones guardadas: el programa vuelve a seguir el reloj del sistema</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error inesperado</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Zentavo  v1.0 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>AÑO</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Time, hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora, horas y minutos</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>HORA</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MES</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>DÍA</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACERCA DE</translation>
     </message>
     <message>
         <source>A hand holding an acupuncture needle upright on a fingertip</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mano que sostiene una aguja de acupuntura vertical sobre la yema de un dedo</translation>
     </message>
     <message>
         <source>Time followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora seguida</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y lugar…</translation>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Time and place (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y lugar (Ctrl+T)</translation>
     </message>
     <message>
         <source>The day&apos;s plan and when a point opens (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan del día y cuándo se abre un punto (Ctrl+L)</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mano izquierda</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mano derecha</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mano izquierda</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo -</source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -</translation>
     </message>
 </context>
 <context>
     <name>TForm5</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLVER</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mano derecha</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo -  </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -  </translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>Zentavo About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zentavo</translation>
     </message>
     <message>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zentavo</translation>
     </message>
     <message>
         <source>This method is a treatment of its own. It does not take the state
@@ -455,11 +435,22 @@ in the point for 20 to 30 minutes. Zentavo finds that point for
 the date, the time and the sex of the patient.
 
                                 www.zentavo.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Este método es un tratamiento en sí mismo. No tiene en cuenta el
+estado de la enfermedad: solo el momento decide el punto.
+El tratamiento usa una sola aguja, insertada en el único punto que
+está abierto en ese momento según la actividad de los meridianos.
+En un punto abierto se intercambia energía. La energía que sobra
+sale del cuerpo y la energía que falta entra en él, de modo que
+el organismo entero se equilibra, no solo una de sus partes.
+La aguja se inserta perpendicular a la piel y se deja en el
+punto de 20 a 30 minutos. Zentavo encuentra ese punto para
+la fecha, la hora y el sexo del paciente.
+
+                                www.zentavo.example</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -5,442 +5,422 @@
     <name>Forms::DateField</name>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>Choose the date on a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date sur un calendrier</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
     <name>Forms::PlanWindow</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Méridien</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Femme</translation>
     </message>
     <message>
         <source>Day, hour read</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour, heure lus</translation>
     </message>
     <message>
         <source>Na Jia</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Jia</translation>
     </message>
     <message>
         <source>Na Zi</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Zi</translation>
     </message>
     <message>
         <source>Ling Gui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ling Gui</translation>
     </message>
     <message>
         <source>Fei Teng</source>
-        <translation type="unfinished"></translation>
+        <translation>Fei Teng</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au calendrier</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>Point or meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Point ou méridien</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>Date of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du plan</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure &amp;suivie :</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure suivie</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure et lieu…</translation>
     </message>
     <message>
         <source>Stem method: part&amp;ner days</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode des troncs : jours &amp;partenaires</translation>
     </message>
     <message>
         <source>Stem method: a closed hour takes its partner day&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode des troncs : une heure fermée prend le point de son jour partenaire</translation>
     </message>
     <message>
         <source>The day&apos;s p&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>Le p&amp;lan du jour</translation>
     </message>
     <message>
         <source>&amp;When is it open?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quand est-il ouvert ?</translation>
     </message>
     <message>
         <source>The day as a wh&amp;eel</source>
-        <translation type="unfinished"></translation>
+        <translation>La journée en &amp;roue</translation>
     </message>
     <message>
         <source>The day&apos;s plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan du jour</translation>
     </message>
     <message>
         <source>When the point is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le point est ouvert</translation>
     </message>
     <message>
         <source>Open point (the chart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point ouvert (la carte)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hercher</translation>
     </message>
     <message>
         <source>&amp;Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méthode :</translation>
     </message>
     <message>
         <source>P&amp;oint:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oint :</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dep&amp;uis :</translation>
     </message>
     <message>
         <source>D&amp;ays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours :</translation>
     </message>
     <message>
         <source>Add to &amp;calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au &amp;calendrier…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Method on the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode sur la roue</translation>
     </message>
     <message>
         <source>Method on the w&amp;heel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode sur la rou&amp;e :</translation>
     </message>
     <message>
         <source>, now</source>
-        <translation type="unfinished"></translation>
+        <translation>, maintenant</translation>
     </message>
 </context>
 <context>
     <name>Forms::TimePlaceWindow</name>
     <message>
         <source>Time and place</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure et lieu</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure &amp;suivie :</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure suivie</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuseau horaire :</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;ngitude :</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Degrees east or west: 13.4, 3.7W, 13,4 or 13°24&apos;E; empty for the estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés est ou ouest : 13.4, 3.7W, 13,4 ou 13°24&apos;E ; vide pour l&apos;estimation</translation>
     </message>
     <message>
         <source>L&amp;anguage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>&amp;Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ublier</translation>
     </message>
     <message>
         <source>Removes the choices kept: the program follows the system&apos;s clock again</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire les choix gardés : le programme suit de nouveau l&apos;horloge du système</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Zentavo  v1.0 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Time, hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure, heures et minutes</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>HEURE</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Femme</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MOIS</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUR</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>À PROPOS</translation>
     </message>
     <message>
         <source>A hand holding an acupuncture needle upright on a fingertip</source>
-        <translation type="unfinished"></translation>
+        <translation>Une main tenant une aiguille d&apos;acupuncture droite sur le bout d&apos;un doigt</translation>
     </message>
     <message>
         <source>Time followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure suivie</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure et lieu…</translation>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Time and place (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure et lieu (Ctrl+T)</translation>
     </message>
     <message>
         <source>The day&apos;s plan and when a point opens (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan du jour et quand un point s&apos;ouvre (Ctrl+L)</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main gauche</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>méridien - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>méridien - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main gauche</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>méridien - </translation>
     </message>
     <message>
         <source>zentavo -</source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -</translation>
     </message>
 </context>
 <context>
     <name>TForm5</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>méridien - </translation>
     </message>
     <message>
         <source>zentavo -  </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -  </translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>Zentavo About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zentavo</translation>
     </message>
     <message>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zentavo</translation>
     </message>
     <message>
         <source>This method is a treatment of its own. It does not take the state
@@ -455,11 +435,22 @@ in the point for 20 to 30 minutes. Zentavo finds that point for
 the date, the time and the sex of the patient.
 
                                 www.zentavo.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette méthode est un traitement à part entière. Elle ne tient pas compte
+de l&apos;état de la maladie : seul le moment décide du point.
+Le traitement se fait avec une seule aiguille, posée au seul point
+ouvert à ce moment selon l&apos;activité des méridiens.
+En un point ouvert, l&apos;énergie s&apos;échange. L&apos;énergie en excès quitte
+le corps et l&apos;énergie qui manque y entre, de sorte que l&apos;organisme
+tout entier retrouve son équilibre, et pas une seule de ses parties.
+L&apos;aiguille est posée perpendiculairement à la peau et laissée
+dans le point de 20 à 30 minutes. Zentavo trouve ce point pour
+la date, l&apos;heure et le sexe du patient.
+
+                                www.zentavo.example</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,442 +5,422 @@
     <name>Forms::DateField</name>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-DD</translation>
     </message>
     <message>
         <source>Choose the date on a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a data num calendário</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
 </context>
 <context>
     <name>Forms::PlanWindow</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora chinesa</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridiano</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Homem</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulher</translation>
     </message>
     <message>
         <source>Day, hour read</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia e hora lidos</translation>
     </message>
     <message>
         <source>Na Jia</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Jia</translation>
     </message>
     <message>
         <source>Na Zi</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Zi</translation>
     </message>
     <message>
         <source>Ling Gui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ling Gui</translation>
     </message>
     <message>
         <source>Fei Teng</source>
-        <translation type="unfinished"></translation>
+        <translation>Fei Teng</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Função</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao calendário</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>Point or meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto ou meridiano</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>Date of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do plano</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora &amp;segundo:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora segundo</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e local…</translation>
     </message>
     <message>
         <source>Stem method: part&amp;ner days</source>
-        <translation type="unfinished"></translation>
+        <translation>Método dos troncos: dias &amp;parceiros</translation>
     </message>
     <message>
         <source>Stem method: a closed hour takes its partner day&apos;s point</source>
-        <translation type="unfinished"></translation>
+        <translation>Método dos troncos: uma hora fechada toma o ponto do seu dia parceiro</translation>
     </message>
     <message>
         <source>The day&apos;s p&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>O p&amp;lano do dia</translation>
     </message>
     <message>
         <source>&amp;When is it open?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quando está aberto?</translation>
     </message>
     <message>
         <source>The day as a wh&amp;eel</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia como &amp;roda</translation>
     </message>
     <message>
         <source>The day&apos;s plan</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano do dia</translation>
     </message>
     <message>
         <source>When the point is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o ponto está aberto</translation>
     </message>
     <message>
         <source>Open point (the chart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto aberto (a prancha)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Método:</translation>
     </message>
     <message>
         <source>P&amp;oint:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;onto:</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;esde:</translation>
     </message>
     <message>
         <source>D&amp;ays:</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;as:</translation>
     </message>
     <message>
         <source>Add to &amp;calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao &amp;calendário…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Method on the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Método na roda</translation>
     </message>
     <message>
         <source>Method on the w&amp;heel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mé&amp;todo na roda:</translation>
     </message>
     <message>
         <source>, now</source>
-        <translation type="unfinished"></translation>
+        <translation>, agora</translation>
     </message>
 </context>
 <context>
     <name>Forms::TimePlaceWindow</name>
     <message>
         <source>Time and place</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e local</translation>
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora &amp;segundo:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora segundo</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuso horário:</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>&amp;Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitude:</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Degrees east or west: 13.4, 3.7W, 13,4 or 13°24&apos;E; empty for the estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus a leste ou oeste: 13.4, 3.7W, 13,4 ou 13°24&apos;E; vazio para a estimativa</translation>
     </message>
     <message>
         <source>L&amp;anguage:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>&amp;Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esquecer</translation>
     </message>
     <message>
         <source>Removes the choices kept: the program follows the system&apos;s clock again</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as escolhas guardadas: o programa volta a seguir o relógio do sistema</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Zentavo  v1.0 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Time, hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora, horas e minutos</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>HORA</translation>
     </message>
     <message>
         <source>Woman</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulher</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVO</translation>
     </message>
     <message>
         <source>Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Homem</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MÊS</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>DIA</translation>
     </message>
     <message>
         <source>ABOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRE</translation>
     </message>
     <message>
         <source>A hand holding an acupuncture needle upright on a fingertip</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma mão segurando uma agulha de acupuntura em pé sobre a ponta de um dedo</translation>
     </message>
     <message>
         <source>Time followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora seguida</translation>
     </message>
     <message>
         <source>Time and place…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e local…</translation>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano…</translation>
     </message>
     <message>
         <source>Time and place (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e local (Ctrl+T)</translation>
     </message>
     <message>
         <source>The day&apos;s plan and when a point opens (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano do dia e quando um ponto abre (Ctrl+L)</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLTAR</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mão esquerda</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLTAR</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mão direita</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo - </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo - </translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLTAR</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mão esquerda</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo -</source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -</translation>
     </message>
 </context>
 <context>
     <name>TForm5</name>
     <message>
-        <source>Zentavo v1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLTAR</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>mão direita</translation>
     </message>
     <message>
         <source>meridian - </source>
-        <translation type="unfinished"></translation>
+        <translation>meridiano - </translation>
     </message>
     <message>
         <source>zentavo -  </source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo -  </translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>Zentavo About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zentavo</translation>
     </message>
     <message>
         <source>About Zentavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zentavo</translation>
     </message>
     <message>
         <source>This method is a treatment of its own. It does not take the state
@@ -455,11 +435,22 @@ in the point for 20 to 30 minutes. Zentavo finds that point for
 the date, the time and the sex of the patient.
 
                                 www.zentavo.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Este método é um tratamento em si. Ele não leva em conta o
+estado da doença: só o momento decide o ponto.
+O tratamento usa uma única agulha, inserida no único ponto que
+está aberto naquele momento segundo a atividade dos meridianos.
+Num ponto aberto, a energia é trocada. A energia em excesso
+sai do corpo e a energia que falta entra nele, de modo que
+o organismo como um todo se equilibra, e não apenas uma parte.
+A agulha é inserida perpendicularmente à pele e deixada no
+ponto por 20 a 30 minutos. O Zentavo encontra esse ponto para
+a data, a hora e o sexo do paciente.
+
+                                www.zentavo.example</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
