@@ -139,6 +139,9 @@ void SpeakLanguage(const QString& code) {
     // windows have no file for (English and the pseudo-language's catalogue alone) must too.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &change);
+    // The application posts the change to each window: delivered now, every open window speaks
+    // the new language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace Forms

@@ -483,6 +483,9 @@ void PlanWindow::Retranslate() {
     tabs->setTabText(0, tr("The day's p&lan"));
     tabs->setTabText(1, tr("&When is it open?"));
     tabs->setTabText(WheelTab, tr("The day as a wh&eel"));
+    // A table with nothing in it yet shows every column; one with rows is filled again below.
+    for (QTableWidget* table : {planTable, findTable})
+        if (table->rowCount() == 0 && table->columnCount() == ColumnCount) table->setHorizontalHeaderLabels(Columns());
     planTable->setAccessibleName(tr("The day's plan"));
     findTable->setAccessibleName(tr("When the point is open"));
     methodBox->setItemText(0, tr("Open point (the chart)"));

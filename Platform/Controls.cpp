@@ -51,7 +51,7 @@ void UseDesignFontHeights(QWidget& window) {
 }
 
 QString ToQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void SetCaption(QWidget& staticText, const QString& text) {

@@ -25,7 +25,8 @@ void UseDesignFontHeights(QWidget& window);
 // A static text that sizes itself to its text (the designs mark it "autoSize") does so.
 void SetCaption(QWidget& staticText, const QString& text);
 
-// A text of the calculation (plain ASCII) as the controls hold it.
+// A text of the wording (UTF-8: ASCII in English, a catalogue's letters in another language) as
+// the controls hold it.
 QString ToQString(std::string_view text);
 
 }  // namespace Platform
