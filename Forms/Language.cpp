@@ -7,6 +7,8 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Desktop.h"
 #include "Wording/Languages.h"
@@ -77,25 +79,20 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) 
 
 QStringList OfferedLanguages() {
     QStringList codes;
-    for (const auto& language : Wording::Languages())
-        if (language.offered) codes << QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    for (const std::string_view code : Wording::OfferedLanguages())
+        codes << QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
     return codes;
 }
 
 QString LanguageForUi(const QStringList& uiLanguages, const QStringList& offered) {
-    for (const QString& tag : uiLanguages) {
-        const QLocale locale(tag);
-        if (locale.language() == QLocale::C) return "en";
-        QString code = QLocale::languageToCode(locale.language());
-        if (locale.language() == QLocale::Chinese)
-            // QLocale gives each Chinese tag its script: zh-TW, zh-HK and zh-MO are Traditional,
-            // zh-CN, zh-SG and plain zh Simplified.
-            code = locale.script() == QLocale::TraditionalChineseScript ? "zh-Hant" : "zh-Hans";
-        else if (locale.language() == QLocale::Portuguese)
-            code = "pt-BR";  // the Portuguese Zentavo speaks
-        if (offered.contains(code)) return code;
-    }
-    return "en";
+    // The wording's one reading of a language tag, as the command line reads the system's.
+    std::vector<std::string> tags;
+    for (const QString& tag : uiLanguages) tags.push_back(tag.toStdString());
+    std::vector<std::string> codes;
+    for (const QString& code : offered) codes.push_back(code.toStdString());
+    const std::vector<std::string_view> views(codes.begin(), codes.end());
+    const std::string_view code = Wording::FirstLanguageOf(tags, views);
+    return QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 QString ChosenLanguage() {

@@ -149,6 +149,8 @@ std::string_view LanguageOfLocale(std::string_view locale, std::span<const std::
     }
     if (!region.empty())
         if (const auto regional = find(std::string(language) + "-" + std::string(region)); !regional.empty()) return regional;
+    // Portuguese named alone is Brazil's, its likely region in CLDR; Portugal's is named so.
+    if (region.empty() && language == "pt") return find("pt-BR");
     return find(language);
 }
 

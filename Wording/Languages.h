@@ -34,8 +34,8 @@ std::string LanguageCodes(bool all);
 std::vector<std::string_view> OfferedLanguages();
 // The code among `offered` a locale name or a BCP 47 tag stands for, as gettext matches a
 // catalogue: "de_DE.UTF-8@euro" and "de-AT" are de, "zh_TW", "zh-HK" and "zh-Hant-TW" zh-Hant,
-// "zh_CN" and "zh-Hans" zh-Hans, "pt_BR" pt-BR (Portugal's Portuguese is none), "C" en; "" where it
-// stands for none of them.
+// "zh_CN" and "zh-Hans" zh-Hans, "pt_BR" and plain "pt" pt-BR (Portugal's Portuguese is none), "C"
+// en; "" where it stands for none of them.
 std::string_view LanguageOfLocale(std::string_view locale, std::span<const std::string_view> offered);
 // The first of a system's preferred languages, most preferred first (BCP 47 tags, as a desktop
 // lists its interface's languages), that one of `offered` stands for; "en" where none is.

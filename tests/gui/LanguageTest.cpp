@@ -74,7 +74,7 @@ TEST(LanguageOfTheSystem, IsTheFirstOfTheUiLanguagesZentavoSpeaks) {
     const Case cases[] = {
         {{"de-DE"}, "de"}, {{"de-AT"}, "de"}, {{"de-CH"}, "de"}, {{"fr-FR"}, "fr"}, {{"fr-CA"}, "fr"},
         {{"es-ES"}, "es"}, {{"es-MX"}, "es"}, {{"es-419"}, "es"},
-        {{"pt-BR"}, "pt-BR"}, {{"pt"}, "pt-BR"},
+        {{"pt-BR"}, "pt-BR"}, {{"pt"}, "pt-BR"}, {{"pt-PT"}, "en"},
         {{"zh-CN"}, "zh-Hans"}, {{"zh-SG"}, "zh-Hans"}, {{"zh-Hans-HK"}, "zh-Hans"}, {{"zh"}, "zh-Hans"},
         {{"zh-TW"}, "zh-Hant"}, {{"zh-HK"}, "zh-Hant"}, {{"zh-MO"}, "zh-Hant"}, {{"zh-Hant-CN"}, "zh-Hant"},
         // The first Zentavo speaks wins; English is spoken, so it wins where it comes first.
