@@ -1,6 +1,8 @@
 // Start-up and responsiveness of the desktop program, measured side by side with an empty
 // window of the same toolkit:
 //   build/bench/StartupBench [ROUNDS]          on the current platform (QT_QPA_PLATFORM)
+//   build/bench/StartupBench [ROUNDS] --language=de
+//                                              also the program in that language, against English
 // Each round starts two fresh processes, the real program and an empty 714 x 536 window, in
 // turn; each reports the time from its application object's construction to its main window's
 // first paint, split into its phases (application object, windows created, shown, painted), and
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Forms/Language.h"
 #include "Forms/Unit1.h"
 #include "Forms/WindowSet.h"
 
@@ -50,7 +53,16 @@ private:
 
 enum class Window { Real, Empty, EmptyWithText };
 
+// The language a child speaks, from its --language=CODE; empty for the program's English.
+QString LanguageArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view argument = argv[i]; argument.starts_with("--language="))
+            return QString::fromLocal8Bit(argument.substr(11).data());
+    return {};
+}
+
 int Child(int argc, char** argv, Window kind) {
+    const QString language = LanguageArgument(argc, argv);
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
@@ -60,6 +72,8 @@ int Child(int argc, char** argv, Window kind) {
     QWidget empty;
     QWidget* window = &empty;
     if (kind == Window::Real) {
+        // As the program starts in a language: spoken before the windows are made.
+        if (!language.isEmpty()) Forms::SpeakLanguage(language);
         Forms::CreateWindowSet();
         window = Form1;
     } else {
@@ -124,18 +138,22 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--child-text") return Child(argc, argv, Window::EmptyWithText);
     if (argc >= 2 && std::string_view(argv[1]) == "--steps") return Steps(argc, argv);
 
-    const int rounds = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 21;
-    const char* const modes[] = {"--child-real", "--child-empty", "--child-text"};
+    const int rounds = argc >= 2 && std::atoi(argv[1]) > 0 ? std::max(3, std::atoi(argv[1])) : 21;
+    const QString language = LanguageArgument(argc, argv);
+    // The fourth kind, the program in another language, only when one is asked for.
+    const QStringList modes[] = {{"--child-real"}, {"--child-empty"}, {"--child-text"}, {"--child-real", "--language=" + language}};
+    const int kinds = language.isEmpty() ? 3 : 4;
     // Per process kind: first paint, then the phases before it.
     enum Phase { FirstPaint, Application, Windows, Show, Paint, Phases };
-    std::vector<double> times[3][Phases];
-    long memory[3] = {0, 0, 0};
+    std::vector<double> times[4][Phases];
+    long memory[4] = {0, 0, 0, 0};
     for (int round = 0; round < rounds; ++round) {
-        for (int m = 0; m < 3; ++m) {
+        for (int m = 0; m < kinds; ++m) {
             QProcess child;
-            child.start(QString::fromLocal8Bit(argv[0]), {modes[m]});
+            child.start(QString::fromLocal8Bit(argv[0]), modes[m]);
             if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-                std::fprintf(stderr, "the %s process failed: %s\n", modes[m], child.readAllStandardError().constData());
+                std::fprintf(stderr, "the %s process failed: %s\n", modes[m].join(' ').toLocal8Bit().constData(),
+                             child.readAllStandardError().constData());
                 return 1;
             }
             long long nanoseconds[Phases] = {};
@@ -159,8 +177,15 @@ int main(int argc, char** argv) {
                 megabytes(memory[0]), megabytes(memory[1]), megabytes(memory[0] - memory[1]), megabytes(memory[2]));
     // Where the time goes: the windows phase of the real program holds the font database, which
     // the window with text pays when it is shown and the empty window never pays.
-    const char* const names[] = {"Zentavo", "empty window", "with one line of text"};
-    for (int m = 0; m < 3; ++m)
+    if (kinds == 4) {
+        const double spoken = Median(times[3][FirstPaint]);
+        std::printf("start-up to first paint in %s: %.1f ms, in English %.1f ms (ratio %.2f, target 1.30)\n",
+                    language.toLocal8Bit().constData(), spoken, real, spoken / real);
+    }
+    const QString inLanguage = "Zentavo in " + language;
+    const QByteArray spokenName = inLanguage.toLocal8Bit();
+    const char* const names[] = {"Zentavo", "empty window", "with one line of text", spokenName.constData()};
+    for (int m = 0; m < kinds; ++m)
         std::printf("  %-22s application object %5.1f ms, windows created %5.1f ms, shown %5.1f ms, painted %5.1f ms\n",
                     names[m], Median(times[m][Application]), Median(times[m][Windows]), Median(times[m][Show]),
                     Median(times[m][Paint]));
