@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "Platform/Controls.h"
 #include "Platform/Desktop.h"
 #include "Platform/Handlers.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr Platform::TColor ChartColour = 12897243;
 constexpr int PointerLength = 50;
+// The least space between the hand's name and the point's label beside it.
+constexpr int HandGap = 8;
 
 // A chart window is heard as it is seen: the fields that keep its point's place and its blink are
 // never shown, and are no parts of it for assistive technology either.
@@ -94,6 +98,7 @@ void TChartForm::Bind(const Controls& controls) {
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
     pictureOrigin_ = controls_.Image1->pos();
+    handWidth_ = controls_.StaticText1->width();
     marks_ = new ChartMarks(*this);
     marks_->setGeometry(rect());
     marks_->raise();
@@ -141,7 +146,6 @@ void TChartForm::changeEvent(QEvent* event) {
         controls_.Edit1->setText(kept[0]);
         controls_.Edit2->setText(kept[1]);
         controls_.Edit3->setText(kept[2]);
-        Platform::SetCaption(*controls_.StaticText1, QString::fromStdString(Wording::HandName(chartSide_)));
         if (shown_) {
             Platform::SetCaption(*controls_.StaticText3, Platform::ToQString(shown_->Label()));
             Platform::SetCaption(*controls_.StaticText2, Platform::ToQString(shown_->MeridianLabel()));
@@ -149,8 +153,18 @@ void TChartForm::changeEvent(QEvent* event) {
             setAccessibleName(description);
             controls_.Image1->setAccessibleName(description);
         }
+        ShowHand();
     }
     QDialog::changeEvent(event);
+}
+
+void TChartForm::ShowHand() {
+    QLabel& hand = *controls_.StaticText1;
+    Platform::SetCaption(hand, QString::fromStdString(Wording::HandName(chartSide_)));
+    // A longer hand's name takes the gap before the point's label, then a smaller font.
+    const int room = controls_.StaticText3->x() - hand.x() - HandGap;
+    hand.resize(std::clamp(Platform::TextWidth(hand), handWidth_, std::max(handWidth_, room)), hand.height());
+    Platform::FitTexts(*this);
 }
 
 void TChartForm::FormActivate() {
@@ -161,7 +175,7 @@ void TChartForm::FormActivate() {
     marks_->update();
     pointX_ = Platform::StrToInt(controls_.Edit1->text().toStdU16String());
     pointY_ = Platform::StrToInt(controls_.Edit2->text().toStdU16String());
-    Platform::SetCaption(*controls_.StaticText1, QString::fromStdString(Wording::HandName(chartSide_)));
+    ShowHand();
     Timer1->start();
 }
 

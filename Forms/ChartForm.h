@@ -69,6 +69,9 @@ private:
     Controls controls_{};
     ChartMarks* marks_ = nullptr;
     const char chartSide_;
+    int handWidth_ = 0;  // the hand's label as designed
+    // The hand's name in its label, fitted beside the point's.
+    void ShowHand();
     // The point on show, its labels said again in the language spoken when that changes.
     std::optional<Views::PointShown> shown_;
     const QString picturePath_;

@@ -84,6 +84,13 @@ QStringList OfferedLanguages() {
     return codes;
 }
 
+QStringList SpeakableLanguages() {
+    QStringList codes;
+    for (const auto& language : Wording::Languages())
+        codes << QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    return codes;
+}
+
 QString LanguageForUi(const QStringList& uiLanguages, const QStringList& offered) {
     // The wording's one reading of a language tag, as the command line reads the system's.
     std::vector<std::string> tags;

@@ -16,6 +16,8 @@ namespace Forms {
 // The codes Zentavo offers to choose (Wording::Languages(), English first, the pseudo-language
 // left out).
 QStringList OfferedLanguages();
+// Every code SpeakLanguage takes: those offered and the pseudo-language.
+QStringList SpeakableLanguages();
 
 // The code among `offered` that the first of `uiLanguages` (BCP 47 tags, as
 // QLocale::uiLanguages() lists them, most preferred first) Zentavo speaks stands for: zh-TW is

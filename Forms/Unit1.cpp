@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     for (QPushButton* button : {Button5, Button6, Button7, Button2, Button3}) button->setEnabled(false);
     UpdateDefaultButton();
     AddTimeControls();
+    Platform::FitTexts(*this);
 }
 
 void TForm1::AddTimeControls() {
@@ -167,6 +168,7 @@ void TForm1::changeEvent(QEvent* event) {
         // designed pillar lines are empty in the form).
         retranslateUi(this);
         RetranslateTimeControls();
+        Platform::FitTexts(*this);
         if (shownClock_) {
             Platform::RunHandler([this] { AnswerAgain(); });
         } else {

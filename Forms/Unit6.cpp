@@ -19,10 +19,14 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     // The text box keeps Enter for itself; OK takes it once the focus is there.
     Memo1->installEventFilter(this);
     Platform::ConnectHandler(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    Platform::FitTexts(*this);
 }
 
 void TForm6::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        Platform::FitTexts(*this);
+    }
     QDialog::changeEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #include "Platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,44 @@ void UseDesignFontHeights(QWidget& window) {
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+// The text a button or a one-line static text shows; empty for anything else.
+QString ShownText(const QWidget& control) {
+    QString text;
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
+    if (auto* label = qobject_cast<const QLabel*>(&control); label && !label->wordWrap() && label->textFormat() != Qt::RichText)
+        text = label->text();
+    static const QRegularExpression accelerator("&(?!&)");
+    return text.remove(accelerator).replace("&&", "&");
+}
+
+}  // namespace
+
+int TextRoom(const QWidget& control) {
+    if (qobject_cast<const QAbstractButton*>(&control)) return control.width() - 6;
+    return control.contentsRect().width();
+}
+
+int TextWidth(const QWidget& control) { return control.fontMetrics().horizontalAdvance(ShownText(control)); }
+
+void FitTexts(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (ShownText(*control).isEmpty()) continue;
+        // The designed font, kept the first time a control is fitted.
+        if (!control->property("designFont").isValid()) control->setProperty("designFont", control->font());
+        const QFont designed = control->property("designFont").value<QFont>();
+        control->setFont(designed);
+        if (designed.pixelSize() <= 0) continue;
+        const int smallest = (designed.pixelSize() * 3 + 3) / 4;
+        for (int pixels = designed.pixelSize() - 1; pixels >= smallest && TextWidth(*control) > TextRoom(*control); --pixels) {
+            QFont smaller = designed;
+            smaller.setPixelSize(pixels);
+            control->setFont(smaller);
+        }
+    }
 }
 
 void SetCaption(QWidget& staticText, const QString& text) {

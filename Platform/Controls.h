@@ -22,6 +22,15 @@ TColor ControlColour(const QWidget& control);
 // this keeps them at those heights whatever the screen's own setting, so the texts fit.
 void UseDesignFontHeights(QWidget& window);
 
+// A window of fixed design in a language of longer words: each button's and one-line static
+// text's font made smaller, in steps, where its text would be cut, down to three quarters of its
+// designed height at the least; where the text fits, the designed font, as in English.
+void FitTexts(QWidget& window);
+// The room a control has for its text: a button's frame and padding taken off.
+int TextRoom(const QWidget& control);
+// The width a control's text takes in its font, accelerator marks left out.
+int TextWidth(const QWidget& control);
+
 // A static text that sizes itself to its text (the designs mark it "autoSize") does so.
 void SetCaption(QWidget& staticText, const QString& text);
 

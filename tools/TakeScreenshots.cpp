@@ -1,9 +1,10 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
-//   take-screenshots FOLDER [dark|high-contrast]
+//   take-screenshots FOLDER [dark|high-contrast] [--language=CODE]
 // main.png (the four lines filled), chart.png (the blinking point), about.png, main-solar.png (by
 // true solar time at Madrid), plan.png (its plan of 2026-10-25), plan-methods.png (when the
 // Sacred Tortoise opens LU7) and plan-wheel.png (that day as a wheel, with the Flying Eight's
-// points); in a dark or high-contrast theme main-dark.png and so on. Run it on a real display or
+// points); in a dark or high-contrast theme main-dark.png and so on, in a language (one of the
+// wording's, qps-ploc too) main-de.png and so on. Run it on a real display or
 // under Xvfb (scripts/screenshots does that).
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 
+#include "Forms/Language.h"
 #include "Forms/Unit1.h"
 #include "Forms/Unit3.h"
 #include "Forms/Unit6.h"
@@ -48,22 +50,33 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
 #endif
     QApplication application(argc, argv);
-    const QString theme = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (argc < 2 || argc > 3 || !(theme.isEmpty() || theme == "dark" || theme == "high-contrast")) {
-        std::fprintf(stderr, "usage: take-screenshots FOLDER [dark|high-contrast]\n");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString language;
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        if (arguments[i].startsWith("--language=")) language = arguments.takeAt(i--).mid(11);
+    const QString theme = arguments.size() == 2 ? arguments[1] : QString();
+    const bool spoken = language.isEmpty() || Forms::SpeakableLanguages().contains(language);
+    if (arguments.isEmpty() || arguments.size() > 2 || !(theme.isEmpty() || theme == "dark" || theme == "high-contrast") ||
+        !spoken) {
+        std::fprintf(stderr, "usage: take-screenshots FOLDER [dark|high-contrast] [--language=CODE]\n");
+        if (!spoken)
+            std::fprintf(stderr, "take-screenshots: %s is none of the languages spoken (%s)\n", qPrintable(language),
+                         qPrintable(Forms::SpeakableLanguages().join(", ")));
         return 2;
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir folder(arguments[0]);
     QDir().mkpath(folder.path());
     if (!theme.isEmpty()) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         QApplication::setPalette(theme == "dark" ? Themes::Dark() : Themes::HighContrast());
     }
-    const QString suffix = theme.isEmpty() ? ".png" : "-" + theme + ".png";
+    const QString suffix = (language.isEmpty() ? QString() : "-" + language) + (theme.isEmpty() ? QString() : "-" + theme) + ".png";
     // The pictures start from nothing chosen, and what they choose is kept apart and forgotten.
     QCoreApplication::setOrganizationName("ZentavoScreenshots");
     Forms::TimeKeeping::Instance().Forget();
 
+    // As the program starts in a language: spoken before the windows are made.
+    if (!language.isEmpty()) Forms::SpeakLanguage(language);
     Forms::CreateWindowSet();
     Form1->show();
     Form1->activateWindow();
@@ -107,7 +120,8 @@ int main(int argc, char** argv) {
     plan->tabs->setCurrentIndex(1);
     plan->methodBox->setCurrentIndex(3);
     plan->FillPoints();
-    plan->pointBox->setCurrentIndex(plan->pointBox->findText("LU7 Lieque"));
+    // LU7 by its code, whatever its name is written as in the language spoken.
+    plan->pointBox->setCurrentIndex(plan->pointBox->findText("LU7 ", Qt::MatchStartsWith));
     plan->fromEdit->setDate(QDate(2026, 10, 20));
     plan->daysBox->setValue(10);
     plan->Find();
