@@ -34,7 +34,9 @@ constexpr ScriptFaces Faces[] = {
     {"ko", "Noto Sans CJK KR", "Malgun Gothic"},
 };
 
-QStringList FacesFor(const QString& code) {
+}  // namespace
+
+QStringList ScriptFacesFor(const QString& code) {
     for (const auto& row : Faces)
         if (code == QLatin1String(row.code.data(), static_cast<qsizetype>(row.code.size())))
 #ifdef _WIN32
@@ -44,6 +46,8 @@ QStringList FacesFor(const QString& code) {
 #endif
     return {};
 }
+
+namespace {
 
 // The translators in use: the windows' own words and Qt's, replaced at each change.
 std::unique_ptr<QTranslator>& Installed(int which) {
@@ -128,7 +132,7 @@ void SpeakChosenLanguage() { SpeakLanguage(LanguageInEffect()); }
 
 void SpeakLanguage(const QString& code) {
     if (!Wording::SetLanguage(code.toStdString())) return;
-    Platform::AddScriptFaces(FacesFor(code));
+    Platform::AddScriptFaces(ScriptFacesFor(code));
     // English is the windows' own text: no translator at all, so not one word of it can change.
     const bool english = code == "en";
     Install(0, english ? nullptr : Loaded("zentavo_" + FileCode(code), ":/translations"));

@@ -31,6 +31,10 @@ void ChooseLanguage(const QString& code);
 // The language spoken now: the one kept, else the system's.
 QString LanguageInEffect();
 
+// The faces that write a language's script in its own glyph forms, after the designed faces:
+// Noto Sans CJK SC for zh-Hans (Microsoft YaHei UI on Windows); none for a Latin script.
+QStringList ScriptFacesFor(const QString& code);
+
 // Speaks the language in effect: the catalogue, the windows' translations, Qt's own and the faces
 // that write the language's script. Every open window retranslates.
 void SpeakChosenLanguage();

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/Desktop.h"
+
 namespace Forms {
 namespace {
 
@@ -45,7 +47,8 @@ QPainterPath SectorPath(const Wheel::Shape& shape) {
 }
 
 QFont FontOf(const Wheel::Shape& shape) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    // Liberation Sans, then the faces of the script spoken: a wheel in Chinese writes Chinese.
+    QFont font = Platform::WithScriptFaces(QFont(QStringLiteral("Liberation Sans")));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(shape.size))));
     font.setBold(shape.bold);

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "Platform/Desktop.h"
+
 namespace Platform {
 namespace {
 
@@ -45,7 +47,8 @@ void UseDesignFontHeights(QWidget& window) {
         QFont font = widget.font();
         if (font.pointSizeF() > 0) {
             font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
-            widget.setFont(font);
+            // A window made in a language of another script writes it from the start.
+            widget.setFont(ScriptFaces().isEmpty() ? font : WithScriptFaces(font));
         }
     };
     apply(window);
@@ -82,7 +85,9 @@ void FitTexts(QWidget& window) {
         if (ShownText(*control).isEmpty()) continue;
         // The designed font, kept the first time a control is fitted.
         if (!control->property("designFont").isValid()) control->setProperty("designFont", control->font());
-        const QFont designed = control->property("designFont").value<QFont>();
+        QFont designed = control->property("designFont").value<QFont>();
+        // With the script's faces of now, not those of when it was designed.
+        if (designed.families().size() > 1 || !ScriptFaces().isEmpty()) designed = WithScriptFaces(designed);
         control->setFont(designed);
         if (designed.pixelSize() <= 0) continue;
         const int smallest = (designed.pixelSize() * 3 + 3) / 4;

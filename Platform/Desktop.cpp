@@ -1,6 +1,7 @@
 #include "Platform/Desktop.h"
 
 #include <QFont>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -8,42 +9,43 @@
 
 namespace Platform {
 
-namespace {
-
-// Liberation Sans and Serif keep the widths of the faces the layouts were designed with.
-const QStringList DesignSans = {"Liberation Sans", "Arimo", "DejaVu Sans"};
-const QStringList DesignSerif = {"Liberation Serif", "Tinos", "DejaVu Serif"};
-
-void Substitute(const QString& family, const QStringList& faces) {
-    QFont::removeSubstitutions(family);
-    if (!faces.isEmpty()) QFont::insertSubstitutions(family, faces);
+void MapDesignFonts() {
+    // Liberation Sans and Serif keep the widths of the faces the layouts were designed with.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "Tinos", "DejaVu Serif"});
 }
 
-}  // namespace
+namespace {
 
-// The script's faces given last: mapping the designed faces again keeps them.
-QStringList& ScriptFaces() {
+QStringList& Faces() {
     static QStringList faces;
     return faces;
 }
 
-void MapDesignFonts() { AddScriptFaces(ScriptFaces()); }
+}  // namespace
+
+const QStringList& ScriptFaces() { return Faces(); }
+
+QFont WithScriptFaces(const QFont& font) {
+    QFont with = font;
+    with.setFamilies(QStringList{font.families().value(0, font.family())} + Faces());
+    return with;
+}
 
 void AddScriptFaces(const QStringList& faces) {
-    ScriptFaces() = faces;
-    // A family's substitutes are its fallbacks too: a letter the face lacks is drawn from them.
-    Substitute("MS Sans Serif", DesignSans + faces);
-    Substitute("MS Serif", DesignSerif + faces);
-    Substitute("Liberation Sans", faces);
-    // The windows laid out by code take the application's face: the script's faces after it.
-    // Untouched until a script needs faces: the designed languages keep the system's font as it is.
+    if (faces == Faces()) return;
+    Faces() = faces;
+    // The faces go into the fonts themselves, not behind the designed names: a font asked for
+    // again by the same families would come from Qt's cache with the fallbacks of before.
+    // The application's face first, for the windows laid out by code.
     static const QStringList applicationFaces = QGuiApplication::font().families();
-    static bool changed = false;
-    if (faces.isEmpty() && !changed) return;
-    changed = true;
     QFont font = QGuiApplication::font();
     font.setFamilies(applicationFaces + faces);
     QGuiApplication::setFont(font);
+    // Then each control with a face of its own (the designs' "MS Sans Serif"); a window made later
+    // takes them with its designed heights (UseDesignFontHeights).
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(WithScriptFaces(widget->font()));
 }
 
 QChar TimeSeparator() {

@@ -2,6 +2,7 @@
 // Facts of the desktop the windows are shown on: the faces behind the designed font names, the
 // clock's time separator, the centre of the screen.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,12 @@ namespace Platform {
 void MapDesignFonts();
 
 // Faces to fall back on, after the designed ones, for the letters those lack: a script's own
-// faces (Chinese in its Simplified or Traditional glyph forms). Replaces those given before;
-// none for a language the designed faces write.
+// faces (Chinese in its Simplified or Traditional glyph forms), in the application's font and in
+// every control's own. Replaces those given before; none for a language the designed faces write.
 void AddScriptFaces(const QStringList& faces);
+const QStringList& ScriptFaces();
+// `font` with its first face, then the script's faces.
+QFont WithScriptFaces(const QFont& font);
 
 // The separator between hours and minutes in the system's short time format, ':' by default.
 QChar TimeSeparator();

@@ -11,10 +11,15 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include "Forms/Language.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
+#include "Platform/Desktop.h"
 #include "Wording/Languages.h"
 
 namespace {
@@ -35,7 +40,11 @@ QStringList ChromeOf(const QWidget& window) {
         add(widget, "accessibleName", widget->accessibleName());
         add(widget, "accessibleDescription", widget->accessibleDescription());
         if (auto* label = qobject_cast<const QLabel*>(widget)) add(widget, "text", label->text());
-        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) add(widget, "text", button->text());
+        // A button box's standard buttons are Qt's, in Qt's own translations (tested apart).
+        const auto* buttons = qobject_cast<const QDialogButtonBox*>(widget->parentWidget());
+        const bool standard =
+            buttons && buttons->standardButton(qobject_cast<QAbstractButton*>(const_cast<QWidget*>(widget))) != QDialogButtonBox::NoButton;
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget); button && !standard) add(widget, "text", button->text());
         if (auto* tabs = qobject_cast<const QTabWidget*>(widget))
             for (int i = 0; i < tabs->count(); ++i) add(widget, "tab", tabs->tabText(i));
         if (auto* table = qobject_cast<const QTableWidget*>(widget))
@@ -147,17 +156,53 @@ TEST_F(Language, ThePseudoLanguageReachesEveryTextOfTheWindows) {
     Forms::PlanWindow* plan = Form1->Plan();
     plan->tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
     Forms::SpeakLanguage("qps-ploc");
+    QStringList said = ChromeOf(*Form1) + ChromeOf(*plan);
+    WhenModalOpens([&](QWidget* modal) {
+        said += ChromeOf(*modal);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    Click(Form1->TimePlaceButton);
     QStringList english;
-    for (const QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(plan)})
-        for (const QString& said : ChromeOf(*window)) {
-            const QString text = said.section(": ", 1);
-            // Codes and figures are no words: a point's code, a date, a count. The tab bar's
-            // scroll buttons are Qt's, named by Qt's own translations.
-            if (said.startsWith("Scroll")) continue;
-            if (!text.contains(QChar(0x27e6)) && text.contains(QRegularExpression("[a-z]{2}"))) english << said;
-        }
+    for (const QString& one : said) {
+        const QString text = one.section(": ", 1);
+        // Codes and figures are no words: a point's code, a date, a count. The tab bar's scroll
+        // buttons are Qt's, named by Qt's own translations; the languages are offered by their
+        // own names.
+        if (one.startsWith("Scroll") || one.startsWith("languageBox.item")) continue;
+        if (!text.contains(QChar(0x27e6)) && text.contains(QRegularExpression("[a-z]{2}"))) english << one;
+    }
     EXPECT_TRUE(english.isEmpty()) << english.join("\n").toStdString();
     plan->close();
+}
+
+// The face a text's first letter is drawn in, in a control's font, after the fallbacks.
+QString FaceDrawing(const QWidget& control, const QString& text) {
+    QTextLayout layout(text, control.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const auto runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+TEST_F(Language, ChineseIsDrawnInTheFaceOfItsOwnScript) {
+    struct Case {
+        const char* code;
+        const char* text;  // a character whose form differs between the Chinese and Japanese faces
+    };
+    for (const Case c : {Case{"zh-Hans", "骨"}, Case{"zh-Hant", "骨"}}) {
+        const QStringList faces = Forms::ScriptFacesFor(c.code);
+        ASSERT_EQ(faces.size(), 1) << c.code;
+        if (!QFontDatabase::families().contains(faces[0])) GTEST_SKIP() << faces[0].toStdString() << " is not installed";
+        Platform::AddScriptFaces(faces);
+        // The designed face of the main window's buttons, and the application's of the plan's.
+        EXPECT_EQ(FaceDrawing(*Form1->Button1, c.text), faces[0]) << c.code;
+        EXPECT_EQ(FaceDrawing(*Form1->TimeLine, c.text), faces[0]) << c.code;
+        QWidget plain;
+        EXPECT_EQ(FaceDrawing(plain, c.text), faces[0]) << c.code;
+    }
+    Platform::AddScriptFaces({});
+    EXPECT_TRUE(Forms::ScriptFacesFor("de").isEmpty());
 }
 
 }  // namespace
