@@ -22,12 +22,12 @@ constexpr auto LanguageSetting = "language/code";
 // so that Latin text keeps the designed metrics: a Han character of a Chinese text would otherwise
 // come from whichever face the system falls back to, perhaps in its Japanese form. One row a
 // language; a language not listed needs no face beyond the designed ones.
-struct ScriptFaces {
+struct LanguageFaces {
     std::string_view code;
-    const char* linux;
-    const char* windows;
+    const char* free;     // Linux: the Noto faces
+    const char* windows;  // the faces Windows has for its own display languages
 };
-constexpr ScriptFaces Faces[] = {
+constexpr LanguageFaces Faces[] = {
     {"zh-Hans", "Noto Sans CJK SC", "Microsoft YaHei UI"},
     {"zh-Hant", "Noto Sans CJK TC", "Microsoft JhengHei UI"},
     {"ja", "Noto Sans CJK JP", "Yu Gothic UI"},
@@ -42,7 +42,7 @@ QStringList ScriptFacesFor(const QString& code) {
 #ifdef _WIN32
             return {QString::fromLatin1(row.windows)};
 #else
-            return {QString::fromLatin1(row.linux)};
+            return {QString::fromLatin1(row.free)};
 #endif
     return {};
 }
@@ -50,12 +50,13 @@ QStringList ScriptFacesFor(const QString& code) {
 namespace {
 
 // The translators in use: the windows' own words and Qt's, replaced at each change.
-std::unique_ptr<QTranslator>& Installed(int which) {
+enum Translation { Ours, Qts };
+std::unique_ptr<QTranslator>& Installed(Translation which) {
     static std::unique_ptr<QTranslator> translators[2];
     return translators[which];
 }
 
-void Install(int which, std::unique_ptr<QTranslator> translator) {
+void Install(Translation which, std::unique_ptr<QTranslator> translator) {
     auto& installed = Installed(which);
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed = std::move(translator);
@@ -135,16 +136,16 @@ void SpeakLanguage(const QString& code) {
     Platform::AddScriptFaces(ScriptFacesFor(code));
     // English is the windows' own text: no translator at all, so not one word of it can change.
     const bool english = code == "en";
-    Install(0, english ? nullptr : Loaded("zentavo_" + FileCode(code), ":/translations"));
+    Install(Ours, english ? nullptr : Loaded("zentavo_" + FileCode(code), ":/translations"));
     // Qt's standard buttons and menus: Debian's translations, or on Windows those the program carries.
     std::unique_ptr<QTranslator> qt;
     if (!english) {
         qt = Loaded("qtbase_" + QtFileCode(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (!qt) qt = Loaded("qtbase_" + QtFileCode(code), ":/translations");
     }
-    Install(1, std::move(qt));
-    // Installing or removing a translator tells every window; a change between two languages the
-    // windows have no file for (English and the pseudo-language's catalogue alone) must too.
+    Install(Qts, std::move(qt));
+    // Installing or removing a translator tells every window, but a change that needs neither
+    // (English for English) is told too: the windows' texts are said again in any case.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &change);
     // The application posts the change to each window: delivered now, every open window speaks
