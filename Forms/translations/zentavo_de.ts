@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Zeit &amp;nach:</translation>
+        <translation>Zeit&amp;basis:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Zeit nach</translation>
+        <translation>Zeitbasis</translation>
     </message>
     <message>
         <source>Time and place…</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Zeit &amp;nach:</translation>
+        <translation>Zeit&amp;basis:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Zeit nach</translation>
+        <translation>Zeitbasis</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>

@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>Hora china</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Meridian</source>

@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Heure &amp;suivie :</translation>
+        <translation>Heure &amp;selon :</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Heure suivie</translation>
+        <translation>Heure selon</translation>
     </message>
     <message>
         <source>Time and place…</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Heure &amp;suivie :</translation>
+        <translation>Heure &amp;selon :</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Heure suivie</translation>
+        <translation>Heure selon</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>

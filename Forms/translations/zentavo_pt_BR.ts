@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Choose the date on a calendar</source>
-        <translation>Escolher a data num calendário</translation>
+        <translation>Escolher a data em um calendário</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>Hora chinesa</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Meridian</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation>Observação</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Add to calendar</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Hora &amp;segundo:</translation>
+        <translation>Conta&amp;gem do tempo:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Hora segundo</translation>
+        <translation>Contagem do tempo</translation>
     </message>
     <message>
         <source>Time and place…</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>Time &amp;kept by:</source>
-        <translation>Hora &amp;segundo:</translation>
+        <translation>Conta&amp;gem do tempo:</translation>
     </message>
     <message>
         <source>Time kept by</source>
-        <translation>Hora segundo</translation>
+        <translation>Contagem do tempo</translation>
     </message>
     <message>
         <source>Time &amp;zone:</source>
