@@ -20,8 +20,8 @@ namespace {
 
 constexpr Platform::TColor ChartColour = 12897243;
 constexpr int PointerLength = 50;
-// The least space between the hand's name and the point's label beside it.
-constexpr int HandGap = 8;
+// The least room between two captions, and between a caption and the window's edge.
+constexpr int CaptionGap = 8;
 
 // A chart window is heard as it is seen: the fields that keep its point's place and its blink are
 // never shown, and are no parts of it for assistive technology either.
@@ -98,7 +98,9 @@ void TChartForm::Bind(const Controls& controls) {
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
     pictureOrigin_ = controls_.Image1->pos();
-    handWidth_ = controls_.StaticText1->width();
+    designedWidth_ = width();
+    for (QLabel* caption : {controls_.StaticText1, controls_.StaticText3, controls_.StaticText2})
+        designedCaptions_.push_back(caption->geometry());
     marks_ = new ChartMarks(*this);
     marks_->setGeometry(rect());
     marks_->raise();
@@ -159,11 +161,10 @@ void TChartForm::changeEvent(QEvent* event) {
 }
 
 void TChartForm::ShowHand() {
-    QLabel& hand = *controls_.StaticText1;
-    Platform::SetCaption(hand, QString::fromStdString(Wording::HandName(chartSide_)));
-    // A longer hand's name takes the gap before the point's label, then a smaller font.
-    const int room = controls_.StaticText3->x() - hand.x() - HandGap;
-    hand.resize(std::clamp(Platform::TextWidth(hand), handWidth_, std::max(handWidth_, room)), hand.height());
+    Platform::SetCaption(*controls_.StaticText1, QString::fromStdString(Wording::HandName(chartSide_)));
+    // The captions and BACK take the room their texts need; a smaller font only for what still
+    // would be cut.
+    FitCaptions();
     Platform::FitTexts(*this);
 }
 
@@ -177,6 +178,36 @@ void TChartForm::FormActivate() {
     pointY_ = Platform::StrToInt(controls_.Edit2->text().toStdU16String());
     ShowHand();
     Timer1->start();
+}
+
+void TChartForm::FitCaptions() {
+    // The hand and the point share the row right of BACK, the meridian has the row under it. A
+    // caption longer than its designed place (a language longer than English) grows, the point's
+    // moving right of the hand's; the meridian's starts under BACK where it needs that room; the
+    // window widens for what still passes its edge. A caption that fits keeps its designed place.
+    QLabel* const hand = controls_.StaticText1;
+    QLabel* const label = controls_.StaticText3;
+    QLabel* const meridian = controls_.StaticText2;
+    const QRect handDesigned = designedCaptions_[0], labelDesigned = designedCaptions_[1], meridianDesigned = designedCaptions_[2];
+    const auto grown = [](QLabel* caption, QRect designed) {
+        designed.setWidth(std::max(designed.width(), caption->sizeHint().width()));
+        return designed;
+    };
+    QRect handAt = hand->property("autoSize").toBool() ? hand->geometry() : grown(hand, handDesigned);
+    QRect labelAt = grown(label, labelDesigned);
+    labelAt.moveLeft(std::max(labelDesigned.left(), handAt.right() + 1 + CaptionGap));
+    QRect meridianAt = meridian->geometry();
+    meridianAt.moveLeft(meridianDesigned.left());
+    const int room = designedWidth_ - CaptionGap;
+    if (meridianAt.right() >= room) meridianAt.moveLeft(std::max(controls_.Button1->x(), room - meridianAt.width()));
+    hand->setGeometry(handAt);
+    label->setGeometry(labelAt);
+    meridian->setGeometry(meridianAt);
+    const int needed = std::max({designedWidth_, labelAt.right() + 1 + CaptionGap, meridianAt.right() + 1 + CaptionGap});
+    if (needed != width()) {
+        setFixedWidth(needed);
+        marks_->setGeometry(rect());
+    }
 }
 
 void TChartForm::Timer1Timer() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 #include "Cycles/Types.h"
 #include "Platform/Colours.h"
@@ -69,7 +70,6 @@ private:
     Controls controls_{};
     ChartMarks* marks_ = nullptr;
     const char chartSide_;
-    int handWidth_ = 0;  // the hand's label as designed
     // The hand's name in its label, fitted beside the point's.
     void ShowHand();
     // The point on show, its labels said again in the language spoken when that changes.
@@ -81,6 +81,11 @@ private:
     Platform::TColor blinkColour_ = 0;
     bool pointerFromRight_ = false;
     bool marksDrawn_ = false;
+    // The captions' designed places (hand, point, meridian) and the window's designed width, which
+    // FitCaptions starts from at each display.
+    std::vector<QRect> designedCaptions_;
+    int designedWidth_ = 0;
+    void FitCaptions();
 };
 
 // One hand chart over its generated form (Ui::TForm2 .. Ui::TForm5, alike but for their design

@@ -61,6 +61,10 @@ std::optional<std::int64_t> InstantShowing(const Cycles::CivilMoment& clock, std
 // grows for a longer line, a margin as wide as its left one.
 constexpr int DesignedLineHeight = 43;
 constexpr int LineMargin = 8;
+// The pillar lines as designed: 23 pixels high, 9 apart, the time line 3 under the fourth.
+constexpr int DesignedPillarHeight = 23;
+constexpr int PillarGap = 9;
+constexpr int TimeLineGap = 3;
 
 // The moment on the chosen clock as every front end shows it: "True solar time 12:09:11 at
 // longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid)", then the notes (a time shown
@@ -97,7 +101,10 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     // ABOUT enabled.
     Platform::CentreOnScreen(*this);
     Platform::SetControlColour(*this, WindowColour);
-    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) Platform::SetControlColour(*line, WindowColour);
+    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
+        Platform::SetControlColour(*line, WindowColour);
+        line->setWordWrap(true);
+    }
     for (QPushButton* button : {Button5, Button6, Button7, Button2, Button3}) button->setEnabled(false);
     UpdateDefaultButton();
     AddTimeControls();
@@ -181,12 +188,26 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::ShowTimeLine() {
     const QString summary = Forms::TimeKeeping::Instance().Summary();
     TimeLine->setText(momentLine_.isEmpty() ? summary : momentLine_);
-    // The line is read whole: where its notes need more rows than the design leaves under the
-    // pillar lines, the window grows downwards, and nothing in it moves.
+    LayOutLines();
+}
+
+void TForm1::LayOutLines() {
+    // A pillar line whose words need more than the designed line (a language longer than English)
+    // takes the rows it needs, and the lines under it move down by as many; one that fits keeps
+    // its designed place.
+    int top = StaticText1->y();
+    for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) {
+        const int rows = std::max(DesignedPillarHeight, line->heightForWidth(line->width()));
+        line->setGeometry(line->x(), top, line->width(), rows);
+        top += rows + PillarGap;
+    }
+    // The line under them is read whole: where its notes need more rows than the design leaves
+    // under the pillar lines, or the lines above took more, the window grows downwards.
     const int rows = std::max(DesignedLineHeight, TimeLine->heightForWidth(TimeLine->width()));
-    TimeLine->resize(TimeLine->width(), rows);
-    const int needed = rows == DesignedLineHeight ? designedHeight_ : TimeLine->geometry().bottom() + 1 + LineMargin;
-    if (needed != height()) setFixedSize(width(), std::max(designedHeight_, needed));
+    TimeLine->setGeometry(TimeLine->x(), StaticText4->geometry().bottom() + 1 + TimeLineGap, TimeLine->width(), rows);
+    const int bottom = TimeLine->geometry().bottom() + 1;
+    const int needed = bottom <= designedHeight_ ? designedHeight_ : bottom + LineMargin;
+    if (needed != height()) setFixedSize(width(), needed);
 }
 
 void TForm1::OpenTimeAndPlace() {
@@ -342,10 +363,10 @@ bool TForm1::ShowMomentOf(const Cycles::CivilMoment& clock, const Cycles::Pillar
     shownClock_ = clock;
     const std::string zone = Forms::TimeKeeping::Instance().ZoneName().toStdString();
     momentLine_ = read.problem ? QString() : QString::fromStdString(read.MomentLine(zone));
-    ShowTimeLine();
     QLabel* const statics[] = {StaticText1, StaticText2, StaticText3, StaticText4};
     const auto lines = shown.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) statics[i]->setText(Platform::ToQString(lines[i]));
+    ShowTimeLine();
     return true;
 }
 
@@ -361,6 +382,7 @@ void TForm1::AnswerAgain() {
     if (!designed || !ShowMomentOf(clock, designed.Value())) {
         // No answer by the time now followed: the lines go, and Man and Woman with them.
         for (QLabel* line : {StaticText1, StaticText2, StaticText3, StaticText4}) line->clear();
+        LayOutLines();
         shownPillars_.reset();
         shownClock_.reset();
         Button5->setEnabled(false);

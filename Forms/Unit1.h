@@ -70,6 +70,8 @@ private:
     void RetranslateTimeControls();
     // The line under the pillars: the time followed, and what the last TIME read on the clock.
     void ShowTimeLine();
+    // The pillar lines and the time line placed for their texts, the window's height with them.
+    void LayOutLines();
     // The moment on show answered again after what is followed changed, or cleared when it no
     // longer has an answer: never the other setting's answer left standing.
     void AnswerAgain();
