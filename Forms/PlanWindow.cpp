@@ -99,6 +99,13 @@ std::vector<int> ShownColumns(const PlanWindow::Shown& shown) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The code of the point or meridian chosen from the list ("F1", "LU7", "f"), empty where the field
+// holds a text of its own.
+QString ListedCode(const QComboBox& box) {
+    const int listed = box.currentIndex();
+    return listed >= 0 && box.itemText(listed).trimmed() == box.currentText().trimmed() ? box.itemData(listed).toString() : QString();
+}
+
 Cycles::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 
@@ -411,23 +418,26 @@ void PlanWindow::ShowAgain() {
 
 void PlanWindow::FillPoints() {
     const int method = methodBox->currentIndex();
-    const QString previous = pointBox->currentText().section(' ', 0, 0);
+    const QString listed = ListedCode(*pointBox);
+    const QString previous = listed.isEmpty() ? pointBox->currentText().section(' ', 0, 0) : listed;
     pointBox->clear();
     if (method <= 0) {
-        for (const char letter : Cycles::MeridianLetters) pointBox->addItem(Q(Wording::MeridianName(letter)));
+        for (const char letter : Cycles::MeridianLetters) pointBox->addItem(Q(Wording::MeridianName(letter)), QString(QChar(letter)));
         for (std::size_t index = 0; index < 60; ++index) {
             std::string_view code = Cycles::PointCodes.substr(3 * index, 3);
             if (code.back() == ' ') code.remove_suffix(1);
-            pointBox->addItem(Q(Wording::PointOfMeridian(code, Wording::MeridianName(Cycles::MeridianLetters[index / 5]))));
+            pointBox->addItem(Q(Wording::PointOfMeridian(code, Wording::MeridianName(Cycles::MeridianLetters[index / 5]))), Q(std::string(code)));
         }
         pointBox->setAccessibleName(tr("Point or meridian"));
     } else {
         // The points this method can open, by their WHO codes and names.
         const auto chosen = Classical::EveryMethod[static_cast<std::size_t>(method - 1)];
-        for (const auto code : Classical::PointsNamedBy(chosen)) pointBox->addItem(QString::fromStdString(Wording::CodeAndName(code)));
+        for (const auto code : Classical::PointsNamedBy(chosen))
+            pointBox->addItem(QString::fromStdString(Wording::CodeAndName(code)), Q(std::string(code)));
         pointBox->setAccessibleName(tr("Point"));
     }
-    const int kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
+    int kept = pointBox->findData(previous);
+    if (kept < 0) kept = pointBox->findText(previous + " ", Qt::MatchStartsWith);
     pointBox->setCurrentIndex(kept >= 0 ? kept : 0);
 }
 
@@ -568,10 +578,14 @@ Views::Clock PlanWindow::ClockFollowed() const {
 void PlanWindow::Find() {
     const auto supplement = partnerBox->isChecked() ? Classical::NaJiaSupplement::PartnerDay : Classical::NaJiaSupplement::None;
     const int method = methodBox->currentIndex();
-    // "F1 (Small Intestine)" or "LU7 Lieque" as listed, or whatever was typed: a code, a letter, a meridian.
-    QString text = pointBox->currentText().trimmed();
-    if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
-    if (method > 0) text = text.section(' ', 0, 0);
+    // A choice of the list by its code, whatever the language writes around it ("F1 (Small
+    // Intestine)", "LU7 Lieque"); or whatever was typed: a code, a letter, a meridian.
+    QString text = ListedCode(*pointBox);
+    if (text.isEmpty()) {
+        text = pointBox->currentText().trimmed();
+        if (const int open = static_cast<int>(text.indexOf(" (")); open > 0) text = text.left(open);
+        if (method > 0) text = text.section(' ', 0, 0);
+    }
     const auto methodRead = Readers::ReadMethodQuery(
         Classical::MethodOption(Classical::EveryMethod[static_cast<std::size_t>(std::max(method, 1) - 1)]), text.toStdString(), supplement);
     const auto pointRead = Views::ReadSearchedPoint(text.toStdString());
