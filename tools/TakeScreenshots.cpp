@@ -1,11 +1,12 @@
 // Goes the road of one consultation in the real windows and saves what a user sees:
 //   take-screenshots FOLDER [dark|high-contrast] [--language=CODE]
 // main.png (the four lines filled), chart.png (the blinking point), about.png, main-solar.png (by
-// true solar time at Madrid), plan.png (its plan of 2026-10-25), plan-methods.png (when the
-// Sacred Tortoise opens LU7) and plan-wheel.png (that day as a wheel, with the Flying Eight's
-// points); in a dark or high-contrast theme main-dark.png and so on, in a language (one of the
-// wording's, qps-ploc too) main-de.png and so on. Run it on a real display or
-// under Xvfb (scripts/screenshots does that).
+// true solar time at Madrid), time-place.png (that choice in its window), plan.png (its plan of
+// 2026-10-25), plan-methods.png (when the Sacred Tortoise opens LU7) and plan-wheel.png (that day
+// as a wheel, with the Flying Eight's points); in a dark or high-contrast theme main-dark.png and
+// so on, in a language (one of the wording's) main-de.png and so on, and in the pseudo-language,
+// which shows what a longer language cuts or leaves in English, pseudo-main.png and so on. Run it
+// on a real display or under Xvfb (scripts/screenshots does that).
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "Forms/Unit6.h"
 #include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
+#include "Forms/TimePlaceWindow.h"
 #include "Forms/WindowSet.h"
 #include "tools/ThemePalettes.h"
 
@@ -70,7 +72,9 @@ int main(int argc, char** argv) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         QApplication::setPalette(theme == "dark" ? Themes::Dark() : Themes::HighContrast());
     }
-    const QString suffix = (language.isEmpty() ? QString() : "-" + language) + (theme.isEmpty() ? QString() : "-" + theme) + ".png";
+    const bool pseudo = language == "qps-ploc";
+    const QString prefix = pseudo ? "pseudo-" : QString();
+    const QString suffix = (language.isEmpty() || pseudo ? QString() : "-" + language) + (theme.isEmpty() ? QString() : "-" + theme) + ".png";
     // The pictures start from nothing chosen, and what they choose is kept apart and forgotten.
     QCoreApplication::setOrganizationName("ZentavoScreenshots");
     Forms::TimeKeeping::Instance().Forget();
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Form1)) std::fprintf(stderr, "the main window did not appear\n");
     for (const char* entry : {"2003", "10", "5", "1430"}) Type(entry);
     QTest::qWait(100);
-    bool ok = Save(*Form1, folder, "main" + suffix);
+    bool ok = Save(*Form1, folder, prefix + "main" + suffix);
 
     QTimer::singleShot(0, [&] {
         QSignalSpy ticks(Form3->Timer1, &QTimer::timeout);
@@ -91,14 +95,14 @@ int main(int argc, char** argv) {
         ticks.wait(1000);
         ticks.wait(1000);
         QTest::qWait(20);
-        ok = Save(*Form3, folder, "chart" + suffix) && ok;
+        ok = Save(*Form3, folder, prefix + "chart" + suffix) && ok;
         Form3->Button1->click();
     });
     QTest::mouseClick(Form1->Button5, Qt::LeftButton);
 
     QTimer::singleShot(0, [&] {
         QTest::qWait(200);
-        if (Form6) ok = Save(*Form6, folder, "about" + suffix) && ok;
+        if (Form6) ok = Save(*Form6, folder, prefix + "about" + suffix) && ok;
         if (Form6) Form6->Button1->click();
     });
     QTest::mouseClick(Form1->Button8, Qt::LeftButton);
@@ -108,32 +112,39 @@ int main(int argc, char** argv) {
     Form1->Button4->click();
     for (const char* entry : {"2026", "10", "25", "1430"}) Type(entry);
     QTest::qWait(100);
-    ok = Save(*Form1, folder, "main-solar" + suffix) && ok;
+    ok = Save(*Form1, folder, prefix + "main-solar" + suffix) && ok;
+    {
+        Forms::TimePlaceWindow place(Form1);
+        place.show();
+        if (!QTest::qWaitForWindowExposed(&place)) std::fprintf(stderr, "the time and place did not appear\n");
+        QTest::qWait(100);
+        ok = Save(place, folder, prefix + "time-place" + suffix) && ok;
+    }
     Form1->OpenPlan();
     Forms::PlanWindow* plan = Form1->Plan();
     plan->dateEdit->setDate(QDate(2026, 10, 25));
     plan->resize(1240, 540);
     if (!QTest::qWaitForWindowExposed(plan)) std::fprintf(stderr, "the plan did not appear\n");
     QTest::qWait(200);
-    ok = Save(*plan, folder, "plan" + suffix) && ok;
+    ok = Save(*plan, folder, prefix + "plan" + suffix) && ok;
     // When the Sacred Tortoise opens LU7, by the clock.
     plan->tabs->setCurrentIndex(1);
     plan->methodBox->setCurrentIndex(3);
     plan->FillPoints();
     // LU7 by its code, whatever its name is written as in the language spoken.
-    plan->pointBox->setCurrentIndex(plan->pointBox->findText("LU7 ", Qt::MatchStartsWith));
+    plan->pointBox->setCurrentIndex(plan->pointBox->findData("LU7"));
     plan->fromEdit->setDate(QDate(2026, 10, 20));
     plan->daysBox->setValue(10);
     plan->Find();
     QTest::qWait(200);
-    ok = Save(*plan, folder, "plan-methods" + suffix) && ok;
+    ok = Save(*plan, folder, prefix + "plan-methods" + suffix) && ok;
     // The plan of 2026-10-25 as a wheel, with the Flying Eight's points.
     plan->tabs->setCurrentIndex(Forms::PlanWindow::WheelTab);
     plan->wheelMethodBox->setCurrentIndex(3);
     plan->ShowWheel();
     plan->resize(1000, 900);
     QTest::qWait(200);
-    ok = Save(*plan, folder, "plan-wheel" + suffix) && ok;
+    ok = Save(*plan, folder, prefix + "plan-wheel" + suffix) && ok;
     plan->close();
     Forms::TimeKeeping::Instance().Forget();
 
