@@ -99,6 +99,7 @@ void TChartForm::Bind(const Controls& controls) {
     setFixedSize(size());
     pictureOrigin_ = controls_.Image1->pos();
     designedWidth_ = width();
+    designedBack_ = controls_.Button1->geometry();
     for (QLabel* caption : {controls_.StaticText1, controls_.StaticText3, controls_.StaticText2})
         designedCaptions_.push_back(caption->geometry());
     marks_ = new ChartMarks(*this);
@@ -182,18 +183,24 @@ void TChartForm::FormActivate() {
 
 void TChartForm::FitCaptions() {
     // The hand and the point share the row right of BACK, the meridian has the row under it. A
-    // caption longer than its designed place (a language longer than English) grows, the point's
-    // moving right of the hand's; the meridian's starts under BACK where it needs that room; the
-    // window widens for what still passes its edge. A caption that fits keeps its designed place.
+    // button or caption longer than its designed place (a language longer than English) grows,
+    // what follows it in the row moving right; the meridian's starts under BACK where it needs that
+    // room; the window widens for what still passes its edge. What fits keeps its designed place.
+    QPushButton* const back = controls_.Button1;
     QLabel* const hand = controls_.StaticText1;
     QLabel* const label = controls_.StaticText3;
     QLabel* const meridian = controls_.StaticText2;
     const QRect handDesigned = designedCaptions_[0], labelDesigned = designedCaptions_[1], meridianDesigned = designedCaptions_[2];
     const auto grown = [](QLabel* caption, QRect designed) {
-        designed.setWidth(std::max(designed.width(), caption->sizeHint().width()));
+        // A caption that sizes itself has its text's width already.
+        designed.setWidth(caption->property("autoSize").toBool() ? caption->width() : std::max(designed.width(), caption->sizeHint().width()));
         return designed;
     };
-    QRect handAt = hand->property("autoSize").toBool() ? hand->geometry() : grown(hand, handDesigned);
+    QRect backAt = designedBack_;
+    backAt.setWidth(Platform::WidthForText(*back, designedBack_.width()));
+    back->setGeometry(backAt);
+    QRect handAt = grown(hand, handDesigned);
+    handAt.moveLeft(std::max(handDesigned.left(), backAt.right() + 1 + CaptionGap));
     QRect labelAt = grown(label, labelDesigned);
     labelAt.moveLeft(std::max(labelDesigned.left(), handAt.right() + 1 + CaptionGap));
     QRect meridianAt = meridian->geometry();

@@ -81,9 +81,10 @@ private:
     Platform::TColor blinkColour_ = 0;
     bool pointerFromRight_ = false;
     bool marksDrawn_ = false;
-    // The captions' designed places (hand, point, meridian) and the window's designed width, which
+    // The captions' designed places (hand, point, meridian), BACK's and the window's width, which
     // FitCaptions starts from at each display.
     std::vector<QRect> designedCaptions_;
+    QRect designedBack_;
     int designedWidth_ = 0;
     void FitCaptions();
 };

@@ -65,6 +65,10 @@ constexpr int LineMargin = 8;
 constexpr int DesignedPillarHeight = 23;
 constexpr int PillarGap = 9;
 constexpr int TimeLineGap = 3;
+// Where the buttons' right column begins, and the least room between two buttons in a row (as
+// designed between "Time and place" and "Plan").
+constexpr int RightColumn = 192;
+constexpr int ButtonGap = 6;
 
 // The moment on the chosen clock as every front end shows it: "True solar time 12:09:11 at
 // longitude 3.7 W; the clock shows 14:30 (UTC+02:00, Europe/Madrid)", then the notes (a time shown
@@ -153,6 +157,7 @@ void TForm1::AddTimeControls() {
     Platform::ConnectHandler(timeAction, &QAction::triggered, this, &TForm1::OpenTimeAndPlace);
     Platform::ConnectHandler(planAction, &QAction::triggered, this, &TForm1::OpenPlan);
     RetranslateTimeControls();
+    FitButtons();
 
     connect(&Forms::TimeKeeping::Instance(), &Forms::TimeKeeping::Changed, this, [this] { Platform::RunHandler([this] { AnswerAgain(); }); });
     ShowTimeLine();
@@ -175,6 +180,7 @@ void TForm1::changeEvent(QEvent* event) {
         // designed pillar lines are empty in the form).
         retranslateUi(this);
         RetranslateTimeControls();
+        FitButtons();
         Platform::FitTexts(*this);
         if (shownClock_) {
             Platform::RunHandler([this] { AnswerAgain(); });
@@ -183,6 +189,32 @@ void TForm1::changeEvent(QEvent* event) {
         }
     }
     QDialog::changeEvent(event);
+}
+
+void TForm1::FitButtons() {
+    // A button whose text needs more room than designed (a language longer than English) widens:
+    // the right column's (the steps, Man, Woman, Plan) to the right, the others to the left, down to
+    // the window's margin and on from there to the right, pushing their row's right-hand button
+    // along; a column of buttons designed alike stays alike, as wide as its widest text needs. A
+    // button whose text fits keeps its designed place.
+    if (designedButtons_.empty())
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) designedButtons_.push_back({button, button->geometry()});
+    for (const auto& [button, designed] : designedButtons_) {
+        int width = designed.width();
+        for (const auto& [other, column] : designedButtons_)
+            if (column.left() == designed.left() && column.width() == designed.width()) width = std::max(width, Platform::WidthForText(*other, column.width()));
+        QRect at = designed;
+        at.setWidth(width);
+        if (designed.left() < RightColumn) at.moveRight(designed.right());
+        if (at.left() < LineMargin) at.moveLeft(LineMargin);
+        button->setGeometry(at);
+    }
+    for (const auto& [right, designed] : designedButtons_) {
+        if (designed.left() < RightColumn) continue;
+        for (const auto& [left, other] : designedButtons_)
+            if (other.left() < RightColumn && other.top() == designed.top() && left->geometry().right() + ButtonGap >= right->x())
+                right->move(left->geometry().right() + 1 + ButtonGap, right->y());
+    }
 }
 
 void TForm1::ShowTimeLine() {

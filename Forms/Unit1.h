@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Cycles/Cycles.h"
 #include "Forms/PlanWindow.h"
@@ -72,6 +74,9 @@ private:
     void ShowTimeLine();
     // The pillar lines and the time line placed for their texts, the window's height with them.
     void LayOutLines();
+    // The buttons widened for their texts, from their designed places (kept at the first call).
+    void FitButtons();
+    std::vector<std::pair<QPushButton*, QRect>> designedButtons_;
     // The moment on show answered again after what is followed changed, or cleared when it no
     // longer has an answer: never the other setting's answer left standing.
     void AnswerAgain();

@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <cmath>
@@ -53,6 +57,19 @@ void UseDesignFontHeights(QWidget& window) {
     };
     apply(window);
     for (QWidget* child : window.findChildren<QWidget*>()) apply(*child);
+}
+
+int WidthForText(const QPushButton& button, int designed) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect.setWidth(designed);
+    option.text = button.text();
+    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int text = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QRegularExpression("&(?!&)")));
+    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    if (text + icon <= room.width()) return designed;
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    return designed - room.width() + text + icon + 2 * margin;
 }
 
 QString ToQString(std::string_view text) {

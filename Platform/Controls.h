@@ -8,6 +8,7 @@
 
 #include "Platform/Colours.h"
 
+class QPushButton;
 class QWidget;
 
 namespace Platform {
@@ -33,6 +34,10 @@ int TextWidth(const QWidget& control);
 
 // A static text that sizes itself to its text (the designs mark it "autoSize") does so.
 void SetCaption(QWidget& staticText, const QString& text);
+
+// The width a designed button takes for its text: `designed` where the text fits it, else as wide
+// as its text (a language longer than English) needs, clear of the frame by the style's margin.
+int WidthForText(const QPushButton& button, int designed);
 
 // A text of the wording (UTF-8: ASCII in English, a catalogue's letters in another language) as
 // the controls hold it.
