@@ -1,6 +1,9 @@
 #include "Forms/Unit6.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "Platform/Controls.h"
 #include "Platform/Desktop.h"
@@ -19,15 +22,27 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     // The text box keeps Enter for itself; OK takes it once the focus is there.
     Memo1->installEventFilter(this);
     Platform::ConnectHandler(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    WrapLongLines();
     Platform::FitTexts(*this);
 }
 
 void TForm6::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+        WrapLongLines();
         Platform::FitTexts(*this);
     }
     QDialog::changeEvent(event);
+}
+
+void TForm6::WrapLongLines() {
+    // The text is broken into lines as designed; where a language's lines run wider than the box,
+    // they wrap at its edge rather than hide their ends behind a scroll bar.
+    const int room = Memo1->width() - 2 * Memo1->frameWidth() - 2 * static_cast<int>(Memo1->document()->documentMargin()) -
+                     Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
+    int longest = 0;
+    for (const QString& line : Memo1->toPlainText().split('\n')) longest = std::max(longest, Memo1->fontMetrics().horizontalAdvance(line));
+    Memo1->setLineWrapMode(longest > room ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TForm6::showEvent(QShowEvent* event) {

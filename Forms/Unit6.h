@@ -18,6 +18,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The text wrapped at the box's edge where a line of it is wider than the box.
+    void WrapLongLines();
 };
 
 extern TForm6* Form6;
