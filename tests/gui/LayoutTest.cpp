@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -26,6 +28,7 @@
 #include <set>
 
 #include "Cycles/Tables.h"
+#include "Forms/Language.h"
 #include "Forms/PlanWindow.h"
 #include "Forms/TimeKeeping.h"
 #include "Forms/TimePlaceWindow.h"
@@ -162,7 +165,9 @@ private:
         }
         if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
             const QString text = Shown(button->text());
-            Words(widget, button->text(), "text");
+            // OK and Cancel are Qt's own, said by Qt's catalogues, which have no pseudo-language.
+            auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
+            if (!box || box->standardButton(button) == QDialogButtonBox::NoButton) Words(widget, button->text(), "text");
             if (text.isEmpty()) return;
             QStyleOptionButton option;
             option.initFrom(button);
@@ -201,7 +206,9 @@ private:
             return;
         }
         if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) {
-            for (const QString& line : memo->toPlainText().split('\n')) Words(widget, line, "line");
+            Words(widget, memo->toPlainText(), "text");
+            // A text box may scroll down its lines, never hide their ends to the right.
+            if (memo->horizontalScrollBar()->maximum() > 0) Fault(widget, "is cut at the right", memo->toPlainText().section('\n', 0, 0));
             return;
         }
         if (auto* field = qobject_cast<QLineEdit*>(&widget)) Words(widget, field->placeholderText(), "placeholder");
@@ -225,21 +232,26 @@ std::vector<std::string> LanguagesHeld() {
 class Layout : public WindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Wording::SetLanguage(GetParam()));
+        Forms::SpeakLanguage(QString::fromStdString(GetParam()));
+        ASSERT_EQ(Wording::CurrentLanguage(), GetParam());
         TimeKeeping::Instance().Forget();
         WindowTest::SetUp();
     }
     void TearDown() override {
         WindowTest::TearDown();
         TimeKeeping::Instance().Forget();
-        Wording::SetLanguage("en");
+        Forms::SpeakLanguage("en");
     }
 };
 
 TEST_P(Layout, EveryWindowShowsItsTextsWhole) {
     // By true solar time at Madrid: the longest line under the pillars, the longitude's notes.
     TimeKeeping::Instance().Choose({Cycles::TimeMode::TrueSolar, "Europe/Madrid", ""});
-    Inspection inspection(GetParam() == Pseudo, {"Zentavo", "UTC", "GMT", "YYYY", "MM", "DD"});
+    // Names no language translates: the program's, the clock's, a date's pattern, each language's own.
+    std::set<QString> names = {"Zentavo", "UTC", "GMT", "YYYY", "MM", "DD"};
+    for (const auto& language : Wording::Languages())
+        for (const QString& word : QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size())).split(' ')) names.insert(word);
+    Inspection inspection(GetParam() == Pseudo, names);
 
     // The charts, each found by the first moment of 2026-10-25's hours that opens a point on it.
     std::set<QWidget*> charts;
