@@ -97,8 +97,8 @@ private:
     }
 
     // Words of English where the pseudo-language should have written: a word outside its brackets
-    // that is no code (LU7, F1, 3.7W), no single letter (a meridian's, a compass point's), no
-    // name the program keeps as it is (its own, a zone's, a point's name in pinyin).
+    // that is no code (LU7, F1, 3.7W, Bk), no single letter (a meridian's, a compass point's), no
+    // name kept as it is in every language (the program's, a zone's, a language's own).
     void Words(const QWidget& widget, const QString& text, const QString& what) {
         if (!pseudo_ || text.isEmpty()) return;
         static const QRegularExpression word("[\\p{L}\\p{N}]+");
