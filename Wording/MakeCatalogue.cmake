@@ -147,6 +147,11 @@ endfunction()
 # between `opening` and `closing`; what must stay as it is, held beforehand (zentavo_hold).
 function(zentavo_pseudo_text variable opening closing)
   set(said "${${variable}}")
+  # A text of no letter (a space, a comma between parts) is the parts' joint, no words: brackets
+  # of its own would stand between the words a reader sees.
+  if(NOT said MATCHES "[A-Za-z]")
+    return()
+  endif()
   # About 40 % more, counted before the accents make the letters two bytes each.
   string(LENGTH "${said}" length)
   math(EXPR padding "(${length} * 2 + 4) / 5")
@@ -176,9 +181,13 @@ function(zentavo_pseudo_messages english macro out)
   foreach(message IN LISTS messages)
     string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9]+),.*$" "\\1" id "${message}")
     string(REGEX REPLACE "^[A-Z_]+\\([A-Za-z0-9]+,[ \t\r\n]*(.*)\\)$" "\\1" pieces "${message}")
-    string(REGEX REPLACE "\"[ \t\r\n]+\"" "" said "${pieces}")
-    string(STRIP "${said}" said)
-    string(REGEX REPLACE "^\"(.*)\"$" "\\1" said "${said}")
+    # The literals one after another, as C++ joins them: a literal of a lone space (" ") is one.
+    string(REGEX MATCHALL "\"[^\"]*\"" literals "${pieces}")
+    set(said "")
+    foreach(literal IN LISTS literals)
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" literal "${literal}")
+      string(APPEND said "${literal}")
+    endforeach()
     zentavo_pseudo_text(said "\\u27e6" "\\u27e7")
     set(said "\"${said}\"")
     zentavo_hold(said "${kept}" true)

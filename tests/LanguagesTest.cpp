@@ -80,6 +80,10 @@ TEST_F(Speaking, ThePseudoLanguageMarksEveryTextAndKeepsItsPlaceholders) {
     EXPECT_EQ(CurrentLanguage(), "qps-ploc");
     EXPECT_EQ(Say(Message::NotADate, {"2026-13-01"}), "\u27e6dáté 2026-13-01 íš ñót YYYY-MM-DD~~~~~~~~~~~\u27e7");
     EXPECT_EQ(Say(Message::FieldYear), "\u27e6ýéár~~\u27e7");
+    // A joint of no words stays as English has it, a lone space too, and brackets no word.
+    EXPECT_EQ(Say(Message::WheelBetween), " ");
+    EXPECT_EQ(Say(Message::WheelHandThenSide), ", ");
+    EXPECT_EQ(Say(Message::ListJoin, {"\u27e6á\u27e7", "\u27e6b\u27e7"}), "\u27e6á\u27e7, \u27e6b\u27e7");
     const auto& languages = Languages();
     const auto pseudo = std::find_if(languages.begin(), languages.end(), [](const Language& l) { return l.code == "qps-ploc"; });
     ASSERT_NE(pseudo, languages.end());
