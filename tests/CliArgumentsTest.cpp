@@ -328,5 +328,26 @@ TEST(RunCommandLine, TheDaysPlanLinesUpInGerman) {
     }
 }
 
+// Chinese writes no spaces: the help's guide breaks its paragraphs between characters, within the
+// help's 100 columns, and never puts a closing mark (，。） and the like) at a line's start.
+TEST(RunCommandLine, TheGuideWrapsChineseWithinItsColumns) {
+    ScratchFile in("in"), out("out"), err("err");
+    ASSERT_TRUE(in.get() && out.get() && err.get());
+    ASSERT_EQ(RunCommandLine({"--language=zh-Hans", "--help"}, in.get(), out.get(), err.get()), 0);
+    const std::string help = out.ReadBack();
+    const std::size_t guide = help.find("\u5982\u4f55\u9605\u8bfb\u7ed3\u679c");  // 如何阅读结果
+    ASSERT_NE(guide, std::string::npos) << help;
+    std::size_t lines = 0;
+    for (std::size_t at = guide, end; at < help.size(); at = end + 1, ++lines) {
+        end = help.find('\n', at);
+        const std::string line = help.substr(at, end - at);
+        EXPECT_LE(DisplayWidth(line), 100u) << line;
+        const std::string text = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        for (const char* mark : {"\uff0c", "\u3002", "\u3001", "\uff1a", "\uff1b", "\uff09", "\u201d"})
+            EXPECT_NE(text.rfind(mark, 0), 0u) << line;
+    }
+    EXPECT_GT(lines, 12u);  // the letters' table and four paragraphs, each of more than one line
+}
+
 }  // namespace
 }  // namespace ZentavoCli
