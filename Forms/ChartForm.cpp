@@ -198,6 +198,7 @@ void TChartForm::FitCaptions() {
     };
     QRect backAt = designedBack_;
     backAt.setWidth(Platform::WidthForText(*back, designedBack_.width()));
+    backAt.setHeight(Platform::HeightForText(*back, designedBack_.height()));
     back->setGeometry(backAt);
     QRect handAt = grown(hand, handDesigned);
     handAt.moveLeft(std::max(handDesigned.left(), backAt.right() + 1 + CaptionGap));

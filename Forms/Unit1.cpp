@@ -205,6 +205,10 @@ void TForm1::FitButtons() {
             if (column.left() == designed.left() && column.width() == designed.width()) width = std::max(width, Platform::WidthForText(*other, column.width()));
         QRect at = designed;
         at.setWidth(width);
+        // Taller where its face's line is, about its designed middle.
+        const int height = Platform::HeightForText(*button, designed.height());
+        at.setTop(designed.top() - (height - designed.height()) / 2);
+        at.setHeight(height);
         if (designed.left() < RightColumn) at.moveRight(designed.right());
         if (at.left() < LineMargin) at.moveLeft(LineMargin);
         button->setGeometry(at);

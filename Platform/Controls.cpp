@@ -59,17 +59,38 @@ void UseDesignFontHeights(QWidget& window) {
     for (QWidget* child : window.findChildren<QWidget*>()) apply(*child);
 }
 
-int WidthForText(const QPushButton& button, int designed) {
+namespace {
+
+// A button's style option at its designed size, and the room the style leaves its text there.
+struct ButtonRoom {
     QStyleOptionButton option;
-    option.initFrom(&button);
-    option.rect.setWidth(designed);
-    option.text = button.text();
-    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    QRect room;
+};
+ButtonRoom RoomOf(const QPushButton& button, QSize designed) {
+    ButtonRoom at;
+    at.option.initFrom(&button);
+    at.option.rect.setSize(designed);
+    at.option.text = button.text();
+    at.room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &at.option, &button);
+    return at;
+}
+
+}  // namespace
+
+int WidthForText(const QPushButton& button, int designed) {
+    const auto [option, room] = RoomOf(button, {designed, button.height()});
     const int text = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QRegularExpression("&(?!&)")));
     const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
     if (text + icon <= room.width()) return designed;
     const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
     return designed - room.width() + text + icon + 2 * margin;
+}
+
+int HeightForText(const QPushButton& button, int designed) {
+    const QRect room = RoomOf(button, {button.width(), designed}).room;
+    const int text = button.fontMetrics().height();
+    if (text <= room.height()) return designed;
+    return designed - room.height() + text;
 }
 
 QString ToQString(std::string_view text) {

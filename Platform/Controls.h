@@ -38,6 +38,9 @@ void SetCaption(QWidget& staticText, const QString& text);
 // The width a designed button takes for its text: `designed` where the text fits it, else as wide
 // as its text (a language longer than English) needs, clear of the frame by the style's margin.
 int WidthForText(const QPushButton& button, int designed);
+// The height it takes: `designed` where a line of its face fits, else as tall as the line is (the
+// faces of Chinese script set their lines taller than Latin ones at the same size), by as much.
+int HeightForText(const QPushButton& button, int designed);
 
 // A text of the wording (UTF-8: ASCII in English, a catalogue's letters in another language) as
 // the controls hold it.
