@@ -54,6 +54,7 @@ ReadingGuide GuideToTheCodes() {
     const auto first = guide.meanings.front();
     guide.heading = Say(Message::GuideHeading);
     guide.manualHeading = Say(Message::GuideManualHeading);
+    guide.headingLine = Say(Message::GuideHeadingLine, {guide.heading});
     guide.letterColumn = Say(Message::GuideLetterColumn);
     guide.meridianColumn = Say(Message::GuideMeridianColumn);
     guide.letters = Say(Message::GuideLetters, {Letter(first.letter), Letter(guide.meanings.back().letter), Letter(UpperCase(first.letter)),

@@ -18,6 +18,7 @@ struct LetterMeaning {
 struct ReadingGuide {
     std::string heading;        // "How to read the answers"
     std::string manualHeading;  // the same in capitals, as a manual page's section names itself
+    std::string headingLine;    // the help's line above the guide: "How to read the answers:"
     std::string letterColumn, meridianColumn;  // the letter table's columns
     std::string letters;                    // what the letters are, shown before the letter table
     std::array<LetterMeaning, 12> meanings;  // a to l

@@ -89,7 +89,7 @@ std::string RoffText(const std::string& text) {
 
 std::string GuideAsText(std::size_t width) {
     const auto guide = Wording::GuideToTheCodes();
-    std::string out = guide.heading + ":\n" + Wrapped(guide.letters, width, "  ") + "\n";
+    std::string out = guide.headingLine + "\n" + Wrapped(guide.letters, width, "  ") + "\n";
     constexpr std::size_t columns = 4, cell = 22;
     for (std::size_t row = 0; row < guide.meanings.size() / columns; ++row) {
         std::string line = "    ";
