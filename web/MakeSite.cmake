@@ -161,6 +161,7 @@ if(found EQUAL -1)
   message(FATAL_ERROR "index.html has no @LANGUAGE_OPTIONS@")
 endif()
 string(REPLACE "@LANGUAGE_OPTIONS@" "${options}" page "${page}")
+string(REPLACE "@LANGUAGE_ENGLISH@" "<option value=\"en\" lang=\"en\">English</option>" page "${page}")
 
 string(REPLACE "@FIRST_YEAR@" "${FirstYear}" page "${page}")
 string(REPLACE "@LAST_YEAR@" "${LastYear}" page "${page}")

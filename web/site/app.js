@@ -206,10 +206,18 @@ async function changeLanguage(code) {
   update();
 }
 
+// The chooser offers every language, by its own name: the pseudo-language, chosen for testing
+// alone, by its code.
+function offerLanguages() {
+  const chooser = $('language');
+  chooser.replaceChildren(...$('languages').content.cloneNode(true).children);
+  if (![...chooser.options].some((option) => option.value === language)) chooser.add(new Option(language, language));
+  chooser.value = language;
+}
+
 async function start() {
-  // The pseudo-language, chosen for testing alone, is shown by its code.
-  if (![...$('language').options].some((option) => option.value === language)) $('language').add(new Option(language, language));
-  $('language').value = language;
+  // In English the other languages' names wait for the first answer's drawing (index.html).
+  if (language !== 'en') offerLanguages();
   // A language's Now wider than English's (its least width) goes below the date and the time.
   new ResizeObserver(() => nowButton.parentElement.classList.toggle('crowded',
     nowButton.offsetWidth > parseFloat(getComputedStyle(nowButton).minWidth) + 1)).observe(nowButton);
@@ -241,6 +249,7 @@ async function start() {
   // calculation, loaded only now: until it is, the first answer's module answers every change of
   // the moment.
   await painted();
+  if (language === 'en') offerLanguages();
   let whole, methods, plan, search;
   try {
     [whole, methods, plan, search] = await Promise.all([loadCalculation(fetch('zentavo.wasm')),
