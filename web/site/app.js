@@ -191,6 +191,7 @@ function wire() {
 async function changeLanguage(code) {
   remember(Remembered.language, code);
   await speak(code);
+  document.querySelector('link[rel="manifest"]').setAttribute('href', code === 'en' ? 'manifest.webmanifest' : `manifest-${code}.webmanifest`);
   page.calculation?.speak(moduleWords());
   setFollowing(following);
   if (rest) {

@@ -53,6 +53,8 @@ try {
     }
   }
   if (chosen !== 'en') {
+    // Installed, the page is named and described in the language it speaks.
+    document.querySelector('link[rel="manifest"]')?.setAttribute('href', `manifest-${chosen}.webmanifest`);
     document.documentElement.dataset.words = 'loading';
     self.zentavoWords = import(`./words-${chosen}.js`);
     setTimeout(() => delete document.documentElement.dataset.words, 4000);

@@ -156,6 +156,10 @@ describe('the page in the browser\'s language, on a phone\'s first screen', () =
       assert.deepEqual(leftInEnglish(await page.evaluate(pageTexts), words), []);
       // Its module alone was fetched, once.
       assert.deepEqual(fetched.filter((file) => /words-/.test(file)), [`/words-${code}.js`]);
+      // Installed, it is named and described in the language too.
+      const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+      assert.equal(manifest.lang, code);
+      assert.deepEqual(leftInEnglish([manifest.description], words), []);
 
       await enterMoment(page, '2026-07-15', '14:30');
       const where = await page.evaluate(firstScreen);
