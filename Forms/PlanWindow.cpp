@@ -652,6 +652,11 @@ void PlanWindow::Fill(QTableWidget& table, const Shown& shown, std::int64_t nowU
     }
     UpdateButtons();
     table.resizeColumnsToContents();
+    // The columns' new widths may call for a horizontal scroll bar, which takes the bottom row's
+    // room: the view settles its ranges and its scroll bars (shown or hidden on a queued call)
+    // before it scrolls, or today's last row could be scrolled to under the bar.
+    table.doItemsLayout();
+    QCoreApplication::sendPostedEvents(&table, QEvent::MetaCall);
     // Each day opens at its first row; today's with its current row and the one before in view.
     table.scrollToTop();
     if (current >= 0) {

@@ -91,6 +91,8 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent), clock_([] { return QDateTime:
     Platform::UseDesignFontHeights(*this);
     setFixedSize(size());
     designedHeight_ = height();
+    designedChart_ = Image1->geometry();
+    designedWidth_ = width();
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) Platform::SetControlColour(*field, Platform::clInfoBk);
     Image1->SetPicture(needle.get());
 
@@ -219,6 +221,13 @@ void TForm1::FitButtons() {
             if (other.left() < RightColumn && other.top() == designed.top() && left->geometry().right() + ButtonGap >= right->x())
                 right->move(left->geometry().right() + 1 + ButtonGap, right->y());
     }
+    // The chart stays clear of the buttons: where a face wider than designed (a language's longer
+    // words) carries one into it, the chart moves right by as much and the window widens with it.
+    int buttonsEnd = 0;
+    for (const auto& [button, designed] : designedButtons_) buttonsEnd = std::max(buttonsEnd, button->geometry().right() + 1);
+    const int shift = std::max(0, buttonsEnd + ButtonGap - designedChart_.left());
+    Image1->move(designedChart_.left() + shift, designedChart_.top());
+    if (designedWidth_ + shift != width()) setFixedSize(designedWidth_ + shift, height());
 }
 
 void TForm1::ShowTimeLine() {

@@ -93,6 +93,8 @@ private:
     QString DateSnapshot;
     std::optional<Cycles::PillarSet> shownPillars_;
     int designedHeight_ = 0;  // the window's height as designed; a longer time line adds to it
+    QRect designedChart_;     // the chart's place as designed; buttons wider than designed push it right
+    int designedWidth_ = 0;   // the window's width as designed, which the chart's move adds to
     QString momentLine_;  // what the last TIME found beyond the designed answer: the solar time, notes
     // The clock's moment the lines speak of, and its instant where it was taken from the plan.
     std::optional<Cycles::CivilMoment> shownClock_;
